@@ -1,0 +1,18 @@
+#pragma once
+// The platform log: one line per message on stderr, printf-style.
+// Tests may install a sink to read what was logged.
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class LogLevel { Debug, Error };
+
+void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+using LogSink = std::function<void(LogLevel, const std::string&)>;
+// Replaces the sink (empty = back to stderr). Returns the previous one.
+LogSink setLogSink(LogSink sink);
+
+}  // namespace engine

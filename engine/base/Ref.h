@@ -1,0 +1,91 @@
+#pragma once
+// Intrusive reference counting. A Ref starts with a count of 1 owned by
+// whoever made it; RefPtr adopts or shares that ownership. There is no
+// autorelease pool: T::create() hands back a RefPtr.
+#include <cstddef>
+#include <utility>
+
+namespace engine {
+
+class Ref {
+ public:
+  Ref() = default;
+  Ref(const Ref&) = delete;
+  Ref& operator=(const Ref&) = delete;
+  virtual ~Ref() = default;
+
+  void retain() { ++refCount_; }
+  void release() {
+    if (--refCount_ == 0) delete this;
+  }
+  int getReferenceCount() const { return refCount_; }
+
+ private:
+  int refCount_ = 1;
+};
+
+template <class T>
+class RefPtr {
+ public:
+  RefPtr() = default;
+  RefPtr(std::nullptr_t) {}
+  // Shares ownership: takes a reference of its own.
+  RefPtr(T* p) : p_(p) {
+    if (p_) p_->retain();
+  }
+  RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
+  RefPtr(RefPtr&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  template <class U>
+  RefPtr(const RefPtr<U>& o) : RefPtr(static_cast<T*>(o.get())) {}
+  template <class U>
+  RefPtr(RefPtr<U>&& o) noexcept : p_(o.detach()) {}
+  ~RefPtr() { reset(); }
+
+  RefPtr& operator=(RefPtr o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+
+  // Takes over a reference the caller already owns (e.g. a fresh `new`).
+  static RefPtr adopt(T* p) {
+    RefPtr r;
+    r.p_ = p;
+    return r;
+  }
+  // Gives up ownership without releasing.
+  T* detach() {
+    T* p = p_;
+    p_ = nullptr;
+    return p;
+  }
+  void reset() {
+    if (p_) {
+      T* p = p_;
+      p_ = nullptr;
+      p->release();
+    }
+  }
+
+  T* get() const { return p_; }
+  T* operator->() const { return p_; }
+  T& operator*() const { return *p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  operator T*() const { return p_; }
+
+ private:
+  T* p_ = nullptr;
+};
+
+// Builds a T with a fresh reference and adopts it.
+template <class T, class... Args>
+RefPtr<T> makeRef(Args&&... args) {
+  return RefPtr<T>::adopt(new T(std::forward<Args>(args)...));
+}
+
+// Downcast that keeps ownership shared; null when the kind does not match.
+template <class T, class U>
+RefPtr<T> dynamicRefCast(const RefPtr<U>& p) {
+  return RefPtr<T>(dynamic_cast<T*>(p.get()));
+}
+
+}  // namespace engine
