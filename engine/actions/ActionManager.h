@@ -1,0 +1,50 @@
+#pragma once
+// Runs every node's actions once per frame, in the order they were added.
+// Safe against actions that add, stop or remove actions and nodes from
+// inside their own update (e.g. RemoveSelf, a CallFunc starting the next
+// animation): changes take effect at once, new actions tick from the next
+// frame. Keeps each target alive while it has actions.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ActionManager {
+ public:
+  void addAction(Action* action, Node* target, bool paused);
+  void removeAction(Action* action);
+  void removeActionByTag(int tag, const Node* target);
+  void removeAllActionsFromTarget(const Node* target);
+  void removeAllActions();
+  Action* getActionByTag(int tag, const Node* target) const;
+  size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+  void pauseTarget(const Node* target);
+  void resumeTarget(const Node* target);
+
+  void update(float dt);
+
+ private:
+  struct Running {
+    RefPtr<Action> action;
+    bool dead = false;
+    bool fresh = false;  // added during this update: starts next frame
+  };
+  struct TargetEntry {
+    RefPtr<Node> target;
+    std::vector<Running> actions;
+    bool paused = false;
+  };
+  TargetEntry* entryFor(const Node* target) const;
+  void sweep();
+
+  std::vector<std::unique_ptr<TargetEntry>> targets_;
+  std::unordered_map<const Node*, TargetEntry*> index_;
+  bool updating_ = false;
+};
+
+}  // namespace engine

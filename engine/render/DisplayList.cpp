@@ -1,0 +1,54 @@
+#include "engine/render/DisplayList.h"
+
+namespace engine {
+
+void DisplayList::clear() {
+  commands_.clear();
+  vertices_.clear();
+}
+
+DrawCommand& DisplayList::triangleCommand(Texture* texture, const Node* source) {
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::Triangles;
+  cmd.texture = texture;
+  cmd.first = uint32_t(vertices_.size());
+  cmd.source = source;
+  commands_.push_back(std::move(cmd));
+  return commands_.back();
+}
+
+void DisplayList::addQuad(Texture* texture, const Vec2 c[4], const Rect& uv, Color4B color,
+                          const Node* source) {
+  DrawCommand& cmd = triangleCommand(texture, source);
+  float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
+  // uv.origin is the top-left of the image rectangle; v grows downwards.
+  Vertex bl{c[0], {u0, v1}, color}, br{c[1], {u1, v1}, color};
+  Vertex tl{c[2], {u0, v0}, color}, tr{c[3], {u1, v0}, color};
+  vertices_.insert(vertices_.end(), {bl, br, tl, tl, br, tr});
+  cmd.count = 6;
+}
+
+void DisplayList::addTriangles(Texture* texture, const std::vector<Vertex>& vertices,
+                               const Node* source) {
+  if (vertices.empty()) return;
+  DrawCommand& cmd = triangleCommand(texture, source);
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  cmd.count = uint32_t(vertices.size());
+}
+
+void DisplayList::pushClip(std::vector<Rect> rects, bool inverted, const Node* source) {
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::PushClip;
+  cmd.clipRects = std::move(rects);
+  cmd.inverted = inverted;
+  cmd.source = source;
+  commands_.push_back(std::move(cmd));
+}
+
+void DisplayList::popClip() {
+  DrawCommand cmd;
+  cmd.kind = DrawCommand::Kind::PopClip;
+  commands_.push_back(std::move(cmd));
+}
+
+}  // namespace engine

@@ -1,0 +1,283 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/render/DisplayList.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+namespace {
+uint32_t globalOrderOfArrival = 1;
+uint32_t drawOrderCounter = 0;
+}  // namespace
+
+void Node::resetDrawOrderCounter() { drawOrderCounter = 0; }
+
+RefPtr<Node> Node::create() { return createNode<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+  Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+  // Children may outlive us if someone else holds them: cut their back pointer.
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Node::setPosition(const Vec2& p) {
+  position_ = p;
+  transformDirty_ = true;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+  anchor_ = a;
+  transformDirty_ = true;
+}
+void Node::setContentSize(const Size& s) {
+  contentSize_ = s;
+  transformDirty_ = true;
+}
+void Node::setScale(float s) { setScale(s, s); }
+void Node::setScale(float sx, float sy) {
+  scaleX_ = sx;
+  scaleY_ = sy;
+  transformDirty_ = true;
+}
+void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
+void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+  transformDirty_ = true;
+}
+
+// --- tree ---------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int z) {
+  if (!child || child->parent_ || child == this) return;
+  insertChild(child, z);
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+  if (!child) return;
+  child->tag_ = tag;
+  addChild(child, z);
+}
+
+void Node::addChild(Node* child, int z, const std::string& name) {
+  if (!child) return;
+  child->name_ = name;
+  addChild(child, z);
+}
+
+void Node::insertChild(Node* child, int z) {
+  child->localZOrder_ = z;
+  child->orderOfArrival_ = globalOrderOfArrival++;
+  child->parent_ = this;
+  children_.emplace_back(child);
+  childrenDirty_ = true;
+  if (running_) child->onEnter();
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+  RefPtr<Node> child = children_[index];  // keep it alive through onExit
+  if (running_ && child->running_) child->onExit();
+  if (cleanup) child->cleanup();
+  child->parent_ = nullptr;
+  children_.erase(children_.begin() + long(index));
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == child) {
+      detachChild(i, cleanup);
+      return;
+    }
+  }
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+  if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+  while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+  if (parent_) parent_->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (auto& c : children_)
+    if (c->tag_ == tag) return c.get();
+  return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+void Node::setLocalZOrder(int z) {
+  localZOrder_ = z;
+  if (parent_) parent_->childrenDirty_ = true;
+}
+
+Node* Node::findDescendant(const std::function<bool(Node*)>& match) {
+  if (match(this)) return this;
+  for (auto& c : children_)
+    if (Node* n = c->findDescendant(match)) return n;
+  return nullptr;
+}
+
+void Node::sortChildrenIfNeeded() {
+  if (!childrenDirty_) return;
+  std::stable_sort(children_.begin(), children_.end(), [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
+    if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+    return a->orderOfArrival_ < b->orderOfArrival_;
+  });
+  childrenDirty_ = false;
+}
+
+// --- transforms -------------------------------------------------------------
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+  if (transformDirty_) {
+    // Translate to position, rotate and scale about the anchor.
+    Vec2 anchorPx(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    AffineTransform t = AffineTransform::translation(position_.x, position_.y)
+                            .concat(AffineTransform::rotation(rotation_))
+                            .concat(AffineTransform::scale(scaleX_, scaleY_))
+                            .concat(AffineTransform::translation(-anchorPx.x, -anchorPx.y));
+    transform_ = t;
+    transformDirty_ = false;
+  }
+  return transform_;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+  AffineTransform t = getNodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().concat(t);
+  return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
+  Vec2 p = convertToNodeSpace(world);
+  return p - Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
+  return convertToWorldSpace(local + Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
+}
+
+Rect Node::getBoundingBox() const {
+  return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->visible_) return false;
+  return true;
+}
+
+// --- actions and timers -------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+  if (!action) return nullptr;
+  Director::getInstance()->getActionManager()->addAction(action, this, !running_);
+  return action;
+}
+
+void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) { return Director::getInstance()->getActionManager()->getActionByTag(tag, this); }
+
+int Node::getNumberOfRunningActions() const {
+  return int(Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this));
+}
+
+void Node::scheduleUpdate() {
+  Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+}
+
+void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
+
+void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+  Director::getInstance()->getScheduler()->schedule(std::move(fn), this, interval, Scheduler::kRepeatForever, 0,
+                                                    !running_, key);
+}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+  Director::getInstance()->getScheduler()->schedule(std::move(fn), this, 0, 0, delay, !running_, key);
+}
+
+void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+
+bool Node::isScheduled(const std::string& key) const {
+  return Director::getInstance()->getScheduler()->isScheduled(key, this);
+}
+
+void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAllCallbacks();
+  for (auto& c : children_) c->cleanup();
+}
+
+void Node::onEnter() {
+  running_ = true;
+  Director::getInstance()->getScheduler()->resumeTarget(this);
+  Director::getInstance()->getActionManager()->resumeTarget(this);
+  // Copy: an onEnter may add or remove siblings.
+  auto children = children_;
+  for (auto& c : children)
+    if (c->parent_ == this && !c->running_) c->onEnter();
+}
+
+void Node::onExit() {
+  auto children = children_;
+  for (auto& c : children)
+    if (c->running_) c->onExit();
+  Director::getInstance()->getScheduler()->pauseTarget(this);
+  Director::getInstance()->getActionManager()->pauseTarget(this);
+  running_ = false;
+}
+
+// --- drawing ------------------------------------------------------------------
+
+Color4B Node::displayedColor(const VisitState& state) const {
+  return Color4B(color_, uint8_t(state.opacity * 255.0f + 0.5f));
+}
+
+void Node::visit(DisplayList& list, const VisitState& parent) {
+  if (!visible_) {
+    drawOrder_ = 0;
+    return;
+  }
+  VisitState state;
+  state.transform = parent.transform.concat(getNodeToParentTransform());
+  state.opacity = parent.opacity * (opacity_ / 255.0f);
+  sortChildrenIfNeeded();
+  size_t i = 0;
+  for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(list, state);
+  drawOrder_ = ++drawOrderCounter;
+  draw(list, state);
+  for (; i < children_.size(); ++i) children_[i]->visit(list, state);
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scheduler::Entry* Scheduler::find(const void* target, const std::string& key, bool isUpdate) {
+  for (auto* list : {&entries_, &pending_})
+    for (auto& e : *list)
+      if (!e.dead && e.target == target && e.isUpdate == isUpdate && e.key == key) return &e;
+  return nullptr;
+}
+
+void Scheduler::add(Entry e) {
+  if (Entry* old = find(e.target, e.key, e.isUpdate)) old->dead = true;
+  if (updating_)
+    pending_.push_back(std::move(e));
+  else
+    entries_.push_back(std::move(e));
+}
+
+void Scheduler::scheduleUpdate(const void* target, Callback fn, bool paused) {
+  Entry e;
+  e.target = target;
+  e.fn = std::move(fn);
+  e.isUpdate = true;
+  e.paused = paused;
+  add(std::move(e));
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+  if (Entry* e = find(target, "", true)) e->dead = true;
+}
+
+void Scheduler::schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
+                         const std::string& key) {
+  Entry e;
+  e.target = target;
+  e.key = key;
+  e.fn = std::move(fn);
+  e.interval = interval;
+  e.repeat = repeat;
+  e.delay = delay;
+  e.delayDone = delay <= 0;
+  e.paused = paused;
+  add(std::move(e));
+}
+
+void Scheduler::unschedule(const std::string& key, const void* target) {
+  if (Entry* e = find(target, key, false)) e->dead = true;
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+  return const_cast<Scheduler*>(this)->find(target, key, false) != nullptr;
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+  for (auto* list : {&entries_, &pending_})
+    for (auto& e : *list)
+      if (e.target == target) e.dead = true;
+}
+
+void Scheduler::unscheduleAll() {
+  for (auto* list : {&entries_, &pending_})
+    for (auto& e : *list) e.dead = true;
+}
+
+void Scheduler::pauseTarget(const void* target) {
+  for (auto* list : {&entries_, &pending_})
+    for (auto& e : *list)
+      if (e.target == target) e.paused = true;
+}
+
+void Scheduler::resumeTarget(const void* target) {
+  for (auto* list : {&entries_, &pending_})
+    for (auto& e : *list)
+      if (e.target == target) e.paused = false;
+}
+
+void Scheduler::sweep() {
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+                 entries_.end());
+}
+
+void Scheduler::update(float dt) {
+  updating_ = true;
+  for (auto& fn : systemUpdates_) fn(dt);
+  // Updates first, then timers, each in the order they were scheduled.
+  // Index loops: callbacks may schedule (into pending_) but never grow entries_.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.isUpdate && !e.dead && !e.paused) {
+      Callback fn = e.fn;  // the entry may be replaced by its own callback
+      fn(dt);
+    }
+  }
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.isUpdate || e.dead || e.paused) continue;
+    e.elapsed += dt;
+    if (!e.delayDone) {
+      if (e.elapsed + 1e-6 < e.delay) continue;
+      e.elapsed -= e.delay;
+      e.delayDone = true;
+      float since = float(e.delay);
+      Callback fn = e.fn;
+      ++entries_[i].fired;
+      fn(since);
+      Entry& after = entries_[i];
+      if (after.repeat != kRepeatForever && after.fired > after.repeat) after.dead = true;
+      continue;
+    }
+    if (e.elapsed + 1e-6 < e.interval) continue;
+    float since = float(e.interval > 0 ? e.interval : e.elapsed);
+    e.elapsed = e.interval > 0 ? e.elapsed - e.interval : 0;
+    Callback fn = e.fn;
+    ++e.fired;
+    fn(since);
+    Entry& after = entries_[i];
+    if (!after.dead && after.repeat != kRepeatForever && after.fired > after.repeat) after.dead = true;
+  }
+  updating_ = false;
+  sweep();
+  for (auto& e : pending_)
+    if (!e.dead) entries_.push_back(std::move(e));
+  pending_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Per-frame updates and interval timers, keyed by (target, key). Timers
+// may be added or removed from inside a callback; removals take effect at
+// once, additions from the next frame. Paused targets keep their timers.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scheduler {
+ public:
+  static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
+  using Callback = std::function<void(float)>;
+
+  // Called every frame with dt. One per target; a second call replaces it.
+  void scheduleUpdate(const void* target, Callback fn, bool paused);
+  void unscheduleUpdate(const void* target);
+
+  // Fires after `delay`, then every `interval` (0 = every frame), repeat + 1
+  // times in all (kRepeatForever: until unscheduled). The callback gets the
+  // time since it last fired. Rescheduling the same key replaces the timer.
+  void schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
+                const std::string& key);
+  void unschedule(const std::string& key, const void* target);
+  bool isScheduled(const std::string& key, const void* target) const;
+  void unscheduleAllForTarget(const void* target);
+  void unscheduleAll();
+
+  void pauseTarget(const void* target);
+  void resumeTarget(const void* target);
+
+  // System hooks run before the targets' updates each frame (the action
+  // manager is one).
+  void addSystemUpdate(Callback fn) { systemUpdates_.push_back(std::move(fn)); }
+
+  void update(float dt);
+
+ private:
+  struct Entry {
+    const void* target = nullptr;
+    std::string key;  // empty for the per-frame update
+    Callback fn;
+    bool isUpdate = false;
+    bool paused = false;
+    bool dead = false;
+    float interval = 0, delay = 0;
+    unsigned repeat = 0, fired = 0;
+    double elapsed = 0;
+    bool delayDone = false;
+  };
+  Entry* find(const void* target, const std::string& key, bool isUpdate);
+  void add(Entry e);
+  void sweep();
+
+  std::vector<Callback> systemUpdates_;
+  std::vector<Entry> entries_;
+  std::vector<Entry> pending_;  // added while updating
+  bool updating_ = false;
+};
+
+}  // namespace engine
