@@ -1,0 +1,269 @@
+#include "engine/io/UserDefault.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "LogCapture.h"
+#include "TempDir.h"
+
+using engine::UserDefault;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> damagedFiles(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    std::string name = entry.path().filename().string();
+    if (name.find(".damaged-") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void makeDatabase(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// A child process with a pipe back to the parent; killed if still alive at the end.
+class Child {
+ public:
+  template <class Body>
+  explicit Child(Body body) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      body(fds[1]);
+      _exit(0);
+    }
+    close(fds[1]);
+    readFd_ = fds[0];
+  }
+  ~Child() {
+    kill();
+    if (readFd_ >= 0) close(readFd_);
+  }
+
+  // Waits for the next 4-byte message; false on timeout or a closed pipe.
+  bool read(int32_t& message, int timeoutMs = 10000) {
+    pollfd p{readFd_, POLLIN, 0};
+    if (poll(&p, 1, timeoutMs) != 1) return false;
+    return ::read(readFd_, &message, sizeof message) == sizeof message;
+  }
+  void kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  bool started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+  int readFd_ = -1;
+};
+
+void tell(int fd, int32_t message) {
+  if (write(fd, &message, sizeof message) != sizeof message) _exit(2);
+}
+
+}  // namespace
+
+TEST(UserDefault, TypedDefaultsAndPendingWritesAreVisibleOnlyToTheWriterUntilFlushed) {
+  TempDir dir;
+  std::string path = dir.file("UserDefault.sqlite");
+  UserDefault store;
+  ASSERT_TRUE(store.open(path));
+  EXPECT_TRUE(store.getBoolForKey("SoundOn", true));
+  EXPECT_EQ(store.getIntegerForKey("MaxLevelId", 1), 1);
+  EXPECT_EQ(store.getStringForKey("data3", "none"), "none");
+
+  store.setBoolForKey("SoundOn", false);
+  store.setIntegerForKey("MaxLevelId", 12);
+  store.setStringForKey("data3", "abc");
+  EXPECT_FALSE(store.getBoolForKey("SoundOn", true));
+  EXPECT_EQ(store.getIntegerForKey("MaxLevelId", 1), 12);
+  EXPECT_EQ(store.getStringForKey("data3"), "abc");
+
+  UserDefault reader;
+  ASSERT_TRUE(reader.open(path));
+  EXPECT_EQ(reader.getIntegerForKey("MaxLevelId", 1), 1) << "not on disk before flush";
+  ASSERT_TRUE(store.flush());
+  ASSERT_TRUE(reader.open(path));
+  EXPECT_EQ(reader.getIntegerForKey("MaxLevelId", 1), 12);
+}
+
+TEST(UserDefault, ValuesSurviveReopenWithTheirTypes) {
+  TempDir dir;
+  std::string path = dir.file("nested/UserDefault.sqlite");
+  {
+    UserDefault store;
+    ASSERT_TRUE(store.open(path));
+    store.setBoolForKey("unlock2", true);
+    store.setBoolForKey("isNewUser", false);
+    store.setIntegerForKey("result2", -3);
+    store.setStringForKey("empty", "");
+    store.setStringForKey("text", "Ünïcode; 'quotes' \"and\" =");
+    store.setIntegerForKey("overwritten", 1);
+    ASSERT_TRUE(store.flush());
+    store.setIntegerForKey("overwritten", 2);
+    store.close();  // closing saves what is still pending
+  }
+  UserDefault store;
+  ASSERT_TRUE(store.open(path));
+  EXPECT_TRUE(store.getBoolForKey("unlock2"));
+  EXPECT_FALSE(store.getBoolForKey("isNewUser", true));
+  EXPECT_EQ(store.getIntegerForKey("result2"), -3);
+  EXPECT_EQ(store.getStringForKey("empty", "default"), "");
+  EXPECT_EQ(store.getStringForKey("text"), "Ünïcode; 'quotes' \"and\" =");
+  EXPECT_EQ(store.getIntegerForKey("overwritten"), 2);
+}
+
+TEST(UserDefault, AKilledProcessKeepsExactlyTheFlushedValues) {
+  TempDir dir;
+  std::string path = dir.file("UserDefault.sqlite");
+  Child child([&](int fd) {
+    UserDefault store;
+    if (!store.open(path)) _exit(1);
+    for (int i = 0; i < 10; ++i) store.setIntegerForKey("flushed" + std::to_string(i), i);
+    store.setStringForKey("name", "flushed");
+    if (!store.flush()) _exit(1);
+    store.setStringForKey("name", "unflushed");
+    store.setIntegerForKey("extra", 99);
+    tell(fd, 1);
+    pause();
+  });
+  ASSERT_TRUE(child.started());
+  int32_t message = 0;
+  ASSERT_TRUE(child.read(message));
+  child.kill();
+
+  UserDefault store;
+  ASSERT_TRUE(store.open(path));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(store.getIntegerForKey("flushed" + std::to_string(i), -1), i);
+  EXPECT_EQ(store.getStringForKey("name"), "flushed");
+  EXPECT_EQ(store.getIntegerForKey("extra", -1), -1);
+}
+
+TEST(UserDefault, AKillDuringFlushesLeavesOnlyWholeTransactions) {
+  constexpr int kKeys = 200;
+  TempDir dir;
+  std::string path = dir.file("UserDefault.sqlite");
+  std::mt19937 random(7);
+  for (int round = 0; round < 4; ++round) {
+    Child child([&](int fd) {
+      UserDefault store;
+      if (!store.open(path)) _exit(1);
+      int start = store.getIntegerForKey("k0");
+      for (int32_t counter = start + 1;; ++counter) {
+        for (int k = 0; k < kKeys; ++k) store.setIntegerForKey("k" + std::to_string(k), counter);
+        if (!store.flush()) _exit(1);
+        tell(fd, counter);
+      }
+    });
+    ASSERT_TRUE(child.started());
+    int32_t lastFlushed = 0;
+    ASSERT_TRUE(child.read(lastFlushed));
+    usleep(1000 + random() % 30000);
+    child.kill();
+    for (int32_t m = 0; child.read(m, 0);) lastFlushed = m;
+
+    UserDefault store;
+    ASSERT_TRUE(store.open(path));
+    int counter = store.getIntegerForKey("k0");
+    // The transaction in flight may have committed before the kill, but not reported.
+    EXPECT_TRUE(counter == lastFlushed || counter == lastFlushed + 1)
+        << "read " << counter << ", last reported " << lastFlushed;
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(store.getIntegerForKey("k" + std::to_string(k)), counter) << k;
+  }
+}
+
+TEST(UserDefault, AnInvalidFileIsMovedAsideAndAFreshStoreStarts) {
+  std::string noise(4096, '\0');
+  std::mt19937 random(1);
+  for (char& c : noise) c = static_cast<char>(random());
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"random bytes", [&](const std::string& p) { std::ofstream(p, std::ios::binary) << noise; }},
+      {"a foreign database",
+       [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
+      {"a look-alike without our mark",
+       [](const std::string& p) { makeDatabase(p, "CREATE TABLE settings(key TEXT PRIMARY KEY, value)"); }},
+      {"our mark with another schema",
+       [](const std::string& p) {
+         makeDatabase(p, "PRAGMA application_id=1146245456; CREATE TABLE settings(key, value, extra)");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::string path = dir.file("UserDefault.sqlite");
+    c.make(path);
+    std::string original = contents(path);
+
+    LogCapture log;
+    UserDefault store;
+    ASSERT_TRUE(store.open(path));
+    auto aside = damagedFiles(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(contents(dir.file(aside[0])), original);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(path), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(dir.file(aside[0])), std::string::npos) << log.errors[0];
+
+    EXPECT_EQ(store.getIntegerForKey("MaxLevelId", 1), 1);
+    store.setIntegerForKey("MaxLevelId", 5);
+    store.close();
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getIntegerForKey("MaxLevelId", 1), 5);
+    EXPECT_EQ(log.errors.size(), 1u);
+  }
+}
+
+TEST(UserDefault, RepeatedDamageNeverOverwritesAnEarlierCopy) {
+  TempDir dir;
+  std::string path = dir.file("UserDefault.sqlite");
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    std::ofstream(path, std::ios::binary) << "not a database, take " << i << std::string(600, '!');
+    UserDefault store;
+    ASSERT_TRUE(store.open(path));
+  }
+  EXPECT_EQ(damagedFiles(dir).size(), 3u);
+  EXPECT_EQ(log.errors.size(), 3u);
+}
+
+TEST(UserDefault, AnEmptyFileIsAFreshStoreNotDamage) {
+  TempDir dir;
+  std::string path = dir.write("UserDefault.sqlite", "");
+  LogCapture log;
+  UserDefault store;
+  ASSERT_TRUE(store.open(path));
+  store.setBoolForKey("isHaveSaveFileXml", true);
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(damagedFiles(dir).empty());
+  EXPECT_TRUE(log.errors.empty());
+}
