@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the drupelle binary. Parsing never exits: it returns
+// an error text for the caller to print (exit code 2).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct LaunchOptions {
+  std::vector<std::string> assetDirs;  // overlays, first wins
+  std::string dataDir;                 // where the settings store lives
+  int frameWidth = 480, frameHeight = 800;
+  bool hasSeed = false;
+  long seed = 0;
+  bool hasClock = false;
+  int64_t clock = 0;
+  std::string start = "menu";  // menu | map | play
+  int level = 1;
+  bool headless = false;
+  bool window = false;
+  std::string scriptPath;
+  bool storeFails = false;
+  bool mute = false;
+  bool help = false;
+
+  // --script implies --headless unless --window is given.
+  bool runsHeadless() const { return headless || (!scriptPath.empty() && !window); }
+};
+
+// Fills `options`; false with `error` set on an unknown option or a bad value.
+bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
+std::string launchUsage();

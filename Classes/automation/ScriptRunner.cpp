@@ -1,0 +1,255 @@
+#include "automation/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "automation/JsonPath.h"
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kDragSteps = 6;
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+bool toNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return *end == '\0';
+}
+
+// A script value: JSON when it parses, else the bare word as a string.
+nlohmann::json scriptValue(const std::string& text) {
+  nlohmann::json v = nlohmann::json::parse(text, nullptr, false);
+  if (v.is_discarded()) return nlohmann::json(text);
+  return v;
+}
+
+bool compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected, bool& ok) {
+  if (op == "==") return ok = actual == expected, true;
+  if (op == "!=") return ok = actual != expected, true;
+  if (!actual.is_number() || !expected.is_number()) return false;
+  double a = actual.get<double>(), e = expected.get<double>();
+  if (op == "<") return ok = a < e, true;
+  if (op == "<=") return ok = a <= e, true;
+  if (op == ">") return ok = a > e, true;
+  if (op == ">=") return ok = a >= e, true;
+  return false;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(AutomationTarget& target, std::string sourceName, std::vector<std::string> lines)
+    : target_(target), sourceName_(std::move(sourceName)), lines_(std::move(lines)) {}
+
+bool ScriptRunner::loadFile(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = path + ": cannot open the script";
+    return false;
+  }
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return true;
+}
+
+bool ScriptRunner::fail(const std::string& message) {
+  std::ostringstream out;
+  out << sourceName_ << ":" << next_ << ": " << message;
+  if (next_ >= 1 && next_ <= lines_.size()) out << " (in '" << trim(lines_[next_ - 1]) << "')";
+  error_ = out.str();
+  status_ = Status::Failed;
+  return false;
+}
+
+ScriptRunner::Status ScriptRunner::step() {
+  if (status_ != Status::Running) return status_;
+  switch (pending_.kind) {
+    case Pending::Kind::Frames:
+      if (pending_.framesLeft > 0) {
+        --pending_.framesLeft;
+        return Status::Running;
+      }
+      break;
+    case Pending::Kind::UntilIdle:
+      if (!target_.boardAcceptsSwap()) {
+        if (pending_.framesLeft-- <= 0) {
+          pending_.kind = Pending::Kind::None;
+          fail("the board did not become idle in time");
+          return status_;
+        }
+        return Status::Running;
+      }
+      break;
+    case Pending::Kind::Drag: {
+      engine::Vec2 p = pending_.dragPoints.front();
+      pending_.dragPoints.erase(pending_.dragPoints.begin());
+      if (!pending_.dragPoints.empty()) {
+        target_.touch(AutomationTarget::TouchPhase::Moved, p);
+        return Status::Running;
+      }
+      target_.touch(AutomationTarget::TouchPhase::Moved, p);
+      target_.touch(AutomationTarget::TouchPhase::Ended, p);
+      break;
+    }
+    case Pending::Kind::None: break;
+  }
+  pending_.kind = Pending::Kind::None;
+
+  while (next_ < lines_.size()) {
+    std::string line = trim(lines_[next_++]);
+    if (line.empty() || line[0] == '#') continue;
+    if (!execute(line)) return status_;
+    if (pending_.kind != Pending::Kind::None) return Status::Running;
+  }
+  status_ = Status::Finished;
+  return status_;
+}
+
+bool ScriptRunner::startDrag(engine::Vec2 from, engine::Vec2 to) {
+  target_.touch(AutomationTarget::TouchPhase::Began, from);
+  pending_.kind = Pending::Kind::Drag;
+  pending_.dragPoints.clear();
+  for (int i = 1; i <= kDragSteps; ++i) pending_.dragPoints.push_back(from + (to - from) * (float(i) / kDragSteps));
+  return true;
+}
+
+bool ScriptRunner::execute(const std::string& line) {
+  auto w = words(line);
+  const std::string& cmd = w[0];
+  auto needs = [&](size_t n) {
+    if (w.size() == n + 1) return true;
+    return fail(cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+  };
+  auto number = [&](size_t i, double& out) {
+    if (toNumber(w[i], out)) return true;
+    return fail("'" + w[i] + "' is not a number");
+  };
+
+  if (cmd == "frames" || cmd == "wait") {
+    double v = 0;
+    if (!needs(1) || !number(1, v)) return false;
+    if (v < 0) return fail("a negative duration");
+    int n = cmd == "frames" ? int(v) : int(std::lround(v * kFramesPerSecond));
+    if (n > 0) {
+      pending_.kind = Pending::Kind::Frames;
+      pending_.framesLeft = n - 1;
+    }
+    return true;
+  }
+  if (cmd == "until-idle") {
+    double seconds = 30;
+    if (w.size() > 2) return fail("until-idle takes at most one argument");
+    if (w.size() == 2 && !number(1, seconds)) return false;
+    if (target_.boardAcceptsSwap()) return true;
+    pending_.kind = Pending::Kind::UntilIdle;
+    pending_.framesLeft = int(std::lround(seconds * kFramesPerSecond)) - 1;
+    return true;
+  }
+  if (cmd == "touch") {
+    double x = 0, y = 0;
+    if (!needs(2) || !number(1, x) || !number(2, y)) return false;
+    target_.touch(AutomationTarget::TouchPhase::Began, {float(x), float(y)});
+    target_.touch(AutomationTarget::TouchPhase::Ended, {float(x), float(y)});
+    return true;
+  }
+  if (cmd == "drag") {
+    double v[4];
+    if (!needs(4)) return false;
+    for (int i = 0; i < 4; ++i)
+      if (!number(size_t(i + 1), v[i])) return false;
+    return startDrag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])});
+  }
+  if (cmd == "tap") {
+    if (!needs(1)) return false;
+    engine::Vec2 p;
+    if (!target_.findNodeCentre(w[1], p)) return fail("no visible node named '" + w[1] + "'");
+    target_.touch(AutomationTarget::TouchPhase::Began, p);
+    target_.touch(AutomationTarget::TouchPhase::Ended, p);
+    return true;
+  }
+  if (cmd == "swipe") {
+    double row = 0, col = 0;
+    if (!needs(3) || !number(1, row) || !number(2, col)) return false;
+    engine::Vec2 p;
+    float cell = 0;
+    if (!target_.findCellCentre(int(row), int(col), p, cell))
+      return fail("no board cell " + w[1] + " " + w[2] + " on screen");
+    engine::Vec2 d;
+    if (w[3] == "left") d = {-cell, 0};
+    else if (w[3] == "right") d = {cell, 0};
+    else if (w[3] == "up") d = {0, -cell};  // frame pixels grow downwards
+    else if (w[3] == "down") d = {0, cell};
+    else return fail("direction must be left, right, up or down");
+    return startDrag(p, p + d);
+  }
+  if (cmd == "key") {
+    if (!needs(1)) return false;
+    double code = 0;
+    if (w[1] == "back") code = 6;
+    else if (!toNumber(w[1], code)) return fail("unknown key '" + w[1] + "'");
+    target_.releaseKey(int(code));
+    return true;
+  }
+  if (cmd == "host") {
+    if (w.size() < 2) return fail("host takes a callback name and a JSON value");
+    size_t at = line.find(w[1], 4) + w[1].size();
+    std::string json = trim(line.substr(at));
+    nlohmann::json value = json.empty() ? nlohmann::json() : nlohmann::json::parse(json, nullptr, false);
+    if (value.is_discarded()) return fail("the host value is not valid JSON");
+    std::string error;
+    if (!target_.deliverHostCallback(w[1], value, error)) return fail(error);
+    return true;
+  }
+  if (cmd == "clock") {
+    if (!needs(1)) return false;
+    double s = 0;
+    if (w[1].empty() || w[1][0] != '+' || !toNumber(w[1].substr(1), s) || s < 0)
+      return fail("clock takes +SECONDS");
+    target_.advanceClock(long(s));
+    return true;
+  }
+  if (cmd == "dump") {
+    if (!needs(1)) return false;
+    std::ofstream out(w[1]);
+    if (!out) return fail("cannot write " + w[1]);
+    out << target_.state().dump(2) << "\n";
+    return true;
+  }
+  if (cmd == "screenshot") {
+    if (!needs(1)) return false;
+    std::string error;
+    if (!target_.screenshot(w[1], error)) return fail(error);
+    return true;
+  }
+  if (cmd == "expect") return expect(w);
+  return fail("unknown command '" + cmd + "'");
+}
+
+bool ScriptRunner::expect(const std::vector<std::string>& w) {
+  if (w.size() < 4) return fail("expect takes a path, an operator and a value");
+  std::string valueText;
+  for (size_t i = 3; i < w.size(); ++i) valueText += (i > 3 ? " " : "") + w[i];
+  nlohmann::json state = target_.state();
+  const nlohmann::json* actual = findJsonPath(state, w[1]);
+  nlohmann::json expected = scriptValue(valueText);
+  bool ok = false;
+  if (!actual) return fail("expected " + w[1] + " " + w[2] + " " + valueText + ", but there is no " + w[1]);
+  if (!compare(*actual, w[2], expected, ok)) return fail("operator " + w[2] + " cannot compare " + actual->dump());
+  if (!ok) return fail("expected " + w[1] + " " + w[2] + " " + valueText + ", got " + actual->dump());
+  return true;
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "automation/LaunchOptions.h"
+#include "automation/ScriptRunner.h"
+
+namespace {
+
+// Records what the script did and serves a settable state.
+struct FakeTarget : AutomationTarget {
+  std::vector<std::string> events;
+  nlohmann::json current = {{"scene", "menu"}, {"data", {{"lives", 15}}}, {"popups", {"PauseLayer"}}};
+  bool idle = true;
+  int frame = 0;
+
+  void touch(TouchPhase phase, const engine::Vec2& p) override {
+    const char* names[] = {"began", "moved", "ended"};
+    events.push_back(std::string(names[int(phase)]) + "@" + std::to_string(frame) + ":" + std::to_string(int(p.x)) +
+                     "," + std::to_string(int(p.y)));
+  }
+  void releaseKey(int code) override { events.push_back("key" + std::to_string(code)); }
+  bool findNodeCentre(const std::string& name, engine::Vec2& p) override {
+    p = {100, 200};
+    return name == "touchPlayBtn";
+  }
+  bool findCellCentre(int row, int col, engine::Vec2& p, float& cell) override {
+    p = {float(col * 10), float(row * 10)};
+    cell = 10;
+    return true;
+  }
+  bool boardAcceptsSwap() override { return idle; }
+  bool deliverHostCallback(const std::string& name, const nlohmann::json& v, std::string&) override {
+    events.push_back("host " + name + " " + v.dump());
+    return true;
+  }
+  void advanceClock(long s) override { events.push_back("clock+" + std::to_string(s)); }
+  nlohmann::json state() override { return current; }
+  bool screenshot(const std::string&, std::string&) override { return true; }
+};
+
+// Runs the script to its end; returns the status and the frames it took.
+ScriptRunner::Status run(FakeTarget& t, std::vector<std::string> lines, std::string* error = nullptr) {
+  ScriptRunner runner(t, "test.script", std::move(lines));
+  ScriptRunner::Status s;
+  while ((s = runner.step()) == ScriptRunner::Status::Running) ++t.frame;
+  if (error) *error = runner.error();
+  return s;
+}
+
+TEST(ScriptRunner, FramesAndWaitAdvanceExactlyThatManyFrames) {
+  FakeTarget t;
+  EXPECT_EQ(run(t, {"frames 3", "key back", "wait 0.5", "# comment", "", "key 56"}), ScriptRunner::Status::Finished);
+  EXPECT_EQ(t.frame, 33);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"key6", "key56"}));
+}
+
+TEST(ScriptRunner, DragAndSwipeSpreadTheMovesOverFrames) {
+  FakeTarget t;
+  run(t, {"swipe 2 3 right"});
+  ASSERT_EQ(t.events.size(), 8u);
+  EXPECT_EQ(t.events.front(), "began@0:30,20");
+  EXPECT_EQ(t.events.back(), "ended@6:40,20");
+  EXPECT_EQ(t.frame, 6);
+}
+
+TEST(ScriptRunner, TapHostAndClockReachTheTarget) {
+  FakeTarget t;
+  EXPECT_EQ(run(t, {"tap touchPlayBtn", R"(host purchaseCallback {"productId":1,"result":1})", "clock +300"}),
+            ScriptRunner::Status::Finished);
+  EXPECT_EQ(t.events, (std::vector<std::string>{"began@0:100,200", "ended@0:100,200",
+                                                R"(host purchaseCallback {"productId":1,"result":1})", "clock+300"}));
+}
+
+TEST(ScriptRunner, ExpectComparesStateValues) {
+  FakeTarget t;
+  EXPECT_EQ(run(t, {"expect data.lives == 15", "expect data.lives >= 10", "expect scene == menu",
+                    "expect scene == \"menu\"", "expect popups[0] != \"ShopLayer\""}),
+            ScriptRunner::Status::Finished);
+}
+
+TEST(ScriptRunner, FailuresNameTheLine) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {{"frames 1", "expect data.lives == 14"}, "test.script:2: expected data.lives == 14, got 15"},
+      {{"expect data.gems == 0"}, "test.script:1: expected data.gems == 0, but there is no data.gems"},
+      {{"jump 3"}, "test.script:1: unknown command 'jump'"},
+      {{"frames x"}, "test.script:1: 'x' is not a number"},
+      {{"touch 1"}, "test.script:1: touch takes 2 arguments"},
+      {{"tap nothingHere"}, "no visible node named 'nothingHere'"},
+      {{"host purchaseCallback {oops"}, "not valid JSON"},
+      {{"expect scene < 3"}, "cannot compare"},
+  };
+  for (const auto& c : cases) {
+    FakeTarget t;
+    std::string error;
+    EXPECT_EQ(run(t, c.lines, &error), ScriptRunner::Status::Failed);
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+  }
+}
+
+TEST(ScriptRunner, UntilIdleWaitsForTheBoardOrFails) {
+  FakeTarget t;
+  t.idle = false;
+  std::string error;
+  EXPECT_EQ(run(t, {"until-idle 1"}, &error), ScriptRunner::Status::Failed);
+  EXPECT_EQ(t.frame, 60);
+  EXPECT_NE(error.find("did not become idle"), std::string::npos);
+}
+
+TEST(LaunchOptions, ParsesValuesAndRejectsUnknownOptions) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(parseLaunchOptions({"--frame", "720x1280", "--seed", "7", "--script", "s.txt", "--store", "fail",
+                                  "--assets", "a", "--assets", "b", "--start", "play", "--level", "3"},
+                                 o, error))
+      << error;
+  EXPECT_EQ(o.frameWidth, 720);
+  EXPECT_EQ(o.seed, 7);
+  EXPECT_TRUE(o.runsHeadless());
+  EXPECT_TRUE(o.storeFails);
+  EXPECT_EQ(o.assetDirs, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(o.level, 3);
+  for (auto bad : std::vector<std::vector<std::string>>{
+           {"--fly"}, {"--frame", "big"}, {"--start", "shop"}, {"--seed"}, {"--level", "0"}}) {
+    LaunchOptions x;
+    EXPECT_FALSE(parseLaunchOptions(bad, x, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
