@@ -71,8 +71,10 @@ Verdict inspect(sqlite3* db, std::string& fault) {
     fault = "a database of another program";
     return Verdict::Damaged;
   }
-  auto schema = queryColumn(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
-  if (schema.empty() || schema.front() != kCreateTable) {
+  auto columns = queryColumn(db,
+                             "SELECT group_concat(c, ',') FROM (SELECT name || ':' || type || ':' || pk AS c "
+                             "FROM pragma_table_info('settings') ORDER BY cid)");
+  if (columns != std::vector<std::string>{"key:TEXT:1,value::0"}) {
     fault = "the settings table is missing or has another schema";
     return Verdict::Damaged;
   }
@@ -167,6 +169,9 @@ bool UserDefault::openValidStore(const std::string& path, std::string& failure) 
       return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // Closing a connection checkpoints the log into the file; a damaged file
+    // must go aside untouched, with its log.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string fault;
     Verdict verdict = inspect(db_, fault);
     if (verdict == Verdict::Unusable) {
@@ -182,6 +187,7 @@ bool UserDefault::openValidStore(const std::string& path, std::string& failure) 
         failure = std::string("no write-ahead log: ") + sqlite3_errmsg(db_);
         return false;
       }
+      sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
       if (verdict == Verdict::Empty) {
         std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id=") +
                              std::to_string(kApplicationId) + "; " + kCreateTable + "; COMMIT;";

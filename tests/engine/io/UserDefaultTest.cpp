@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/io/FileUtils.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 
@@ -266,4 +267,68 @@ TEST(UserDefault, AnEmptyFileIsAFreshStoreNotDamage) {
   EXPECT_TRUE(store.flush());
   EXPECT_TRUE(damagedFiles(dir).empty());
   EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(UserDefault, TheSharedStoreLivesInTheWritableDirectory) {
+  TempDir dir;
+  engine::FileUtils::destroyInstance();
+  engine::FileUtils::getInstance()->setWritablePath(dir.file("data"));
+  UserDefault::getInstance()->setIntegerForKey("MaxLevelId", 4);
+  UserDefault::destroyInstance();  // closing saves
+  EXPECT_TRUE(fs::is_regular_file(dir.file("data/UserDefault.sqlite")));
+  EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("MaxLevelId"), 4);
+  UserDefault::destroyInstance();
+  engine::FileUtils::destroyInstance();
+}
+
+TEST(UserDefault, AnUnopenableFileLeavesItInPlaceAndKeepsValuesInMemory) {
+  TempDir dir;
+  fs::create_directories(dir.file("UserDefault.sqlite"));  // a directory in the way
+  LogCapture log;
+  UserDefault store;
+  EXPECT_FALSE(store.open(dir.file("UserDefault.sqlite")));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("in memory only"), std::string::npos) << log.errors[0];
+  store.setIntegerForKey("MaxLevelId", 3);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(store.getIntegerForKey("MaxLevelId"), 3);
+  EXPECT_TRUE(damagedFiles(dir).empty());
+  EXPECT_TRUE(fs::is_directory(dir.file("UserDefault.sqlite")));
+}
+
+TEST(UserDefault, ADamagedFileTakesItsWriteAheadLogAlong) {
+  TempDir dir;
+  std::string path = dir.file("UserDefault.sqlite");
+  {
+    UserDefault store;
+    ASSERT_TRUE(store.open(path));
+    for (int k = 0; k < 500; ++k) store.setStringForKey("k" + std::to_string(k), std::string(200, 'v'));
+  }
+  Child child([&](int fd) {
+    UserDefault store;
+    if (!store.open(path)) _exit(1);
+    store.setStringForKey("k1", "changed");
+    if (!store.flush()) _exit(1);
+    tell(fd, 1);
+    pause();
+  });
+  int32_t message = 0;
+  ASSERT_TRUE(child.read(message));
+  child.kill();  // leaves the last commit in the log
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+  std::string noise(fs::file_size(path), '\0');
+  std::mt19937 random(3);
+  for (char& c : noise) c = static_cast<char>(random());
+  std::ofstream(path, std::ios::binary) << noise;
+
+  LogCapture log;
+  UserDefault store;
+  ASSERT_TRUE(store.open(path));
+  EXPECT_EQ(damagedFiles(dir).size(), 2u) << "the file and its log";
+  EXPECT_EQ(store.getStringForKey("k1", "none"), "none") << "the old log is not replayed into the new file";
+  store.setStringForKey("k1", "fresh");
+  store.close();
+  ASSERT_TRUE(store.open(path));
+  EXPECT_EQ(store.getStringForKey("k1"), "fresh");
+  EXPECT_EQ(log.errors.size(), 1u);
 }
