@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "TempDir.h"
-#include "LogCapture.h"
+#include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using engine::FileUtils;
 

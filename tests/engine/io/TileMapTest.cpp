@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/FileUtils.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "engine/io/FileUtils.h"
-#include "LogCapture.h"
-#include "TempDir.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using engine::UserDefault;
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "drupelle-io-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "drupelle-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
   }
   ~TempDir() {
