@@ -32,12 +32,22 @@ struct DrawCommand {
   const Node* source = nullptr;  // the node that drew it (tests look it up)
 };
 
+// The corners (bottom-left, bottom-right, top-left, top-right) of `rect`
+// under `transform`.
+void transformedCorners(const AffineTransform& transform, const Rect& rect, Vec2 out[4]);
+// The two triangles of a quad, as addQuad lays them out, for nodes that
+// batch many quads into one command.
+void appendQuad(std::vector<Vertex>& out, const Vec2 corners[4], const Rect& uv, Color4B color);
+
 class DisplayList {
  public:
   void clear();
   // A quad from four corners (bottom-left, bottom-right, top-left, top-right).
   void addQuad(Texture* texture, const Vec2 corners[4], const Rect& uv, Color4B color,
                const Node* source);
+  // The quad of a node-space rectangle.
+  void addRect(Texture* texture, const AffineTransform& transform, const Rect& rect, const Rect& uv,
+               Color4B color, const Node* source);
   void addTriangles(Texture* texture, const std::vector<Vertex>& vertices, const Node* source);
   void pushClip(std::vector<Rect> rects, bool inverted, const Node* source);
   void popClip();

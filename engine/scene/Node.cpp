@@ -146,9 +146,10 @@ void Node::sortChildrenIfNeeded() {
 // --- transforms -------------------------------------------------------------
 
 const AffineTransform& Node::getNodeToParentTransform() const {
+  const Size& size = getContentSize();  // may mark the transform dirty
   if (transformDirty_) {
     // Translate to position, rotate and scale about the anchor.
-    Vec2 anchorPx(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+    Vec2 anchorPx(anchor_.x * size.width, anchor_.y * size.height);
     AffineTransform t = AffineTransform::translation(position_.x, position_.y)
                             .concat(AffineTransform::rotation(rotation_))
                             .concat(AffineTransform::scale(scaleX_, scaleY_))
@@ -173,15 +174,18 @@ Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldT
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
   Vec2 p = convertToNodeSpace(world);
-  return p - Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+  const Size& size = getContentSize();
+  return p - Vec2(anchor_.x * size.width, anchor_.y * size.height);
 }
 
 Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
-  return convertToWorldSpace(local + Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
+  const Size& size = getContentSize();
+  return convertToWorldSpace(local + Vec2(anchor_.x * size.width, anchor_.y * size.height));
 }
 
 Rect Node::getBoundingBox() const {
-  return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+  const Size& size = getContentSize();
+  return getNodeToParentTransform().applyToRect(Rect(0, 0, size.width, size.height));
 }
 
 bool Node::isVisibleInTree() const {

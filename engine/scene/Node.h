@@ -42,7 +42,8 @@ class Node : public Ref {
   void setAnchorPoint(const Vec2& a);
   const Vec2& getAnchorPoint() const { return anchor_; }
   virtual void setContentSize(const Size& s);
-  const Size& getContentSize() const { return contentSize_; }
+  // Virtual so nodes that size themselves lazily (labels) can settle first.
+  virtual const Size& getContentSize() const { return contentSize_; }
   void setScale(float s);
   void setScale(float sx, float sy);
   void setScaleX(float sx);
