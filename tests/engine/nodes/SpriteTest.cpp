@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/nodes/Sprite.h"
 #include "support/RenderFixture.h"
 
