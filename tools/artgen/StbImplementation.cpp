@@ -1,0 +1,6 @@
+// The single home of the stb image reader and writer implementations.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_ONLY_JPEG
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>

@@ -1,0 +1,95 @@
+// artgen OUTPUT_DIR [--no-sheets]
+// Draws every picture of the game into OUTPUT_DIR at its game path, writes
+// artgen-manifest.txt (one path per line) and the review contact sheets.
+#include "Canvas.h"
+#include "Catalogue.h"
+#include "ContactSheet.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using artgen::Picture;
+
+namespace {
+
+void render(const Picture& p, const std::string& dir) {
+    fs::path file = fs::path(dir) / p.path;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) throw std::runtime_error(file.parent_path().string() + ": cannot create folder (" + ec.message() + ")");
+    artgen::Canvas canvas(p.width, p.height);
+    p.draw(canvas.cr());
+    if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(file.string() + ": drawing failed (" +
+                                 cairo_status_to_string(cairo_status(canvas.cr())) + ")");
+    if (file.extension() == ".jpg")
+        canvas.writeJpg(file.string());
+    else
+        canvas.writePng(file.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: artgen OUTPUT_DIR [--no-sheets]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const bool sheets = !(argc > 2 && std::string(argv[2]) == "--no-sheets");
+    auto start = std::chrono::steady_clock::now();
+    const std::vector<Picture> pictures = artgen::catalogue();
+
+    std::atomic<size_t> next{0};
+    std::mutex errorsLock;
+    std::vector<std::string> errors;
+    auto worker = [&] {
+        for (size_t i = next++; i < pictures.size(); i = next++) {
+            try {
+                render(pictures[i], dir);
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> lock(errorsLock);
+                errors.push_back(e.what());
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    unsigned n = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
+    for (auto& t : threads) t.join();
+    if (!errors.empty()) {
+        for (const auto& e : errors) std::fprintf(stderr, "artgen: error: %s\n", e.c_str());
+        return 1;
+    }
+
+    const std::string manifest = dir + "/artgen-manifest.txt";
+    std::ofstream out(manifest);
+    for (const Picture& p : pictures) out << p.path << '\n';
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "artgen: error: %s: cannot write manifest\n", manifest.c_str());
+        return 1;
+    }
+
+    int sheetCount = 0;
+    if (sheets) {
+        try {
+            sheetCount = artgen::writeContactSheets(pictures, dir);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "artgen: error: %s\n", e.what());
+            return 1;
+        }
+    }
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("artgen: %zu pictures, %d contact sheets, %.2f s\n", pictures.size(), sheetCount, secs);
+    return 0;
+}
