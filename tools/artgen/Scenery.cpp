@@ -245,7 +245,7 @@ const double kMapWidth = MapLayout::kPages * MapLayout::kPageWidth;
 
 // Centre line of the path, in picture coordinates (y down).
 double pathY(double x) {
-    return 700 + 330 * std::sin(2 * kPi * x / 1650 + 0.4) + 80 * std::sin(2 * kPi * x / 610 + 1.3);
+    return 700 + 350 * std::sin(2 * kPi * x / 1200 + 0.4) + 80 * std::sin(2 * kPi * x / 480 + 1.3);
 }
 
 Rgb grassAt(double x) {

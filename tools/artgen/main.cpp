@@ -1,9 +1,11 @@
 // artgen OUTPUT_DIR [--no-sheets]
 // Draws every picture of the game into OUTPUT_DIR at its game path, writes
-// artgen-manifest.txt (one path per line) and the review contact sheets.
+// artgen-manifest.txt (one path per line), artgen-map-levels.txt (level
+// button spots on the map path) and the review contact sheets.
 #include "Canvas.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "Scenery.h"
 
 #include <atomic>
 #include <chrono>
@@ -77,6 +79,17 @@ int main(int argc, char** argv) {
     out.close();
     if (!out) {
         std::fprintf(stderr, "artgen: error: %s: cannot write manifest\n", manifest.c_str());
+        return 1;
+    }
+
+    const std::string levels = dir + "/artgen-map-levels.txt";
+    std::ofstream spots(levels);
+    spots << "# level x y: level button centres on the map strip, origin bottom left\n";
+    int level = 1;
+    for (const artgen::Pt& p : artgen::mapLevelPositions()) spots << level++ << ' ' << p.x << ' ' << p.y << '\n';
+    spots.close();
+    if (!spots) {
+        std::fprintf(stderr, "artgen: error: %s: cannot write level positions\n", levels.c_str());
         return 1;
     }
 
