@@ -1,0 +1,180 @@
+#pragma once
+// The single owner of everything that outlives a run: the saved progress and
+// economy, and the level catalogue read at start-up. Every change is written
+// to the settings store and flushed at once; nothing is saved later.
+//
+// Two kinds of store entry: plain ones under readable keys ("unlock%d",
+// "MaxLevelId", ...) and coded records under "data%d", each the Base64 of
+// its code's integrity tag followed by the record text. A record that fails
+// the tag test reads as empty.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/GoalInfo.h"
+#include "data/LevelInfo.h"
+#include "data/LevelStoreData.h"
+#include "node/BoardTypes.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+// Keys of DataHandle::storeInfo, saved under SAVE_STORE.
+enum StoreKey : int32_t {
+  STORE_LIFE = 1,
+  STORE_GEMS = 2,
+  STORE_LIFE_TIME = 3,       // when the life count-down was last advanced
+  STORE_LIFE_COUNTDOWN = 4,  // seconds still to wait for the next life
+  STORE_LUCK_SPIN_TIME = 5,  // time of the last free spin
+  STORE_FREE_SPIN_COUNT = 6,
+  STORE_PAID_SPIN_COUNT = 7,
+  STORE_REWARD_INDEX = 8,  // the current daily-reward week, 1 for the first
+};
+
+class DataHandle {
+ public:
+  // Codes 0 - 21 each own a tag; only 1 - 4 carry the game's records.
+  enum EncryptionCode : int32_t {
+    SAVE_TOOL_UNLOCK = 1,
+    SAVE_TOOL_COUNT = 2,
+    SAVE_STORE = 3,
+    SAVE_DAILY_REWARD = 4,
+  };
+  static constexpr int kEncryptionCodeCount = 22;
+
+  static constexpr int kLevelCount = 158;
+  static constexpr int kMostLives = 15;
+  static constexpr int kLifeInterval = 300;  // seconds per life
+  static constexpr int kRewardDays = 7;
+
+  static DataHandle* getInstance();
+  // Test-only: destroys the instance so the next getInstance() starts again
+  // from the settings store and catalogue as they are then.
+  static void resetForTests();
+
+  // Store and records.
+  void init();
+  void initUserDefault();
+  void initSetting();
+  bool isHaveSaveFile();
+  void saveStringByKey(EncryptionCode code);
+  void saveStringByKey(EncryptionCode code, const std::string& text);
+  std::string loadStringByKey(EncryptionCode code);
+  void saveIntegerByKey(EncryptionCode code, int value);
+  int loadIntegerByKey(EncryptionCode code);
+  void saveBoolByKey(EncryptionCode code, bool value);
+  bool loadBoolByKey(EncryptionCode code);
+  // The fixed integrity tag of a code; empty for a code outside 0 - 21.
+  static const std::string& tagOf(EncryptionCode code);
+
+  std::string getToolUnlockInfoString();
+  std::string getToolCountInfoString();
+  std::string getStoreInfoString();
+  std::string getDailyRewardInfoString();
+  void parseToolUnlockInfoString(const std::string& text);
+  void parseToolCountInfoString(const std::string& text);
+  void parseStoreString(const std::string& text);
+  void parseDailyRewardInfoString(const std::string& text);
+
+  // One piece more than `text` has separators ("a,,b" -> a, "", b).
+  static std::vector<std::string> split(const std::string& text, const std::string& separator);
+
+  // Level catalogue. A level without a record (outside 1 - 158, or missing
+  // from the file) answers like an empty one.
+  void initLevelInfo();
+  const LevelInfo& getLevelInfo(int level) const;
+  std::vector<CandyType> getLevelRandomTypes(int level) const;
+  CandyType randomCandyType(int level, const std::vector<CandyType>& excluded) const;
+  bool isTarget(int level, GoalType goal) const;
+  // kind 1: "dropCols", 2: "bubbleDropCols", 3: "cakeDropCols"; `col` is 0-based.
+  bool isDropWithCol(int kind, int level, int col) const;
+  bool isDrop(int level) const;
+
+  // Levels.
+  void initLevelData();
+  bool unlockLevel(int level);
+  void saveLevelData(int level);
+  bool nextLevel();
+  void saveDataAfterEnd();
+
+  // Lives.
+  bool isHaveLife();
+  bool costLife(int n);
+  void purchaseOneLife();
+  void purchaseFullLife();
+  void getLifeCountDownTime(int& minutes, int& seconds);
+
+  // Gems and props.
+  void purchaseGems(int n);
+  bool costGems(int n);
+  bool isUnlockProps(ToolType tool);
+  void unlockProps(ToolType tool, int n);
+  void purchaseToolCount(ToolType tool, int n);
+  void spendToolCount(ToolType tool, int n);
+
+  // Lucky spin.
+  bool isFreeLuckSpin();
+  void saveLuckSpinTime();
+  int getLuckSpinCount(bool free);
+  void addLuckSpinCount(bool free);
+
+  // Daily reward.
+  bool isDailyReward();
+  int getRewardDay();
+  int getRewardIndex();
+
+  // Settings and flags.
+  void switchSoundOn();
+  bool isNewUser();
+  void setUserStatus(bool isNew);
+  bool getNewComerHelp();
+  bool getNewComerHelp(int level);
+  void setNewComerHelp();
+
+  // Time.
+  int64_t getCurrTimeSec();
+  // Calendar days from t2 to t1 in local time; positive when t1 is on a later day.
+  int getDiffDay(int64_t t1, int64_t t2);
+
+  virtual int getGameVersion() const { return gameVersion; }
+  virtual int getLevelInd() const { return levelInd; }
+  virtual void setLevelInd(int value) { levelInd = value; }
+  virtual int getMaxLevelId() const { return maxLevelId; }
+  virtual void setMaxLevelId(int value) { maxLevelId = value; }
+  virtual bool getFacebookLogin() const { return facebookLogin; }
+  virtual void setFacebookLogin(bool value) { facebookLogin = value; }
+  virtual bool getSoundOn() const { return soundOn; }
+  virtual bool getBgmOn() const { return bgmOn; }
+  virtual ~DataHandle() = default;
+
+  // The working copy of the saved state; changed through the operations
+  // above, which save it at once. Subscripting a missing key reads 0.
+  // Times are 64-bit so that they survive 2038.
+  std::map<int, int64_t> dailyRewardInfo;  // day 1 - 7 -> time it was taken
+  std::map<ToolType, bool> toolUnlockInfo;
+  std::map<ToolType, int> toolCountInfo;
+  std::map<int, LevelInfo> levelInfos;
+  std::map<int, int64_t> storeInfo;  // StoreKey -> value
+  std::map<int, LevelStoreData> levelStoreData;
+  int gameVersion = 0;
+  int levelInd = 0;
+  int maxLevelId = 1;
+  bool facebookLogin = false;
+  bool soundOn = true;
+  bool bgmOn = true;
+
+ private:
+  DataHandle() = default;
+  DataHandle(const DataHandle&) = delete;
+  DataHandle& operator=(const DataHandle&) = delete;
+
+  void firstStart();
+  void repairSkippedUnlock(int wonLevel);
+  void clearRewardDays();
+  int takeRewardDay(int day, int64_t now);
+  // The decoded text under a code after its tag; false when it fails the tag test.
+  bool loadTagged(EncryptionCode code, std::string& rest);
+};

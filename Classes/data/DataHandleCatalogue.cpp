@@ -1,0 +1,127 @@
+// The level catalogue "data/MissionData.plist" and the questions the board asks of it.
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/DataHandle.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+
+namespace {
+
+constexpr const char* kCatalogue = "data/MissionData.plist";
+
+LevelInfo readLevelInfo(const engine::Value& entry) {
+  auto number = [&entry](const char* field) { return entry[field].asInt(); };
+  auto text = [&entry](const char* field) { return entry[field].asString(); };
+  LevelInfo info;
+  info.levelType = number("levelType");
+  info.typeCount = number("typeCount");
+  info.stepCount = number("stepCount");
+  info.isDrop = number("isDrop");
+  info.star_1 = number("star_1");
+  info.star_2 = number("star_2");
+  info.star_3 = number("star_3");
+  info.candys = text("candys");
+  info.dropCols = text("dropCols");
+  info.bubbleDropCols = text("bubbleDropCols");
+  info.cakeDropCols = text("cakeDropCols");
+  info.taskType1 = number("taskType1");
+  info.taskCount1 = number("taskCount1");
+  info.taskType2 = number("taskType2");
+  info.taskCount2 = number("taskCount2");
+  info.taskType3 = number("taskType3");
+  info.taskCount3 = number("taskCount3");
+  info.taskType4 = number("taskType4");
+  info.taskCount4 = number("taskCount4");
+  info.unlockProps = number("unlockProps");
+  info.unlockPropsNum = number("unlockPropsNum");
+  info.isSuperStarTime = number("isSuperStarTime");
+  info.isRate = number("isRate");
+  return info;
+}
+
+std::vector<int> readNumberList(const std::string& list) {
+  std::vector<int> numbers;
+  for (const auto& piece : DataHandle::split(list, ",")) numbers.push_back(std::atoi(piece.c_str()));
+  return numbers;
+}
+
+// One line for all levels that share a fault, so a broken file is not a flood.
+void reportLevels(const std::vector<int>& levels, const char* fault) {
+  if (levels.empty()) return;
+  engine::logError("%s: %zu level(s) %s (first: level %d); they play as empty", kCatalogue, levels.size(), fault,
+                   levels.front());
+}
+
+}  // namespace
+
+void DataHandle::initLevelInfo() {
+  engine::Value root;
+  if (!engine::FileUtils::getInstance()->isFileExist(kCatalogue)) {
+    engine::logError("Classes/data/DataHandle: initLevelInfo: %s not found; every level is empty", kCatalogue);
+  } else {
+    root = engine::readPropertyList(kCatalogue);  // a malformed file reports itself and reads null
+    if (!root.isNull() && !root.isDict())
+      engine::logError("%s: the root is not a dictionary; every level is empty", kCatalogue);
+  }
+  std::vector<int> missing, withoutTypes;
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const engine::Value& entry = root[std::to_string(level)];
+    levelInfos[level] = readLevelInfo(entry);
+    if (!root.isDict()) continue;
+    if (!entry.isDict())
+      missing.push_back(level);
+    else if (getLevelRandomTypes(level).empty())
+      withoutTypes.push_back(level);
+  }
+  reportLevels(missing, "have no entry");
+  reportLevels(withoutTypes, "list no candy types in \"candys\"");
+}
+
+const LevelInfo& DataHandle::getLevelInfo(int level) const {
+  static const LevelInfo empty;
+  auto it = levelInfos.find(level);
+  return it == levelInfos.end() ? empty : it->second;
+}
+
+std::vector<CandyType> DataHandle::getLevelRandomTypes(int level) const {
+  std::vector<CandyType> types;
+  // An empty piece (a trailing comma) or a 0 names no candy; drawing it
+  // would leave a hole in the board.
+  for (int type : readNumberList(getLevelInfo(level).candys))
+    if (type != CANDY_NONE) types.push_back(CandyType(type));
+  if (isTarget(level, GOAL_BARFIX)) types.push_back(CANDY_BARFIX_1);
+  return types;
+}
+
+CandyType DataHandle::randomCandyType(int level, const std::vector<CandyType>& excluded) const {
+  std::vector<CandyType> all = getLevelRandomTypes(level);
+  std::vector<CandyType> candidates;
+  for (CandyType type : all)
+    if (std::find(excluded.begin(), excluded.end(), type) == excluded.end()) candidates.push_back(type);
+  // With every type excluded a repeat beats no candy; a level without types was reported at load.
+  if (candidates.empty()) candidates = all;
+  if (candidates.empty()) return CANDY_1;
+  return candidates[size_t(lrand48() % long(candidates.size()))];
+}
+
+bool DataHandle::isTarget(int level, GoalType goal) const {
+  const LevelInfo& info = getLevelInfo(level);
+  for (int slot = 1; slot <= 4; ++slot)
+    if (info.taskType(slot) == goal) return true;
+  return false;
+}
+
+bool DataHandle::isDropWithCol(int kind, int level, int col) const {
+  const LevelInfo& info = getLevelInfo(level);
+  const std::string* list = kind == 1   ? &info.dropCols
+                            : kind == 2 ? &info.bubbleDropCols
+                            : kind == 3 ? &info.cakeDropCols
+                                        : nullptr;
+  if (!list) return false;
+  auto columns = readNumberList(*list);
+  return std::find(columns.begin(), columns.end(), col + 1) != columns.end();
+}
+
+bool DataHandle::isDrop(int level) const { return getLevelInfo(level).isDrop == 1; }

@@ -1,0 +1,9 @@
+#pragma once
+// The pictures of a goal kind: large on goal panels, small in goal lists.
+// Empty text for GOAL_NONE and unknown kinds.
+#include <string>
+
+#include "node/BoardTypes.h"
+
+std::string goalLargePicture(int goalType);
+std::string goalSmallPicture(int goalType);

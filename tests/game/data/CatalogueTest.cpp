@@ -1,0 +1,140 @@
+#include <cstdlib>
+
+#include "engine/io/LogCapture.h"
+#include "game/data/DataHandleFixture.h"
+
+using Catalogue = DataHandleFixture;
+
+namespace {
+
+// How often each type comes up in many seeded draws.
+std::map<int, int> drawCounts(DataHandle* d, int level, const std::vector<CandyType>& excluded, int draws) {
+  srand48(7);
+  std::map<int, int> counts;
+  for (int i = 0; i < draws; ++i) counts[d->randomCandyType(level, excluded)]++;
+  return counts;
+}
+
+bool mentions(const std::vector<std::string>& lines, const std::string& text) {
+  for (const auto& line : lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(Catalogue, ReadsEveryFieldWithTheUsualConversions) {
+  const LevelInfo& one = data()->getLevelInfo(1);
+  EXPECT_EQ(one.stepCount, 20);
+  EXPECT_EQ(one.levelType, 1);
+  EXPECT_EQ(one.typeCount, 3);
+  EXPECT_EQ(one.star_3, 300);
+  EXPECT_EQ(one.candys, "1,2,3,3");
+  EXPECT_EQ(one.taskType2, 7);
+  EXPECT_EQ(one.taskCount2, 5);
+  EXPECT_EQ(one.isSuperStarTime, 1);
+  const LevelInfo& two = data()->getLevelInfo(2);
+  EXPECT_EQ(two.stepCount, 25);     // numeric text
+  EXPECT_EQ(two.dropCols, "5");     // a list stored as one number
+  EXPECT_EQ(two.isRate, 1);
+  EXPECT_EQ(two.unlockProps, TOOL_COLUMN);
+  EXPECT_EQ(two.unlockPropsNum, 3);
+  EXPECT_EQ(two.taskType4, GOAL_CAKE);
+  EXPECT_EQ(data()->levelInfos.size(), 158u);
+}
+
+TEST_F(Catalogue, RepeatedTypesWeighMoreAndExclusionsKeepTheRest) {
+  auto* d = data();
+  EXPECT_EQ(d->getLevelRandomTypes(1), (std::vector<CandyType>{CANDY_1, CANDY_2, CANDY_3, CANDY_3}));
+  auto counts = drawCounts(d, 1, {}, 8000);
+  EXPECT_EQ(counts.size(), 3u);
+  EXPECT_NEAR(counts[3] / 8000.0, 0.5, 0.03);
+  EXPECT_NEAR(counts[1] / 8000.0, 0.25, 0.03);
+
+  counts = drawCounts(d, 1, {CANDY_3}, 8000);
+  EXPECT_EQ(counts.size(), 2u);
+  EXPECT_NEAR(counts[1] / 8000.0, 0.5, 0.03);
+}
+
+TEST_F(Catalogue, MergeGoalAddsTheFirstMergePieceOnce) {
+  auto* d = data();
+  EXPECT_EQ(d->getLevelRandomTypes(2), (std::vector<CandyType>{CANDY_1, CANDY_2, CANDY_3, CANDY_4, CANDY_BARFIX_1}));
+  auto counts = drawCounts(d, 2, {}, 10000);
+  EXPECT_NEAR(counts[CANDY_BARFIX_1] / 10000.0, 0.2, 0.03);
+}
+
+TEST_F(Catalogue, EveryTypeExcludedOrNoneListedStillDrawsACandy) {
+  auto* d = data();
+  auto counts = drawCounts(d, 1, {CANDY_1, CANDY_2, CANDY_3}, 100);
+  for (const auto& [type, n] : counts) EXPECT_TRUE(type >= 1 && type <= 3) << type;
+  for (int level : {3, 4, 0, 999}) EXPECT_TRUE(isPlainColor(d->randomCandyType(level, {}))) << level;
+}
+
+TEST_F(Catalogue, TargetsAndEmptySlots) {
+  auto* d = data();
+  EXPECT_TRUE(d->isTarget(1, GOAL_CANDY_1));
+  EXPECT_TRUE(d->isTarget(1, GOAL_MAP_BG));
+  EXPECT_FALSE(d->isTarget(1, GOAL_ICE));
+  EXPECT_TRUE(d->isTarget(1, GOAL_NONE));  // slots 3 and 4 are empty
+  EXPECT_FALSE(d->isTarget(2, GOAL_NONE));
+  EXPECT_TRUE(d->isTarget(2, GOAL_COMBO_LIGHTNING_BOMB));
+}
+
+TEST_F(Catalogue, DropColumnsAreOneBasedLists) {
+  auto* d = data();
+  struct Case {
+    int kind, level, col;
+    bool drops;
+  };
+  const Case cases[] = {
+      {1, 1, 0, true},  {1, 1, 2, true},  {1, 1, 3, false},  // "1,2,3," (the trailing 0 matches no column)
+      {1, 2, 4, true},  {1, 2, 0, false},                    // 5 stored as a number
+      {2, 2, 1, true},  {2, 2, 3, true},  {2, 2, 2, false},  // "2,4"
+      {3, 2, 2, true},  {3, 1, 0, false},                    // 3 stored as a number; empty text
+      {4, 1, 0, false}, {0, 1, 0, false},                    // no such list
+      {1, 500, 0, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(d->isDropWithCol(c.kind, c.level, c.col), c.drops) << c.kind << "/" << c.level << "/" << c.col;
+  EXPECT_TRUE(d->isDrop(1));
+  EXPECT_FALSE(d->isDrop(2));
+}
+
+TEST_F(Catalogue, LevelsOutsideTheFileAnswerAsEmptyWithoutGrowingIt) {
+  LogCapture log;
+  auto* d = data();
+  EXPECT_TRUE(mentions(log.errors, "data/MissionData.plist: 155 level(s) have no entry (first: level 4)"));
+  EXPECT_TRUE(mentions(log.errors, "data/MissionData.plist: 1 level(s) list no candy types"));
+  for (int level : {4, 0, 159}) {
+    EXPECT_EQ(d->getLevelInfo(level).stepCount, 0);
+    EXPECT_TRUE(d->getLevelRandomTypes(level).empty());
+    EXPECT_TRUE(d->isTarget(level, GOAL_NONE));
+  }
+  EXPECT_EQ(d->levelInfos.size(), 158u);
+}
+
+TEST_F(Catalogue, MissingFileIsReportedAndEveryLevelIsEmpty) {
+  engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+  LogCapture log;
+  auto* d = data();
+  EXPECT_TRUE(mentions(log.errors, "Classes/data/DataHandle: initLevelInfo"));
+  EXPECT_EQ(d->levelInfos.size(), 158u);
+  EXPECT_EQ(d->getLevelInfo(1).stepCount, 0);
+  EXPECT_TRUE(isPlainColor(d->randomCandyType(1, {})));
+}
+
+TEST_F(Catalogue, MalformedFileIsReportedAndEveryLevelIsEmpty) {
+  dir.write("data/MissionData.plist", "<plist><dict><key>1</key><dict><key>stepCount</key></dict>");
+  engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+  LogCapture log;
+  EXPECT_EQ(data()->getLevelInfo(1).stepCount, 0);
+  EXPECT_TRUE(mentions(log.errors, "MissionData.plist"));
+}
+
+TEST_F(Catalogue, RootThatIsNotADictionaryIsReported) {
+  dir.write("data/MissionData.plist", "<plist><array><integer>1</integer></array></plist>");
+  engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+  LogCapture log;
+  EXPECT_EQ(data()->getLevelInfo(1).stepCount, 0);
+  EXPECT_TRUE(mentions(log.errors, "the root is not a dictionary"));
+}
