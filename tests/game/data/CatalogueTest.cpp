@@ -1,7 +1,7 @@
 #include <cstdlib>
 
-#include "engine/io/LogCapture.h"
 #include "game/data/DataHandleFixture.h"
+#include "support/LogCapture.h"
 
 using Catalogue = DataHandleFixture;
 

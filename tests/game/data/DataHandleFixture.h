@@ -9,8 +9,8 @@
 #include "data/DataHandle.h"
 #include "engine/base/Clock.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/TempDir.h"
 #include "engine/io/UserDefault.h"
+#include "support/TempDir.h"
 
 class DataHandleFixture : public ::testing::Test {
  protected:

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "data/Encryption.h"
-#include "engine/io/LogCapture.h"
 #include "game/data/DataHandleFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

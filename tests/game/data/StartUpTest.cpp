@@ -1,6 +1,6 @@
 #include "data/Encryption.h"
-#include "engine/io/LogCapture.h"
 #include "game/data/DataHandleFixture.h"
+#include "support/LogCapture.h"
 
 using StartUp = DataHandleFixture;
 
