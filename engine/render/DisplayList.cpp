@@ -47,9 +47,10 @@ void DisplayList::addRect(Texture* texture, const AffineTransform& transform, co
 }
 
 void DisplayList::addTriangles(Texture* texture, const std::vector<Vertex>& vertices,
-                               const Node* source) {
+                               const Node* source, BlendMode blend) {
   if (vertices.empty()) return;
   DrawCommand& cmd = triangleCommand(texture, source);
+  cmd.blend = blend;
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   cmd.count = uint32_t(vertices.size());
 }

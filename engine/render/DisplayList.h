@@ -19,12 +19,17 @@ struct Vertex {
   Color4B color;   // tint and opacity, straight alpha
 };
 
+// Additive adds the source colour (times its alpha) to what is below:
+// glows and sparks brighten the picture instead of covering it.
+enum class BlendMode { Normal, Additive };
+
 struct DrawCommand {
   enum class Kind { Triangles, PushClip, PopClip };
   Kind kind = Kind::Triangles;
   // Triangles: vertices [first, first + count) of the list, three a triangle.
   RefPtr<Texture> texture;  // null = flat colour
   uint32_t first = 0, count = 0;
+  BlendMode blend = BlendMode::Normal;
   // PushClip: draw only inside the union of `clipRects` (outside it when
   // inverted) until the matching PopClip. Rects are in design coordinates.
   std::vector<Rect> clipRects;
@@ -48,7 +53,8 @@ class DisplayList {
   // The quad of a node-space rectangle.
   void addRect(Texture* texture, const AffineTransform& transform, const Rect& rect, const Rect& uv,
                Color4B color, const Node* source);
-  void addTriangles(Texture* texture, const std::vector<Vertex>& vertices, const Node* source);
+  void addTriangles(Texture* texture, const std::vector<Vertex>& vertices, const Node* source,
+                    BlendMode blend = BlendMode::Normal);
   void pushClip(std::vector<Rect> rects, bool inverted, const Node* source);
   void popClip();
 

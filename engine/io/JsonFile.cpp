@@ -1,0 +1,97 @@
+#include "engine/io/JsonFile.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+namespace engine {
+namespace {
+
+// "[json.exception.parse_error.101] parse error at line 1, ..." -> "parse error at line 1, ..."
+std::string withoutExceptionTag(const char* what) {
+  std::string text = what;
+  if (!text.empty() && text[0] == '[') {
+    size_t end = text.find("] ");
+    if (end != std::string::npos) text.erase(0, end + 2);
+  }
+  return text;
+}
+
+const Json* optionalField(const Json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+std::string quoted(const char* key) { return std::string("\"") + key + "\""; }
+
+}  // namespace
+
+bool parseJsonContent(const std::string& text, const std::string& source,
+                      const std::function<void(const Json&)>& build) {
+  try {
+    Json document = Json::parse(text);
+    build(document);
+    return true;
+  } catch (const Json::parse_error& e) {
+    logError("%s: malformed JSON: %s", source.c_str(), withoutExceptionTag(e.what()).c_str());
+  } catch (const std::exception& e) {
+    logError("%s: %s", source.c_str(), withoutExceptionTag(e.what()).c_str());
+  }
+  return false;
+}
+
+bool readJsonContent(const std::string& path, const std::function<void(const Json&)>& build) {
+  auto text = FileUtils::getInstance()->readFile(path);
+  if (!text) {
+    logError("%s: cannot read the file (not found in the search paths, or unreadable)", path.c_str());
+    return false;
+  }
+  return parseJsonContent(*text, path, build);
+}
+
+const Json& requiredField(const Json& object, const char* key) {
+  if (!object.is_object()) throw JsonFault(std::string("expected an object holding \"") + key + "\"");
+  auto it = object.find(key);
+  if (it == object.end()) throw JsonFault(std::string("missing \"") + key + "\"");
+  return *it;
+}
+
+float toNumber(const Json& value, const std::string& what) {
+  if (!value.is_number()) throw JsonFault(what + " must be a number");
+  return value.get<float>();
+}
+
+float numberField(const Json& object, const char* key, float fallback) {
+  const Json* v = optionalField(object, key);
+  return v ? toNumber(*v, quoted(key)) : fallback;
+}
+
+int intField(const Json& object, const char* key, int fallback) {
+  const Json* v = optionalField(object, key);
+  if (!v) return fallback;
+  if (!v->is_number_integer()) throw JsonFault(quoted(key) + " must be a whole number");
+  return v->get<int>();
+}
+
+bool boolField(const Json& object, const char* key, bool fallback) {
+  const Json* v = optionalField(object, key);
+  if (!v) return fallback;
+  if (!v->is_boolean()) throw JsonFault(quoted(key) + " must be true or false");
+  return v->get<bool>();
+}
+
+std::string stringField(const Json& object, const char* key, const std::string& fallback) {
+  const Json* v = optionalField(object, key);
+  if (!v) return fallback;
+  if (!v->is_string()) throw JsonFault(quoted(key) + " must be a string");
+  return v->get<std::string>();
+}
+
+Vec2 vec2Field(const Json& object, const char* key, Vec2 fallback) {
+  const Json* v = optionalField(object, key);
+  if (!v) return fallback;
+  if (!v->is_array() || v->size() != 2) throw JsonFault(quoted(key) + " must be [x, y]");
+  return Vec2(toNumber((*v)[0], quoted(key)), toNumber((*v)[1], quoted(key)));
+}
+
+}  // namespace engine
