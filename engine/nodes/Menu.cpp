@@ -1,5 +1,6 @@
 #include "engine/nodes/Menu.h"
 
+#include "engine/nodes/ScrollView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 
@@ -57,7 +58,8 @@ bool Menu::onTouchBegan(Touch* touch) {
 
 void Menu::onTouchMoved(Touch* touch) {
   if (!pressed_) return;
-  bool onIt = itemAt(touch->getLocation()) == pressed_.get();
+  // A drag of the scroll view around us is no press.
+  bool onIt = !isInsideDraggingScrollView(this) && itemAt(touch->getLocation()) == pressed_.get();
   if (onIt && !pressed_->isSelected()) pressed_->selected();
   if (!onIt && pressed_->isSelected()) pressed_->unselected();
 }
@@ -67,7 +69,8 @@ void Menu::onTouchEnded(Touch* touch) {
   RefPtr<MenuItem> item = std::move(pressed_);
   pressed_ = nullptr;
   item->unselected();
-  if (enabled_ && itemAt(touch->getLocation()) == item.get()) item->activate();
+  if (enabled_ && !isInsideDraggingScrollView(this) && itemAt(touch->getLocation()) == item.get())
+    item->activate();
 }
 
 void Menu::onTouchCancelled() {

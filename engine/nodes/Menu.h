@@ -4,7 +4,8 @@
 // only when it begins on an enabled item whose whole ancestor chain is
 // visible (the front-most such item); the item shows its selected state
 // while the finger is on it and fires when the finger lifts on it. Moving
-// off or a cancel unselects. Anchored at its bottom-left, design-area sized.
+// off or a cancel unselects. Inside a ScrollView, a touch that became a drag
+// of the view presses nothing. Anchored at its bottom-left, design-area sized.
 #include "engine/nodes/MenuItem.h"
 #include "engine/scene/Scene.h"
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/render/DisplayList.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -33,8 +34,9 @@ uint8_t toByte(float v) { return uint8_t(unit(v) * 255 + 0.5f); }
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& path) {
   auto config = loadParticleConfig(path);
   if (!config) return nullptr;
-  // The texture cache is not landed yet; setTexture hands one in meanwhile.
-  return createWithConfig(*config);
+  RefPtr<ParticleSystem> system = createWithConfig(*config);
+  if (system) system->setTexture(TextureCache::getInstance()->addImage(config->texture));
+  return system;
 }
 
 RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& config) {
@@ -146,11 +148,10 @@ void ParticleSystem::draw(DisplayList& list, const VisitState& state) {
     auto corner = [&](float sx, float sy) {
       return state.transform.apply(centre + Vec2(sx * cs - sy * sn, sx * sn + sy * cs));
     };
+    const Vec2 corners[4] = {corner(-1, -1), corner(1, -1), corner(-1, 1), corner(1, 1)};
     Color4B color(toByte(p.color.r * tint.r / 255), toByte(p.color.g * tint.g / 255),
                   toByte(p.color.b * tint.b / 255), toByte(p.color.a * tint.a / 255));
-    Vertex bl{corner(-1, -1), {0, 1}, color}, br{corner(1, -1), {1, 1}, color};
-    Vertex tl{corner(-1, 1), {0, 0}, color}, tr{corner(1, 1), {1, 0}, color};
-    vertices_.insert(vertices_.end(), {bl, br, tl, tl, br, tr});
+    appendQuad(vertices_, corners, Rect(0, 0, 1, 1), color);
   }
   list.addTriangles(texture_, vertices_, this, config_.additive ? BlendMode::Additive : BlendMode::Normal);
 }

@@ -226,7 +226,7 @@ TEST_F(ParticleSystemTest, EveryShippedEmitterLoads) {
   for (const auto& entry : std::filesystem::directory_iterator(DRUPELLE_SOURCE_DIR "/content/particles")) {
     LogCapture log;
     std::string name = "particles/" + entry.path().filename().string();
-    EXPECT_NE(ParticleSystem::create(name), nullptr) << name;
+    EXPECT_TRUE(loadParticleConfig(name)) << name;
     EXPECT_TRUE(log.errors.empty()) << name << ": " << (log.errors.empty() ? "" : log.errors[0]);
     ++files;
   }

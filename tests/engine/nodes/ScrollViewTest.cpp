@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/nodes/Menu.h"
 #include "engine/render/DisplayList.h"
 #include "engine/scene/EventDispatcher.h"
 #include "support/EngineFixture.h"
@@ -150,34 +151,33 @@ TEST_F(ScrollViewTest, FlickCoastsOnSlowsDownAndStopsWithinBounds) {
   EXPECT_LT(offsetX(), atRelease - 100);
 }
 
-TEST_F(ScrollViewTest, SmallMotionIsATapThatButtonsInsideStillReceive) {
-  auto button = Node::create();
-  button->setContentSize(Size(80, 80));
-  button->setPosition(250, 50);
-  view->getContainer()->addChild(button);
+TEST_F(ScrollViewTest, SmallMotionIsATapForAButtonInsideADragIsNot) {
+  auto item = createNode<MenuItem>();
+  item->setContentSize(Size(80, 80));
+  item->setAnchorPoint(Vec2(0, 0));
+  item->setPosition(250, 50);
+  int presses = 0;
+  item->setCallback([&](Ref*) { ++presses; });
+  auto menu = Menu::createWithItems({item.get()});
+  menu->setPosition(0, 0);
+  view->getContainer()->addChild(menu);
   frames(1);
-  int began = 0, ended = 0;
-  bool endedDuringDrag = false;
-  auto listener = EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [&](Touch*, Event*) { return ++began, true; };
-  listener->onTouchEnded = [&](Touch*, Event*) {
-    ++ended;
-    endedDuringDrag = isInsideDraggingScrollView(button);
-  };
-  touches()->addEventListenerWithSceneGraphPriority(listener, button);
 
   drag(Vec2(380, 200), Vec2(388, 206));
   EXPECT_EQ(offsetX(), 0);
   EXPECT_FALSE(view->isDragging());
-  EXPECT_EQ(began, 1);
-  EXPECT_EQ(ended, 1);
-  EXPECT_FALSE(endedDuringDrag);
+  EXPECT_EQ(presses, 1);
 
-  drag(Vec2(380, 200), Vec2(340, 200));
-  EXPECT_EQ(ended, 2);
-  EXPECT_TRUE(endedDuringDrag);
-  EXPECT_LE(offsetX(), -40);
+  touches()->dispatchTouchBegan(Vec2(380, 200));
+  EXPECT_TRUE(item->isSelected());
+  touches()->dispatchTouchMoved(Vec2(365, 200));
+  EXPECT_TRUE(view->isDragging());
+  EXPECT_FALSE(item->isSelected());
+  touches()->dispatchTouchMoved(Vec2(375, 200));  // back over the item: still a drag
+  touches()->dispatchTouchEnded(Vec2(375, 200));
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(offsetX(), -5);
+  EXPECT_TRUE(isInsideDraggingScrollView(item));
 }
 
 TEST_F(ScrollViewTest, IgnoresTouchesOutsideItsWindowOrWhenDisabledOrHidden) {
