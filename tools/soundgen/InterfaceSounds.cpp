@@ -13,7 +13,7 @@ namespace {
 Mono coinNote(double hz, double tau, double seconds) {
   SoftSquare osc;
   OnePoleLowpass tone;
-  tone.setCutoff(5000);
+  tone.setCutoff(3500);
   return generate(seconds, [&](double t) {
     return strike(t, 0.001, tau) * tone.process(osc.next(hz)) * (1.f - smoothRamp(t, seconds - 0.02, seconds));
   });

@@ -24,10 +24,12 @@ Mono struckPartials(double hz, double held, float velocity, const Partial* parti
   for (int p = 0; p < count; ++p) {
     const double f = hz * partials[p].ratio;
     if (f > kSampleRate * 0.45) continue;
+    // Overtones far up the spectrum are kept faint, or high notes turn shrill.
+    const float amplitude = partials[p].amplitude * static_cast<float>(std::min(1.0, 5000.0 / f));
     Phasor osc(0.0);
     Strike env(attack, partials[p].tau);
     for (size_t i = 0; i < out.size(); ++i) {
-      out[i] += partials[p].amplitude * env.next() * sineAt(osc.next(f));
+      out[i] += amplitude * env.next() * sineAt(osc.next(f));
     }
   }
   const double releaseFrom = length - 0.25;
@@ -52,10 +54,10 @@ Mono glockenspiel(double hz, double held, float velocity) {
 }
 
 Mono fmBell(double hz, double held, float velocity) {
-  const double length = std::max(held, 0.2) + 1.6;
+  const double length = std::max(held, 0.2) + 1.2;
   Mono out(samplesFor(length));
   Phasor carrier, modulator;
-  Strike brightness(0.0, 0.25), body(0.001, 0.55);
+  Strike brightness(0.0, 0.25), body(0.001, 0.4);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = secondsAt(i);
     const double index = 3.0 * brightness.next() + 0.4;
