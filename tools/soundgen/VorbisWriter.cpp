@@ -3,6 +3,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -82,9 +83,9 @@ bool writeOggVorbis(const std::string& path, const std::vector<const Mono*>& cha
   vorbis_block_init(&e.dsp, &e.block);
   e.dspReady = true;
   // A serial derived from the title keeps files identical between builds.
-  int serial = 0;
-  for (char c : title) serial = serial * 31 + static_cast<unsigned char>(c);
-  ogg_stream_init(&e.stream, serial);
+  uint32_t serial = 0;
+  for (char c : title) serial = serial * 31u + static_cast<unsigned char>(c);
+  ogg_stream_init(&e.stream, static_cast<int>(serial & 0x7fffffff));
   e.streamReady = true;
 
   ogg_packet header, headerComment, headerCode;
