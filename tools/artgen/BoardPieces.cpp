@@ -208,12 +208,12 @@ void drawBloom(cairo_t* cr, int stage) {
 void drawBubble(cairo_t* cr) {
     const double c = kCell / 2, r = 39;
     circle(cr, c, c, r);
-    fillWith(cr, radial(c, c, r * 0.55, r, {{0, hex(0xBFEFFF), 0.05}, {0.75, hex(0x9ADFFF), 0.3}, {1, hex(0xE6F8FF), 0.7}}), true);
+    fillWith(cr, radial(c, c, r * 0.55, r, {{0, hex(0xBFEFFF), 0.08}, {0.7, hex(0x8AD8FF), 0.35}, {1, hex(0xE6F8FF), 0.85}}), true);
     fillWith(cr, linear(c - r, c - r, c + r, c + r,
                         {{0, hex(0xFF9ED2), 0.14}, {0.5, hex(0xFFFFFF), 0.0}, {1, hex(0x7FE3FF), 0.18}}));
-    circle(cr, c, c, r - 0.8);
-    cairo_set_line_width(cr, 1.6);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    circle(cr, c, c, r - 1);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 0.55, 0.8, 0.95, 0.9);
     cairo_stroke(cr);
     // Window-shaped reflection and a glint.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -250,22 +250,25 @@ void drawJam(cairo_t* cr) {
     };
     Rgb jam = hex(0xB8265E);
     glossyFill(cr, blob, jam, {4, 4, 76, 76}, GlossStyle{2, 0.55, false, 0.35}, [&](cairo_t* c2) {
-        Random rnd(11);
-        for (int i = 0; i < 6; ++i) {
-            double x = rnd.range(16, 68), y = rnd.range(16, 68), rr = rnd.range(3, 6);
-            circle(c2, x, y, rr);
-            setColor(c2, darker(jam, 0.3), 0.35);
-            cairo_fill(c2);
-            circle(c2, x - rr * 0.3, y - rr * 0.35, rr * 0.3);
-            cairo_set_source_rgba(c2, 1, 1, 1, 0.5);
+        // Seeds suspended in the jam.
+        const Pt seeds[] = {{24, 50}, {56, 30}, {62, 60}, {36, 66}, {48, 46}};
+        for (Pt s : seeds) {
+            cairo_save(c2);
+            cairo_translate(c2, s.x, s.y);
+            cairo_rotate(c2, s.x * 0.1);
+            cairo_scale(c2, 2.6, 1.6);
+            circle(c2, 0, 0, 1);
+            cairo_restore(c2);
+            setColor(c2, hex(0xF6C453), 0.8);
             cairo_fill(c2);
         }
     });
-    cairo_move_to(cr, 22, 58);
-    cairo_curve_to(cr, 30, 66, 48, 66, 60, 54);
+    // A glossy streak along the lower right, where the light pools.
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, 28, deg(10), deg(70));
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
     cairo_stroke(cr);
 }
 
@@ -393,7 +396,7 @@ void drawFrosting(cairo_t* cr, int layers) {
 }
 
 void drawFloorTile(cairo_t* cr) {
-    const Rgb light = palette::cream, shade = hex(0xF6E6C8);
+    const Rgb light = palette::cream, shade = hex(0xF9EBD3);
     cairo_rectangle(cr, 0, 0, 84, 84);
     setColor(cr, shade);
     cairo_fill(cr);

@@ -257,7 +257,7 @@ PathFn candyShape(int kind, double cx, double cy, double s) {
 
 static void drawPiece(cairo_t* cr, const CandyLook& look, double s) {
     Rgb base = palette::candy(look.kind);
-    if (look.blink) base = lighter(base, 0.35);
+    if (look.blink) base = lighter(base, 0.22);
     PathFn shape = candyShape(look.kind, kCell / 2, kCell / 2, s);
     softShadow(cr, shape, 1.5, 3.5, 2.5, 0.38);
     Box b = shapeBox(s);
@@ -290,15 +290,15 @@ static void drawPiece(cairo_t* cr, const CandyLook& look, double s) {
 void drawCandy(cairo_t* cr, const CandyLook& look) {
     if (look.blink) {
         PathFn halo = candyShape(look.kind, kCell / 2, kCell / 2, 1.02);
-        glow(cr, halo, {1, 1, 1}, 5, 1.0);
-        glow(cr, halo, hex(0xFFF4C0), 3, 0.9);
+        glow(cr, halo, {1, 1, 1}, 6, 1.0);
+        glow(cr, halo, {1, 1, 1}, 3, 1.0);
     }
     if (look.special != Special::Bomb) {
         drawPiece(cr, look, 1.0);
         return;
     }
     Rgb base = palette::candy(look.kind);
-    wrapperEnds(cr, look.blink ? lighter(base, 0.35) : base);
+    wrapperEnds(cr, look.blink ? lighter(base, 0.22) : base);
     cairo_save(cr);
     cairo_translate(cr, kCell / 2, kCell / 2 + 2);
     cairo_scale(cr, 0.72, 0.72);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 namespace artgen {
 
@@ -29,10 +30,9 @@ void checker(cairo_t* cr, double x, double y, double size) {
 
 }  // namespace
 
-int writeContactSheets(const std::vector<Picture>& pictures, const std::string& dir) {
+static void writeSheet(const std::vector<Picture>& pictures, size_t first, int number, const std::string& dir) {
     const int perSheet = kColumns * kRowsPerSheet;
-    int sheets = 0;
-    for (size_t first = 0; first < pictures.size(); first += perSheet, ++sheets) {
+    {
         size_t count = std::min<size_t>(perSheet, pictures.size() - first);
         int rows = static_cast<int>((count + kColumns - 1) / kColumns);
         Canvas sheet(kColumns * kTile, rows * (kTile + kLabel));
@@ -66,9 +66,26 @@ int writeContactSheets(const std::vector<Picture>& pictures, const std::string& 
             plainText(cr, name + size, x + kTile / 2.0, y + kTile + 8, 11, {1, 1, 1});
             cairo_restore(cr);
         }
-        sheet.writePng(dir + "/contact-sheet-" + std::to_string(sheets + 1) + ".png");
+        sheet.writePng(dir + "/contact-sheet-" + std::to_string(number) + ".png");
     }
-    return sheets;
+}
+
+int writeContactSheets(const std::vector<Picture>& pictures, const std::string& dir) {
+    const size_t perSheet = kColumns * kRowsPerSheet;
+    std::vector<std::thread> workers;
+    std::vector<std::string> errors((pictures.size() + perSheet - 1) / perSheet);
+    for (size_t first = 0, n = 0; first < pictures.size(); first += perSheet, ++n)
+        workers.emplace_back([&, first, n] {
+            try {
+                writeSheet(pictures, first, static_cast<int>(n + 1), dir);
+            } catch (const std::exception& e) {
+                errors[n] = e.what();
+            }
+        });
+    for (auto& t : workers) t.join();
+    for (const auto& e : errors)
+        if (!e.empty()) throw std::runtime_error(e);
+    return static_cast<int>(errors.size());
 }
 
 }  // namespace artgen

@@ -16,6 +16,7 @@ Rgb mix(Rgb a, Rgb b, double t) {
 
 Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
 Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
+Rgb deepen(Rgb c, double t) { return mix(c, {c.r * 0.55, c.g * 0.22, c.b * 0.3}, t); }
 
 void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
@@ -164,23 +165,40 @@ void blurSurface(cairo_surface_t* surface, double radius) {
 
 void blurredLayer(cairo_t* cr, double radius, double dx, double dy, double alpha,
                   const std::function<void(cairo_t*)>& draw) {
-    cairo_surface_t* target = cairo_get_target(cr);
-    int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* lc = cairo_create(layer);
+    // Record first, then blur only the inked area: shadows of small shapes on
+    // big pictures stay cheap.
+    cairo_surface_t* record = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* rc = cairo_create(record);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    cairo_set_matrix(lc, &m);
-    draw(lc);
-    cairo_destroy(lc);
-    blurSurface(layer, radius);
-    cairo_user_to_device_distance(cr, &dx, &dy);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, layer, dx, dy);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
-    cairo_surface_destroy(layer);
+    cairo_set_matrix(rc, &m);
+    draw(rc);
+    cairo_destroy(rc);
+    double ex, ey, ew, eh;
+    cairo_recording_surface_ink_extents(record, &ex, &ey, &ew, &eh);
+    cairo_surface_t* target = cairo_get_target(cr);
+    const int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    const double margin = 3 * radius + 2;
+    int x0 = std::max(-static_cast<int>(margin), static_cast<int>(std::floor(ex - margin)));
+    int y0 = std::max(-static_cast<int>(margin), static_cast<int>(std::floor(ey - margin)));
+    int x1 = std::min(tw + static_cast<int>(margin), static_cast<int>(std::ceil(ex + ew + margin)));
+    int y1 = std::min(th + static_cast<int>(margin), static_cast<int>(std::ceil(ey + eh + margin)));
+    if (x1 > x0 && y1 > y0) {
+        cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+        cairo_t* lc = cairo_create(layer);
+        cairo_set_source_surface(lc, record, -x0, -y0);
+        cairo_paint(lc);
+        cairo_destroy(lc);
+        blurSurface(layer, radius);
+        cairo_user_to_device_distance(cr, &dx, &dy);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, layer, x0 + dx, y0 + dy);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        cairo_surface_destroy(layer);
+    }
+    cairo_surface_destroy(record);
 }
 
 void softShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double blur, double alpha, Rgb color) {
@@ -221,17 +239,25 @@ void glossyFill(cairo_t* cr, const PathFn& path, Rgb base, const Box& b, const G
                 const std::function<void(cairo_t*)>& details) {
     double reach = std::max(b.w, b.h) * 0.62;
     cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (style.compound) {
+        path(cr);
+        cairo_set_line_width(cr, style.rim * 2);
+        setColor(cr, deepen(base, 0.55), 0.9);
+        cairo_stroke(cr);
+    }
     path(cr);
     fillWith(cr, radial(b.x + 0.36 * b.w, b.y + 0.3 * b.h, 0, b.cx(), b.cy(), reach,
-                        {{0, lighter(base, 0.42)}, {0.5, base}, {1, darker(base, style.shade)}}));
-    // Rim: stroke clipped to the shape so only its inner half shows.
+                        {{0, lighter(base, 0.42)}, {0.5, base}, {1, deepen(base, style.shade * 1.25)}}));
     path(cr);
     cairo_clip(cr);
-    path(cr);
-    cairo_set_line_width(cr, style.rim * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColor(cr, darker(base, 0.45), 0.85);
-    cairo_stroke(cr);
+    if (!style.compound) {
+        // Rim: stroke clipped to the shape so only its inner half shows.
+        path(cr);
+        cairo_set_line_width(cr, style.rim * 2);
+        setColor(cr, deepen(base, 0.55), 0.9);
+        cairo_stroke(cr);
+    }
     // Bounce light on the lower right edge.
     path(cr);
     fillWith(cr, radial(b.x + 0.8 * b.w, b.y + 0.85 * b.h, 0, b.w * 0.45,
@@ -276,35 +302,49 @@ void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, Te
         cairo_text_extents(cr, text.c_str(), &ext);
     }
     double x = cx - (ext.x_bearing + ext.width / 2), y = cy - (ext.y_bearing + ext.height / 2);
-    auto textPath = [&](cairo_t* c) {
+    styledPath(cr, [&](cairo_t* c) {
         selectFont(c, style.size);
         cairo_move_to(c, x, y);
         cairo_text_path(c, text.c_str());
-    };
+    }, style);
+    cairo_restore(cr);
+}
+
+void styledPath(cairo_t* cr, const PathFn& path, const TextStyle& style) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_new_path(cr);
+    const double outer = style.outlineWidth + style.halo;
     if (style.shadow > 0) {
         blurredLayer(cr, std::max(1.5, style.size * 0.05), 0, style.size * 0.07, style.shadow,
                      [&](cairo_t* c) {
-                         textPath(c);
-                         cairo_set_line_width(c, style.outlineWidth * 2);
+                         path(c);
+                         cairo_set_line_width(c, outer * 2);
                          cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
                          cairo_set_source_rgb(c, 0, 0, 0);
                          cairo_stroke_preserve(c);
                          cairo_fill(c);
                      });
     }
-    cairo_new_path(cr);
-    textPath(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (style.halo > 0) {
+        path(cr);
+        cairo_set_line_width(cr, outer * 2);
+        setColor(cr, style.haloColor);
+        cairo_stroke(cr);
+    }
+    path(cr);
     cairo_set_line_width(cr, style.outlineWidth * 2);
     setColor(cr, style.outline);
     cairo_stroke_preserve(cr);
-    double top = y + ext.y_bearing, bottom = top + ext.height;
-    fillWith(cr, linear(0, top, 0, bottom, {{0, style.top}, {1, style.bottom}}), true);
+    fillWith(cr, linear(0, y0, 0, y1, {{0, style.top}, {1, style.bottom}}), true);
     if (style.gloss) {
         cairo_clip(cr);
-        cairo_rectangle(cr, x + ext.x_bearing - 4, top - 4, ext.width + 8, ext.height * 0.48 + 4);
-        fillWith(cr, linear(0, top, 0, top + ext.height * 0.5,
-                            {{0, {1, 1, 1}, 0.55}, {1, {1, 1, 1}, 0.08}}));
+        cairo_rectangle(cr, x0 - 4, y0 - 4, x1 - x0 + 8, (y1 - y0) * 0.48 + 4);
+        fillWith(cr, linear(0, y0, 0, y0 + (y1 - y0) * 0.5, {{0, {1, 1, 1}, 0.55}, {1, {1, 1, 1}, 0.08}}));
     }
     cairo_new_path(cr);
     cairo_restore(cr);

@@ -20,6 +20,9 @@ Rgb hex(uint32_t rgb);
 Rgb mix(Rgb a, Rgb b, double t);
 Rgb lighter(Rgb c, double t);  // towards white
 Rgb darker(Rgb c, double t);   // towards black
+// Towards a warm, deeper version of the colour: shadows on sweets glow
+// orange-brown rather than turning grey.
+Rgb deepen(Rgb c, double t);
 void setColor(cairo_t* cr, Rgb c, double alpha = 1.0);
 
 struct Pt {
@@ -76,6 +79,8 @@ struct GlossStyle {
     double highlight = 0.75;   // highlight strength
     bool sparkle = true;
     double shade = 0.38;       // how dark the far edge gets
+    bool compound = false;     // a union of overlapping parts: the rim goes
+                               // outside, under the fill, so inner seams vanish
 };
 // `details` runs clipped to the shape, after the body and before the highlight.
 void glossyFill(cairo_t* cr, const PathFn& path, Rgb base, const Box& bounds,
@@ -93,7 +98,11 @@ struct TextStyle {
     double outlineWidth = 6;
     double shadow = 0.35;
     bool gloss = true;
+    double halo = 0;           // width of a second, light outline outside the first
+    Rgb haloColor = {1, 1, 1};
 };
+// Shadow, outline, gradient fill and gloss for any text-like path.
+void styledPath(cairo_t* cr, const PathFn& path, const TextStyle& style);
 // Centres the text on (cx, cy), shrinking it to fit maxWidth when given.
 void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, TextStyle style,
                   double maxWidth = 0);

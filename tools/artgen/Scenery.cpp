@@ -63,7 +63,7 @@ void tree(cairo_t* cr, double x, double y, double s, Rgb leaves, Rgb fruit, uint
         circle(c, 0, -78, 34);
     };
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    glossyFill(cr, crown, leaves, {-58, -150, 116, 104}, GlossStyle{2, 0.35, false, 0.35});
+    glossyFill(cr, crown, leaves, {-58, -150, 116, 104}, GlossStyle{2, 0.35, false, 0.35, true});
     Random rnd(seed);
     for (int i = 0; i < 6; ++i) {
         double fx = rnd.range(-40, 40), fy = rnd.range(-130, -70);
@@ -90,7 +90,7 @@ void bush(cairo_t* cr, double x, double y, double s, Rgb leaves, Rgb berries, ui
         roundedRect(c, -38, -22, 76, 22, 11);
     };
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    glossyFill(cr, body, leaves, {-40, -56, 80, 56}, GlossStyle{1.5, 0.3, false, 0.35});
+    glossyFill(cr, body, leaves, {-40, -56, 80, 56}, GlossStyle{1.5, 0.3, false, 0.35, true});
     Random rnd(seed);
     for (int i = 0; i < 5; ++i) {
         double bx = rnd.range(-28, 28), by = rnd.range(-42, -10);
@@ -203,10 +203,20 @@ void drawBackdrop(cairo_t* cr, double w, double h, Scene scene) {
     case Scene::Night:
         sky(cr, w, h, {{0, hex(0x0E1440)}, {0.5, hex(0x2A2F7A)}, {1, hex(0x5A3E8C)}});
         stars(cr, w, h * 0.7, 33, 170);
-        sun(cr, w * 0.76, h * 0.14, 48, hex(0xFFF6D8), hex(0x8FA4FF));
-        circle(cr, w * 0.76 + 20, h * 0.14 - 14, 44);
-        setColor(cr, hex(0x1C2260), 0.0);
-        cairo_fill(cr);
+        {
+            // A crescent moon: the lit disc minus an offset one.
+            const double mx = w * 0.76, my = h * 0.14, mr = 52;
+            circle(cr, mx, my, mr * 3);
+            fillWith(cr, radial(mx, my, mr, mr * 3, {{0, hex(0x8FA4FF), 0.35}, {1, hex(0x8FA4FF), 0.0}}));
+            cairo_save(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            circle(cr, mx, my, mr);
+            circle(cr, mx + 24, my - 16, mr * 0.9);
+            cairo_clip(cr);
+            circle(cr, mx, my, mr);
+            fillWith(cr, radial(mx - 20, my + 10, 0, mx, my, mr, {{0, hex(0xFFFBE8)}, {1, hex(0xFFE9A8)}}));
+            cairo_restore(cr);
+        }
         hills(cr, 0, w, h, ridge(h * 0.68, 34, 0.007, 1.0, 14, 0.02, 2), hex(0x33407E), hex(0x27306A));
         hills(cr, 0, w, h, ridge(h * 0.79, 28, 0.006, 2.6, 12, 0.018, 0), hex(0x27336A), hex(0x1D2656));
         hills(cr, 0, w, h, ridge(h * 0.9, 20, 0.01, 0.4, 8, 0.023, 1), hex(0x1B2350), hex(0x121838));
@@ -264,17 +274,15 @@ struct Decoration {
 std::vector<Decoration> mapDecorations() {
     std::vector<Decoration> out;
     Random rnd(2024);
-    const uint32_t fruits[] = {0xE63946, 0xFF9F1C, 0xFFD23F, 0x8E44AD};
-    (void)fruits;
-    for (double x = 40; x < kMapWidth; x += rnd.range(70, 120)) {
+    for (double x = 30; x < kMapWidth; x += rnd.range(45, 85)) {
         for (int side = -1; side <= 1; side += 2) {
-            if (rnd.next() < 0.25) continue;
-            double off = rnd.range(130, 420);
+            if (rnd.next() < 0.2) continue;
+            double off = rnd.range(115, 480);
             double y = pathY(x) + side * off;
             if (y < 290 || y > 1260) continue;
             bool clear = true;
             for (double dx = -90; dx <= 90; dx += 15)
-                if (std::abs(pathY(x + dx) - y) < 110) clear = false;
+                if (std::abs(pathY(x + dx) - y) < 100) clear = false;
             if (!clear) continue;
             double r = rnd.next();
             Decoration::Kind kind = r < 0.36 ? Decoration::Tree
@@ -282,9 +290,18 @@ std::vector<Decoration> mapDecorations() {
                                   : r < 0.9  ? Decoration::Flowers
                                   : r < 0.95 ? Decoration::Pond
                                              : Decoration::Rock;
-            out.push_back({kind, x + rnd.range(-20, 20), y, rnd.range(0.75, 1.15),
+            double size = kind == Decoration::Tree ? rnd.range(0.85, 1.35) : rnd.range(0.8, 1.2);
+            out.push_back({kind, x + rnd.range(-20, 20), y, size,
                            static_cast<uint32_t>(rnd.range(0, 1e6))});
         }
+    }
+    // Small flower patches fill the gaps; they may sit closer to the path.
+    for (double x = 20; x < kMapWidth; x += rnd.range(60, 110)) {
+        double y = rnd.range(300, 1250);
+        bool clear = true;
+        for (double dx = -50; dx <= 50; dx += 10)
+            if (std::abs(pathY(x + dx) - y) < 70) clear = false;
+        if (clear) out.push_back({Decoration::Flowers, x, y, rnd.range(0.7, 1.0), static_cast<uint32_t>(rnd.range(0, 1e6))});
     }
     std::sort(out.begin(), out.end(), [](const Decoration& a, const Decoration& b) { return a.y < b.y; });
     return out;
@@ -350,8 +367,6 @@ void drawMapPage(cairo_t* cr, int page) {
     cairo_rectangle(cr, x0, 0, w, 320);
     fillWith(cr, linear(0, 0, 0, 320, {{0, hex(0x8FD3FF)}, {1, hex(0xE3F6FF)}}));
     {
-        Random rnd(page * 17);
-        (void)rnd;
         for (double cx = std::floor(x0 / 520) * 520; cx < x1 + 520; cx += 520) {
             double cy = 40 + 50 * std::sin(cx * 0.013);
             cloudAt(cr, cx - 120, cy, 220, 0.85);
@@ -360,10 +375,13 @@ void drawMapPage(cairo_t* cr, int page) {
     hills(cr, x0, x1, 420, [](double x) { return 210 + 34 * std::sin(x * 0.004) + 16 * std::sin(x * 0.013 + 1); },
           hex(0xB9E3A0), hex(0xA6D98C));
     // Meadow, tinted along the strip so each stretch has its own mood.
-    cairo_move_to(cr, x0, h);
-    for (double x = x0; x <= x1 + 4; x += 4) cairo_line_to(cr, x, 262 + 18 * std::sin(x * 0.006 + 2));
-    cairo_line_to(cr, x1 + 4, h);
-    cairo_close_path(cr);
+    auto meadow = [&] {
+        cairo_move_to(cr, x0, h);
+        for (double x = x0; x <= x1 + 4; x += 4) cairo_line_to(cr, x, 262 + 18 * std::sin(x * 0.006 + 2));
+        cairo_line_to(cr, x1 + 4, h);
+        cairo_close_path(cr);
+    };
+    meadow();
     cairo_pattern_t* grass = cairo_pattern_create_linear(x0, 0, x1, 0);
     for (int i = 0; i <= 11; ++i) {
         double x = x0 + w * i / 11;
@@ -373,8 +391,8 @@ void drawMapPage(cairo_t* cr, int page) {
     cairo_set_source(cr, grass);
     cairo_fill(cr);
     cairo_pattern_destroy(grass);
-    cairo_rectangle(cr, x0, 240, w, h);
-    fillWith(cr, linear(0, 260, 0, h, {{0, {1, 1, 1}, 0.18}, {0.4, {1, 1, 1}, 0.0}, {1, {0, 0, 0}, 0.1}}));
+    meadow();
+    fillWith(cr, linear(0, 250, 0, h, {{0, {1, 1, 1}, 0.22}, {0.4, {1, 1, 1}, 0.0}, {1, {0, 0, 0}, 0.1}}));
     // Soft mottling of the grass.
     {
         Random rnd(99);

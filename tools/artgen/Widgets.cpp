@@ -4,6 +4,7 @@
 #include "Palette.h"
 
 #include <cmath>
+#include <vector>
 
 namespace artgen {
 
@@ -431,23 +432,72 @@ void drawLogo(cairo_t* cr, double w, double h, bool ribbon) {
         textY = bandY + bandH * 0.42;
     }
     TextStyle t;
-    t.size = ribbon ? h * 0.42 : h * 0.5;
+    t.size = ribbon ? h * 0.42 : h * 0.37;
     t.top = hex(0xFFFFFF);
-    t.bottom = hex(0xFFC2D4);
+    t.bottom = hex(0xFF9DBB);
     t.outline = hex(0x8C1D3F);
-    t.outlineWidth = t.size * 0.085;
+    t.outlineWidth = t.size * 0.075;
     t.shadow = 0.45;
-    if (!ribbon) {
-        // The game's emblem, a raspberry, perched over the name.
-        double size = h * 0.36;
+    if (ribbon) {
+        outlinedText(cr, "Drupelle", w / 2, textY, t, w * 0.78);
+    } else {
+        // The emblem, a raspberry between two leaves, above the name.
+        double size = h * 0.44;
+        for (int side = -1; side <= 1; side += 2) {
+            PathFn leaf = [=](cairo_t* c) {
+                cairo_save(c);
+                cairo_translate(c, w / 2 + side * size * 0.12, h * 0.3);
+                cairo_rotate(c, deg(side * 58));
+                cairo_move_to(c, 0, 0);
+                cairo_curve_to(c, -size * 0.22, -size * 0.15, -size * 0.18, -size * 0.55, 0, -size * 0.66);
+                cairo_curve_to(c, size * 0.18, -size * 0.55, size * 0.22, -size * 0.15, 0, 0);
+                cairo_close_path(c);
+                cairo_restore(c);
+            };
+            softShadow(cr, leaf, 1, 3, 3, 0.3);
+            glossyFill(cr, leaf, palette::candy(6), {w / 2 - size * 0.7, h * 0.02, size * 1.4, size * 0.6},
+                       GlossStyle{2, 0.5, false, 0.35});
+        }
         cairo_save(cr);
-        cairo_translate(cr, w / 2 - size / 2, h * 0.02);
+        cairo_translate(cr, w / 2 - size / 2, h * 0.01);
         cairo_scale(cr, size / 84, size / 84);
         drawCandy(cr, {2, Special::None, false, false});
         cairo_restore(cr);
-        textY = h * 0.62;
+        // Letters on a gentle arch under the emblem, each tilted along it.
+        t.halo = t.size * 0.07;
+        const std::string word = "Drupelle";
+        const double radius = w * 1.05, base = h * 0.74;
+        cairo_save(cr);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, t.size);
+        std::vector<double> advance;
+        double total = 0;
+        for (char ch : word) {
+            char s[2] = {ch, 0};
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, s, &e);
+            advance.push_back(e.x_advance * 0.96);
+            total += e.x_advance * 0.96;
+        }
+        cairo_restore(cr);
+        PathFn arch = [&](cairo_t* c) {
+            cairo_select_font_face(c, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(c, t.size);
+            double pos = -total / 2;
+            for (size_t i = 0; i < word.size(); ++i) {
+                double mid = pos + advance[i] / 2, a = mid / radius;
+                char s[2] = {word[i], 0};
+                cairo_save(c);
+                cairo_translate(c, w / 2 + radius * std::sin(a), base + radius - radius * std::cos(a));
+                cairo_rotate(c, a);
+                cairo_move_to(c, -advance[i] / 2, 0);
+                cairo_text_path(c, s);
+                cairo_restore(c);
+                pos += advance[i];
+            }
+        };
+        styledPath(cr, arch, t);
     }
-    outlinedText(cr, "Drupelle", w / 2, textY, t, w * (ribbon ? 0.78 : 0.96));
     sparkleStar(cr, w * 0.9, h * 0.18, h * 0.08, 1);
     sparkleStar(cr, w * 0.08, h * 0.78, h * 0.05, 0.9);
 }

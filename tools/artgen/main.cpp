@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "Preview.h"
 #include "Scenery.h"
 
 #include <atomic>
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     if (sheets) {
         try {
             sheetCount = artgen::writeContactSheets(pictures, dir);
+            artgen::writePreviews(dir);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "artgen: error: %s\n", e.what());
             return 1;
