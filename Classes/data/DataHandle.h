@@ -15,6 +15,7 @@
 #include "data/GoalInfo.h"
 #include "data/LevelInfo.h"
 #include "data/LevelStoreData.h"
+#include "engine/base/Ref.h"
 #include "node/BoardTypes.h"
 
 namespace engine {
@@ -93,6 +94,16 @@ class DataHandle {
   bool isDropWithCol(int kind, int level, int col) const;
   bool isDrop(int level) const;
 
+  // Goal displays. Each returns the number of goals the level has; slots
+  // whose nodes are missing are skipped.
+  // A start panel: large pictures and the counts to reach.
+  int setGoalInfo(int level, const std::map<int, engine::RefPtr<engine::Sprite>>& sprites,
+                  const std::map<int, engine::RefPtr<engine::Label>>& labels) const;
+  // The play screen's slots 1 - 4: small pictures, counts, and the goal of each slot.
+  int setGoalInfo(int level, std::map<int, GoalInfo>& goals) const;
+  // The out-of-moves popup: how far each goal got, done or not.
+  int setGoalResultInfo(std::map<int, GoalInfo>& goals) const;
+
   // Levels.
   void initLevelData();
   bool unlockLevel(int level);
@@ -128,6 +139,8 @@ class DataHandle {
 
   // Settings and flags.
   void switchSoundOn();
+  // Starts `music` looping when the switch turns music on, stops the music when it turns it off.
+  void switchBgmOn(const char* music);
   bool isNewUser();
   void setUserStatus(bool isNew);
   bool getNewComerHelp();

@@ -1,5 +1,6 @@
 // The player's switches and the tutorial and newcomer flags.
 #include "data/DataHandle.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/io/UserDefault.h"
 
 namespace {
@@ -11,6 +12,19 @@ void DataHandle::switchSoundOn() {
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("SoundOn", soundOn);
   store->flush();
+}
+
+void DataHandle::switchBgmOn(const char* music) {
+  bgmOn = !bgmOn;
+  auto* store = engine::UserDefault::getInstance();
+  store->setBoolForKey("BgmOn", bgmOn);
+  store->flush();
+  auto* audio = engine::AudioEngine::getInstance();
+  if (!bgmOn) {
+    audio->stopBackgroundMusic();
+  } else if (music && *music && !audio->isBackgroundMusicPlaying()) {
+    audio->playBackgroundMusic(music, true);
+  }
 }
 
 bool DataHandle::isNewUser() { return engine::UserDefault::getInstance()->getBoolForKey("isNewUser", true); }
