@@ -1,0 +1,18 @@
+#include "app/MusicDefine.h"
+
+#include "data/DataHandle.h"
+#include "engine/audio/AudioEngine.h"
+
+void MusicDefine::playEffect(const std::string& path, bool loop, float, float, float) {
+  if (!DataHandle::getInstance()->getSoundOn()) return;
+  engine::AudioEngine::getInstance()->playEffect(path, loop, 1.0f, 0.0f, 1.0f);
+}
+
+void MusicDefine::playBackgroundMusic(const std::string& path, bool loop) {
+  if (!DataHandle::getInstance()->getBgmOn()) return;
+  auto* audio = engine::AudioEngine::getInstance();
+  if (audio->isBackgroundMusicPlaying()) return;
+  audio->playBackgroundMusic(path, loop);
+}
+
+void MusicDefine::playGameBgMusic() { playBackgroundMusic("music/game_background_snd_1.mp3", true); }
