@@ -141,21 +141,24 @@ void drawDessert(cairo_t* cr, int layers) {
     circle(cr, 0, 0, 1);
     cairo_restore(cr);
     fillWith(cr, linear(0, 64, 0, 80, {{0, hex(0xFFFFFF)}, {1, hex(0xC9D6E3)}}));
-    struct Tier { double w, h; Rgb sponge, icing; };
-    const Tier tiers[] = {{66, 18, hex(0x8B4A2B), hex(0x5A2E1A)},
-                          {50, 16, hex(0xF7C6D5), hex(0xE85D75)},
-                          {34, 14, hex(0xFFF1C9), hex(0xFFFFFF)}};
+    struct Tier { double w; Rgb sponge, icing; };
+    const Tier tiers[] = {{66, hex(0x8B4A2B), hex(0x5A2E1A)},
+                          {50, hex(0xF7C6D5), hex(0xE85D75)},
+                          {34, hex(0xFFF1C9), hex(0xFFFFFF)}};
+    // Fewer tiers stand taller, so every count fills the cell.
+    const double heights[3][3] = {{26, 0, 0}, {21, 18, 0}, {18, 16, 14}};
     double bottom = 70;
     for (int i = 0; i < layers; ++i) {
-        tier(cr, cx, bottom, tiers[i].w, tiers[i].h, tiers[i].sponge, tiers[i].icing, true);
-        bottom -= tiers[i].h + (i == 0 ? 1 : 0);
+        double th = heights[layers - 1][i];
+        tier(cr, cx, bottom, tiers[i].w, th, tiers[i].sponge, tiers[i].icing, true);
+        bottom -= th + (i == 0 ? 1 : 0);
     }
     berry(cr, cx + 1, bottom - 6 + (layers == 1 ? 2 : 0), layers == 3 ? 6.5 : 7.5);
 }
 
 void drawBloom(cairo_t* cr, int stage) {
     const double cx = kCell / 2, cy = kCell / 2 + 2;
-    const double size[] = {15, 25, 35};
+    const double size[] = {21, 28, 35};
     const int petals[] = {3, 5, 8};
     double r = size[stage - 1];
     Rgb petal = hex(0xFF7EB6), heart = hex(0xFFC93C);
@@ -517,18 +520,16 @@ void drawLightningBolt(cairo_t* cr) {
 }
 
 void drawSpecialPair(cairo_t* cr, bool withBomb, bool simple) {
-    cairo_save(cr);
-    cairo_translate(cr, -8, -8);
-    cairo_scale(cr, 0.78, 0.78);
-    cairo_translate(cr, 8, 8);
-    drawCandy(cr, {5, Special::Row, false, simple});
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 26, 26);
-    cairo_scale(cr, 0.7, 0.7);
-    drawCandy(cr, {withBomb ? 2 : 1, withBomb ? Special::Bomb : Special::Column, false, simple});
-    cairo_restore(cr);
-    sparkleStar(cr, 45, 40, simple ? 8 : 10, 1);
+    auto piece = [&](double x, double y, CandyLook look) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 0.64, 0.64);
+        drawCandy(cr, look);
+        cairo_restore(cr);
+    };
+    piece(-1, 0, {5, Special::Row, false, simple});
+    piece(31, 30, {withBomb ? 2 : 1, withBomb ? Special::Bomb : Special::Column, false, simple});
+    sparkleStar(cr, 44, 42, simple ? 9 : 11, 1);
 }
 
 void drawOutlineStrip(cairo_t* cr, double length) {

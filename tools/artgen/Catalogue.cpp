@@ -103,12 +103,21 @@ void boardPictures(List& l) {
     }
     l.add("game/dessert_t.png", kGoal, kGoal, icon(kGoal, [](cairo_t* cr) { drawDessert(cr, 2); }));
     l.add("game/barfix_t.png", kGoal, kGoal, icon(kGoal, [](cairo_t* cr) { drawBloom(cr, 3); }));
-    l.add("grid/ice_t.png", kGoal, kGoal, icon(kGoal, [](cairo_t* cr) { drawIce(cr, 2); }));
+    l.add("grid/ice_t.png", kGoal, kGoal, icon(kGoal, [](cairo_t* cr) { drawIce(cr, 3); }));
     l.add("grid/brick_t.png", kGoal, kGoal, icon(kGoal, [](cairo_t* cr) { drawBiscuit(cr, 2); }));
     l.add("grid/map_bg_t.png", kGoal, kGoal, icon(kGoal, [](cairo_t* cr) { drawFrosting(cr, 2); }));
     l.add("grid/ice_bg.png", kCell, kCell, drawIceFloor);
     l.add("game/bubble.png", kCell, kCell, drawBubble);
-    l.add("game/bubble_t.png", kGoal, kGoal, icon(kGoal, drawBubble));
+    l.add("game/bubble_t.png", kGoal, kGoal, icon(kGoal, [](cairo_t* cr) {
+        // A bubble always holds a candy; the icon shows one inside.
+        cairo_save(cr);
+        cairo_translate(cr, 42, 42);
+        cairo_scale(cr, 0.7, 0.7);
+        cairo_translate(cr, -42, -42);
+        drawCandy(cr, {5, Special::None, false, true});
+        cairo_restore(cr);
+        drawBubble(cr);
+    }));
     l.add("game/jam.png", kCell, kCell, drawJam);
     l.add("game/jam_t.png", kGoal, kGoal, icon(kGoal, drawJam));
     l.add("game/zhuzi1.png", kCell, 18, [](cairo_t* cr) { drawBar(cr, 84, 18, false); });

@@ -273,6 +273,20 @@ void menuPreview(Pictures& pics, const std::string& dir) {
     canvas.writePng(dir + "/preview-screens.png");
 }
 
+void backdropPreview(Pictures& pics, const std::string& dir) {
+    const double k = 0.4;
+    const char* names[] = {"ui/images/main/bg.jpg", "ui/images/bg/bg1.jpg", "ui/images/bg/bg2.jpg",
+                           "ui/images/bg/bg3.jpg", "ui/images/bg/bg4.jpg"};
+    Canvas canvas(static_cast<int>(5 * 800 * k), static_cast<int>(1280 * k));
+    cairo_t* cr = canvas.cr();
+    cairo_scale(cr, k, k);
+    for (int i = 0; i < 5; ++i) {
+        cairo_set_source_surface(cr, pics.get(names[i]), i * 800, 0);
+        cairo_paint(cr);
+    }
+    canvas.writePng(dir + "/preview-backdrops.png");
+}
+
 }  // namespace
 
 void writePreviews(const std::string& dir) {
@@ -280,6 +294,7 @@ void writePreviews(const std::string& dir) {
     boardPreview(pics, dir);
     mapPreview(pics, dir);
     menuPreview(pics, dir);
+    backdropPreview(pics, dir);
 }
 
 }  // namespace artgen

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +50,13 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     const bool sheets = !(argc > 2 && std::string(argv[2]) == "--no-sheets");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        std::fprintf(stderr, "artgen: error: %s: cannot use as output folder (%s)\n", dir.c_str(),
+                     ec ? ec.message().c_str() : "not a directory");
+        return 1;
+    }
     auto start = std::chrono::steady_clock::now();
     const std::vector<Picture> pictures = artgen::catalogue();
 
@@ -70,7 +78,10 @@ int main(int argc, char** argv) {
     for (unsigned i = 0; i < n; ++i) threads.emplace_back(worker);
     for (auto& t : threads) t.join();
     if (!errors.empty()) {
-        for (const auto& e : errors) std::fprintf(stderr, "artgen: error: %s\n", e.c_str());
+        // One line per distinct fault: a missing output folder fails every picture alike.
+        std::set<std::string> distinct(errors.begin(), errors.end());
+        for (const auto& e : distinct) std::fprintf(stderr, "artgen: error: %s\n", e.c_str());
+        std::fprintf(stderr, "artgen: %zu of %zu pictures were not written\n", errors.size(), pictures.size());
         return 1;
     }
 
