@@ -1,0 +1,50 @@
+#include "engine/io/CommonNodeFields.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/io/LayoutFields.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+// "<key>Percent" of the parent's size plus "<key>"; false when neither is given.
+bool relativePair(const LayoutFields& fields, const std::string& key, const Size& parentSize, Vec2& out) {
+  Vec2 fraction, absolute;
+  bool relative = fields.getVec2((key + "Percent").c_str(), fraction);
+  bool given = fields.getVec2(key.c_str(), absolute);
+  if (!relative && !given) return false;
+  out = relative ? Vec2(fraction.x * parentSize.width, fraction.y * parentSize.height) + absolute : absolute;
+  return true;
+}
+
+}  // namespace
+
+void applyCommonNodeFields(Node* node, const LayoutFields& fields, const Size& parentSize) {
+  Vec2 pair;
+  if (relativePair(fields, "size", parentSize, pair)) node->setContentSize(Size(pair.x, pair.y));
+  if (fields.getVec2("anchor", pair)) node->setAnchorPoint(pair);
+  if (relativePair(fields, "position", parentSize, pair)) node->setPosition(pair);
+  if (fields.getScale("scale", pair)) node->setScale(pair.x, pair.y);
+
+  float number = 0;
+  if (fields.getFloat("rotation", number)) node->setRotation(number);
+  bool flag = true;
+  if (fields.getBool("visible", flag)) node->setVisible(flag);
+  int integer = 0;
+  if (fields.getInt("tag", integer)) node->setTag(integer);
+  if (fields.getInt("zOrder", integer)) node->setLocalZOrder(integer);
+
+  // An alpha in "color" is the opacity, so a colour layer is one field.
+  Color4B color;
+  bool withAlpha = false;
+  if (fields.getColor4("color", color, &withAlpha)) {
+    node->setColor(Color3B(color.r, color.g, color.b));
+    if (withAlpha) node->setOpacity(color.a);
+  }
+  if (fields.getFloat("opacity", number)) node->setOpacity(uint8_t(std::clamp(number, 0.0f, 255.0f) + 0.5f));
+}
+
+}  // namespace engine

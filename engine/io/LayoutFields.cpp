@@ -1,0 +1,159 @@
+#include "engine/io/LayoutFields.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t colorChannel(const nlohmann::json& j) { return uint8_t(std::clamp(j.get<double>(), 0.0, 255.0) + 0.5); }
+
+bool isNumberArray(const nlohmann::json& j, size_t minSize, size_t maxSize) {
+  if (!j.is_array() || j.size() < minSize || j.size() > maxSize) return false;
+  return std::all_of(j.begin(), j.end(), [](const nlohmann::json& e) { return e.is_number(); });
+}
+
+}  // namespace
+
+LayoutFields::LayoutFields(const nlohmann::json& object, const std::string& file, const std::string& path)
+    : object_(object), file_(file), path_(path) {}
+
+const nlohmann::json* LayoutFields::field(const char* key) const {
+  if (!object_.is_object()) return nullptr;
+  auto it = object_.find(key);
+  return it == object_.end() ? nullptr : &*it;
+}
+
+bool LayoutFields::has(const char* key) const { return field(key) != nullptr; }
+
+void LayoutFields::error(const char* fmt, ...) const {
+  char message[1024];
+  va_list args;
+  va_start(args, fmt);
+  vsnprintf(message, sizeof message, fmt, args);
+  va_end(args);
+  logError("layout \"%s\" %s: %s", file_.c_str(), path_.empty() ? "/" : path_.c_str(), message);
+}
+
+void LayoutFields::wrongType(const char* key, const char* expected) const {
+  error("field \"%s\" must be %s", key, expected);
+}
+
+bool LayoutFields::getString(const char* key, std::string& out) const {
+  const nlohmann::json* j = field(key);
+  if (!j) return false;
+  if (!j->is_string()) {
+    wrongType(key, "a string");
+    return false;
+  }
+  out = j->get<std::string>();
+  return true;
+}
+
+bool LayoutFields::getFloat(const char* key, float& out) const {
+  const nlohmann::json* j = field(key);
+  if (!j) return false;
+  if (!j->is_number()) {
+    wrongType(key, "a number");
+    return false;
+  }
+  out = j->get<float>();
+  return true;
+}
+
+bool LayoutFields::getInt(const char* key, int& out) const {
+  const nlohmann::json* j = field(key);
+  if (!j) return false;
+  if (!j->is_number_integer()) {
+    wrongType(key, "an integer");
+    return false;
+  }
+  out = j->get<int>();
+  return true;
+}
+
+bool LayoutFields::getBool(const char* key, bool& out) const {
+  const nlohmann::json* j = field(key);
+  if (!j) return false;
+  if (!j->is_boolean()) {
+    wrongType(key, "true or false");
+    return false;
+  }
+  out = j->get<bool>();
+  return true;
+}
+
+bool LayoutFields::getPair(const char* key, const char* form, float& first, float& second) const {
+  const nlohmann::json* j = field(key);
+  if (!j) return false;
+  if (!isNumberArray(*j, 2, 2)) {
+    wrongType(key, form);
+    return false;
+  }
+  first = (*j)[0].get<float>();
+  second = (*j)[1].get<float>();
+  return true;
+}
+
+bool LayoutFields::getVec2(const char* key, Vec2& out) const { return getPair(key, "[x, y]", out.x, out.y); }
+
+bool LayoutFields::getSize(const char* key, Size& out) const {
+  return getPair(key, "[width, height]", out.width, out.height);
+}
+
+bool LayoutFields::getScale(const char* key, Vec2& out) const {
+  const nlohmann::json* j = field(key);
+  if (j && j->is_number()) {
+    out = Vec2(j->get<float>(), j->get<float>());
+    return true;
+  }
+  return getPair(key, "a number or [sx, sy]", out.x, out.y);
+}
+
+bool LayoutFields::getColor4(const char* key, Color4B& out, bool* withAlpha) const {
+  const nlohmann::json* j = field(key);
+  if (!j) return false;
+  if (!isNumberArray(*j, 3, 4)) {
+    wrongType(key, "[r, g, b] or [r, g, b, a]");
+    return false;
+  }
+  uint8_t alpha = j->size() == 4 ? colorChannel((*j)[3]) : 255;
+  if (withAlpha) *withAlpha = j->size() == 4;
+  out = Color4B(colorChannel((*j)[0]), colorChannel((*j)[1]), colorChannel((*j)[2]), alpha);
+  return true;
+}
+
+bool LayoutFields::getValue(const char* key, Value& out) const {
+  const nlohmann::json* j = field(key);
+  if (!j) return false;
+  out = valueFromJson(*j);
+  return true;
+}
+
+Value valueFromJson(const nlohmann::json& json) {
+  switch (json.type()) {
+    case nlohmann::json::value_t::boolean: return Value(json.get<bool>());
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return Value(json.get<int64_t>());
+    case nlohmann::json::value_t::number_float: return Value(json.get<double>());
+    case nlohmann::json::value_t::string: return Value(json.get<std::string>());
+    case nlohmann::json::value_t::array: {
+      ValueVector items;
+      for (const auto& e : json) items.push_back(valueFromJson(e));
+      return Value(std::move(items));
+    }
+    case nlohmann::json::value_t::object: {
+      ValueMap items;
+      for (auto it = json.begin(); it != json.end(); ++it) items[it.key()] = valueFromJson(it.value());
+      return Value(std::move(items));
+    }
+    default: return Value();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Typed access to one object of a layout document, for the reader and the
+// node-kind loaders. A getter returns false and leaves `out` alone when the
+// field is absent; a field of the wrong type does the same after one error
+// line naming the file, the object's place in the document and the field.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Value.h"
+
+namespace engine {
+
+class LayoutFields {
+ public:
+  // `path` is the object's JSON pointer in the file, e.g. "/root/children/1".
+  LayoutFields(const nlohmann::json& object, const std::string& file, const std::string& path);
+
+  bool has(const char* key) const;
+  bool getString(const char* key, std::string& out) const;
+  bool getFloat(const char* key, float& out) const;
+  bool getInt(const char* key, int& out) const;
+  bool getBool(const char* key, bool& out) const;
+  bool getVec2(const char* key, Vec2& out) const;  // [x, y]
+  bool getSize(const char* key, Size& out) const;  // [w, h]
+  // A number scales both axes alike, [sx, sy] each on its own.
+  bool getScale(const char* key, Vec2& out) const;
+  // [r, g, b] (opaque) or [r, g, b, a]; `withAlpha` tells which.
+  bool getColor4(const char* key, Color4B& out, bool* withAlpha = nullptr) const;
+  bool getValue(const char* key, Value& out) const;
+
+  const nlohmann::json& object() const { return object_; }
+  const std::string& file() const { return file_; }
+  const std::string& path() const { return path_; }
+
+  // One error line about this object: layout "<file>" <path>: <message>.
+  void error(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
+  // The same about one of its fields, naming the expected form.
+  void wrongType(const char* key, const char* expected) const;
+
+ private:
+  const nlohmann::json* field(const char* key) const;
+  bool getPair(const char* key, const char* form, float& first, float& second) const;
+
+  const nlohmann::json& object_;
+  std::string file_;
+  std::string path_;
+};
+
+// nlohmann's value tree as an engine Value (custom properties, tests).
+Value valueFromJson(const nlohmann::json& json);
+
+}  // namespace engine

@@ -1,0 +1,262 @@
+#include "engine/io/LayoutReader.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/io/CommonNodeFields.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/LayoutBinding.h"
+#include "engine/io/LayoutFields.h"
+#include "engine/io/TimelineParser.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+namespace {
+// Deep enough for any screen; stops runaway include chains early.
+constexpr size_t kMaxIncludeDepth = 16;
+}  // namespace
+
+struct LayoutReader::Document {
+  std::string file;
+  TimelineList timelines;
+  Node* root = nullptr;  // held by readDocument while the document is read
+  std::map<std::string, RefPtr<Node>> ids;
+  std::vector<RefPtr<Node>> loaded;  // loaded listeners, children before parents
+};
+
+LayoutReader::LayoutReader(LoaderRegistry registry) : registry_(std::move(registry)) {}
+
+LayoutReader::~LayoutReader() = default;
+
+RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner) {
+  return readNodeGraphFromFile(path, owner, Director::getInstance()->getVisibleSize());
+}
+
+RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
+  std::optional<std::string> text = FileUtils::getInstance()->readFile(path);
+  if (!text) {
+    owner_ = owner;
+    animationManager_ = nullptr;
+    logError("layout \"%s\": cannot read the file", path.c_str());
+    return nullptr;
+  }
+  return readTopLevel(*text, path, owner, parentSize);
+}
+
+RefPtr<Node> LayoutReader::readNodeGraphFromString(const std::string& text, const std::string& name, Ref* owner) {
+  return readTopLevel(text, name, owner, Director::getInstance()->getVisibleSize());
+}
+
+RefPtr<Node> LayoutReader::readTopLevel(const std::string& text, const std::string& file, Ref* owner,
+                                        const Size& parentSize) {
+  owner_ = owner;
+  animationManager_ = nullptr;
+  includeStack_.clear();
+  RefPtr<Node> root = readDocument(text, file, parentSize);
+  if (!root) animationManager_ = nullptr;
+  return root;
+}
+
+RefPtr<Node> LayoutReader::readDocument(const std::string& text, const std::string& file, const Size& parentSize) {
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    logError("layout \"%s\": malformed JSON: %s", file.c_str(), e.what());
+    return nullptr;
+  }
+  if (!json.is_object() || !json.contains("root") || !json["root"].is_object()) {
+    logError("layout \"%s\": the document has no \"root\" node object", file.c_str());
+    return nullptr;
+  }
+  includeStack_.push_back(file);
+  Document doc;
+  doc.file = file;
+  doc.timelines = parseTimelines(json, file);
+  RefPtr<Node> root = readNode(doc, json["root"], "/root", nullptr, parentSize);
+  if (root) {
+    linkTracks(doc);
+    finishDocument(doc);
+  }
+  includeStack_.pop_back();
+  return root;
+}
+
+RefPtr<Node> LayoutReader::readNode(Document& doc, const nlohmann::json& object, const std::string& path,
+                                    Node* parent, const Size& parentSize) {
+  LayoutFields fields(object, doc.file, path);
+  if (!object.is_object()) {
+    fields.error("a node must be an object");
+    return nullptr;
+  }
+  const NodeLoader* loader = nullptr;
+  RefPtr<Node> node = makeNode(fields, parentSize, loader);
+  if (!node) return nullptr;
+  applyCommonNodeFields(node, fields, parentSize);
+  if (!parent) doc.root = node;
+  std::string id;
+  if (fields.getString("id", id) && !doc.ids.emplace(id, node).second)
+    fields.error("id \"%s\" is used twice; the first one keeps it", id.c_str());
+  bindNode(doc, node, fields);
+  if (parent) parent->addChild(node, node->getLocalZOrder());
+
+  auto children = object.find("children");
+  if (children != object.end()) {
+    if (!children->is_array()) {
+      fields.wrongType("children", "a list of nodes");
+    } else {
+      // A kind may hold its children elsewhere (a scroll view's container).
+      Node* holder = loader ? loader->childParent(node) : node.get();
+      for (size_t i = 0; i < children->size(); ++i)
+        readNode(doc, (*children)[i], path + "/children/" + std::to_string(i), holder, holder->getContentSize());
+    }
+  }
+  // An included root had its loaded hook in its own document.
+  if (loader && dynamic_cast<LoadedListener*>(node.get())) doc.loaded.push_back(node);
+  return node;
+}
+
+RefPtr<Node> LayoutReader::makeNode(const LayoutFields& fields, const Size& parentSize, const NodeLoader*& loader) {
+  std::string include;
+  if (fields.has("include")) {
+    if (!fields.getString("include", include)) return nullptr;
+    return readInclude(fields, include, parentSize);
+  }
+  std::string className, customClass;
+  if (fields.has("class") && !fields.getString("class", className)) return nullptr;
+  if (fields.has("customClass") && !fields.getString("customClass", customClass)) return nullptr;
+  if (!customClass.empty()) {
+    loader = registry_.findLoader(customClass);
+    if (!loader) {
+      const NodeLoader* kind = className.empty() ? nullptr : registry_.findLoader(className);
+      if (!kind) {
+        fields.error("no loader registered for custom class \"%s\"", customClass.c_str());
+        return nullptr;
+      }
+      fields.error("no loader registered for custom class \"%s\"; made as a plain %s", customClass.c_str(),
+                   className.c_str());
+      loader = kind;
+    }
+  } else {
+    if (className.empty()) {
+      fields.error("a node needs a \"class\"");
+      return nullptr;
+    }
+    loader = registry_.findLoader(className);
+    if (!loader) {
+      fields.error("unknown class \"%s\"", className.c_str());
+      return nullptr;
+    }
+  }
+  RefPtr<Node> node = loader->createNode();
+  if (!node) {
+    fields.error("the loader of \"%s\" made no node", customClass.empty() ? className.c_str() : customClass.c_str());
+    return nullptr;
+  }
+  loader->applyKindFields(node, fields);
+  return node;
+}
+
+RefPtr<Node> LayoutReader::readInclude(const LayoutFields& fields, const std::string& path, const Size& parentSize) {
+  if (std::find(includeStack_.begin(), includeStack_.end(), path) != includeStack_.end() ||
+      includeStack_.size() >= kMaxIncludeDepth) {
+    fields.error("including \"%s\" here would include it within itself", path.c_str());
+    return nullptr;
+  }
+  std::optional<std::string> text = FileUtils::getInstance()->readFile(path);
+  if (!text) {
+    fields.error("cannot read the included layout \"%s\"", path.c_str());
+    return nullptr;
+  }
+  return readDocument(*text, path, parentSize);
+}
+
+Ref* LayoutReader::bindingTarget(Document& doc, const LayoutFields& fields, const char* key) {
+  std::string target = "root";
+  if (fields.has(key) && !fields.getString(key, target)) return nullptr;
+  if (target == "owner") return owner_;
+  if (target == "root") return doc.root;
+  fields.error("\"%s\" must be \"owner\" or \"root\", not \"%s\"", key, target.c_str());
+  return nullptr;
+}
+
+void LayoutReader::bindNode(Document& doc, Node* node, const LayoutFields& fields) {
+  std::string selector, member;
+  bool hasSelector = fields.getString("selector", selector);
+  bool hasMember = fields.getString("memberName", member);
+  // Automation finds nodes by name: buttons by what they do.
+  if (hasSelector) node->setName(selector);
+  else if (hasMember) node->setName(member);
+
+  if (hasSelector) bindSelector(doc, node, fields);
+  if (node == doc.root) resolveTimelineCallbacks(doc);
+  if (hasMember) {
+    Ref* target = bindingTarget(doc, fields, "memberTarget");
+    auto* assigner = dynamic_cast<MemberAssigner*>(target);
+    if (!assigner || !assigner->assignMember(target, member, node))
+      log("layout \"%s\" %s: member \"%s\" was not taken", doc.file.c_str(), fields.path().c_str(), member.c_str());
+  }
+  auto properties = fields.object().find("customProperties");
+  if (properties == fields.object().end()) return;
+  if (!properties->is_object()) {
+    fields.wrongType("customProperties", "an object");
+    return;
+  }
+  if (auto* assigner = dynamic_cast<MemberAssigner*>(node))
+    for (auto it = properties->begin(); it != properties->end(); ++it)
+      assigner->assignCustomProperty(node, it.key(), valueFromJson(it.value()));
+}
+
+void LayoutReader::bindSelector(Document& doc, Node* node, const LayoutFields& fields) {
+  std::string selector;
+  fields.getString("selector", selector);
+  Ref* target = bindingTarget(doc, fields, "selectorTarget");
+  auto* resolver = dynamic_cast<SelectorResolver*>(target);
+  if (!resolver) return;
+  resolver->resolveControlSelector(target, selector);
+}
+
+void LayoutReader::resolveTimelineCallbacks(Document& doc) {
+  for (auto& timeline : doc.timelines)
+    for (TimelineCallbackKey& key : timeline->callbacks) {
+      Ref* target = key.target == "owner" ? owner_ : doc.root;
+      if (auto* resolver = dynamic_cast<SelectorResolver*>(target))
+        key.callback = resolver->resolveTimelineCallback(target, key.name);
+    }
+}
+
+void LayoutReader::linkTracks(Document& doc) {
+  for (auto& timeline : doc.timelines) {
+    auto& tracks = timeline->tracks;
+    tracks.erase(std::remove_if(tracks.begin(), tracks.end(),
+                                [&](TimelineTrack& track) {
+                                  auto it = doc.ids.find(track.nodeId);
+                                  if (it == doc.ids.end()) {
+                                    logError("layout \"%s\": timeline \"%s\" animates \"%s\", which no node has as id",
+                                             doc.file.c_str(), timeline->name.c_str(), track.nodeId.c_str());
+                                    return true;
+                                  }
+                                  track.onRoot = it->second.get() == doc.root;
+                                  if (!track.onRoot) track.node = it->second;
+                                  return false;
+                                }),
+                 tracks.end());
+  }
+}
+
+void LayoutReader::finishDocument(Document& doc) {
+  RefPtr<TimelineManager> manager = TimelineManager::create(doc.root, doc.file, std::move(doc.timelines));
+  if (!doc.root->getUserObject()) doc.root->setUserObject(manager);
+  RefPtr<TimelineManager> outer = animationManager_;
+  animationManager_ = manager;
+  std::string autoplay = manager->getAutoplayTimelineName();
+  if (!autoplay.empty()) manager->runTimeline(autoplay);
+  for (const RefPtr<Node>& node : doc.loaded) dynamic_cast<LoadedListener*>(node.get())->onNodeLoaded(node, this);
+  // An included document hands the reader back to the one that includes it.
+  if (includeStack_.size() > 1) animationManager_ = outer;
+}
+
+}  // namespace engine

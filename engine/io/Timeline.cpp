@@ -1,0 +1,90 @@
+#include "engine/io/Timeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Easing.h"
+
+namespace engine {
+
+namespace {
+
+// Frames of 1/60 s add up to slightly less than a key's decimal time.
+constexpr float kKeyEpsilon = 1e-5f;
+
+struct PropertyName {
+  const char* name;
+  TrackProperty property;
+};
+
+constexpr PropertyName kPropertyNames[] = {
+    {"position", TrackProperty::Position}, {"scale", TrackProperty::Scale},
+    {"scaleX", TrackProperty::ScaleX},     {"scaleY", TrackProperty::ScaleY},
+    {"rotation", TrackProperty::Rotation}, {"opacity", TrackProperty::Opacity},
+    {"visible", TrackProperty::Visible},   {"color", TrackProperty::Color},
+};
+
+uint8_t toChannel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f))); }
+
+float lerp(float a, float b, float u) { return a + (b - a) * u; }
+
+bool isStepped(TrackProperty property) { return property == TrackProperty::Visible; }
+
+}  // namespace
+
+bool trackPropertyByName(const std::string& name, TrackProperty& out) {
+  for (const auto& entry : kPropertyNames)
+    if (name == entry.name) {
+      out = entry.property;
+      return true;
+    }
+  return false;
+}
+
+bool TimelineTrack::valueAt(float time, TrackValue& out) const {
+  if (keys.empty() || time + kKeyEpsilon < keys.front().time) return false;
+  size_t i = 0;
+  while (i + 1 < keys.size() && keys[i + 1].time <= time + kKeyEpsilon) ++i;
+  const Keyframe& from = keys[i];
+  if (i + 1 == keys.size() || isStepped(property) || std::fabs(time - from.time) <= kKeyEpsilon) {
+    out = from.value;
+    return true;
+  }
+  const Keyframe& to = keys[i + 1];
+  float u = easeByName(from.easing.c_str(), (time - from.time) / (to.time - from.time));
+  out = TrackValue{lerp(from.value.x, to.value.x, u), lerp(from.value.y, to.value.y, u),
+                   lerp(from.value.z, to.value.z, u)};
+  return true;
+}
+
+TrackValue readTrackValue(const Node* node, TrackProperty property) {
+  switch (property) {
+    case TrackProperty::Position: return {node->getPositionX(), node->getPositionY()};
+    case TrackProperty::Scale: return {node->getScaleX(), node->getScaleY()};
+    case TrackProperty::ScaleX: return {node->getScaleX()};
+    case TrackProperty::ScaleY: return {node->getScaleY()};
+    case TrackProperty::Rotation: return {node->getRotation()};
+    case TrackProperty::Opacity: return {float(node->getOpacity())};
+    case TrackProperty::Visible: return {node->isVisible() ? 1.0f : 0.0f};
+    case TrackProperty::Color: {
+      const Color3B& c = node->getColor();
+      return {float(c.r), float(c.g), float(c.b)};
+    }
+  }
+  return {};
+}
+
+void applyTrackValue(Node* node, TrackProperty property, const TrackValue& v) {
+  switch (property) {
+    case TrackProperty::Position: node->setPosition(v.x, v.y); break;
+    case TrackProperty::Scale: node->setScale(v.x, v.y); break;
+    case TrackProperty::ScaleX: node->setScaleX(v.x); break;
+    case TrackProperty::ScaleY: node->setScaleY(v.x); break;
+    case TrackProperty::Rotation: node->setRotation(v.x); break;
+    case TrackProperty::Opacity: node->setOpacity(toChannel(v.x)); break;
+    case TrackProperty::Visible: node->setVisible(v.x != 0); break;
+    case TrackProperty::Color: node->setColor(Color3B(toChannel(v.x), toChannel(v.y), toChannel(v.z))); break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// A timeline of a layout document, as read: keyframe tracks that animate
+// one property of one node each, and named callbacks at given times. Plain
+// data; TimelineManager runs it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/io/LayoutBinding.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TrackProperty { Position, Scale, ScaleX, ScaleY, Rotation, Opacity, Visible, Color };
+
+// A keyed value: numbers in x (pairs in x, y; colours in x, y, z; flags 1/0).
+struct TrackValue {
+  float x = 0, y = 0, z = 0;
+};
+
+struct Keyframe {
+  float time = 0;
+  TrackValue value;
+  std::string easing;  // of the segment that starts at this key; empty = linear
+};
+
+struct TimelineTrack {
+  std::string nodeId;
+  TrackProperty property = TrackProperty::Position;
+  std::vector<Keyframe> keys;  // ascending times
+  // The animated node once the document is read. The root is not held
+  // here (it owns the manager that owns this track): onRoot says so.
+  RefPtr<Node> node;
+  bool onRoot = false;
+
+  Node* target(Node* root) const { return onRoot ? root : node.get(); }
+  // The value at `time`; false before the first key, where the track
+  // leaves the property as it is. Exact at key times; between keys eased
+  // by the earlier key's easing; flags step from key to key.
+  bool valueAt(float time, TrackValue& out) const;
+};
+
+struct TimelineCallbackKey {
+  float time = 0;
+  std::string name;
+  std::string target;         // "owner" or "root"
+  TimelineCallback callback;  // empty when nobody resolved the name
+};
+
+struct Timeline {
+  std::string name;
+  float duration = 0;
+  bool autoplay = false;
+  std::string next;  // run when this one completes (itself: loops)
+  std::vector<TimelineTrack> tracks;
+  std::vector<TimelineCallbackKey> callbacks;  // ascending times
+};
+
+using TimelineList = std::vector<std::shared_ptr<Timeline>>;
+
+// Property names as layouts write them ("position", "scaleX", ...).
+bool trackPropertyByName(const std::string& name, TrackProperty& out);
+TrackValue readTrackValue(const Node* node, TrackProperty property);
+void applyTrackValue(Node* node, TrackProperty property, const TrackValue& value);
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/BuiltinLoaders.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/LayoutLoader.h"
+#include "engine/io/LayoutReader.h"
+#include "engine/scene/EventDispatcher.h"  // a ScrollView subclass destroys its touch listener
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+class LayoutRead : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    FileUtils::getInstance()->addSearchPath(DRUPELLE_TEST_DATA, true);
+  }
+  void TearDown() override {
+    FileUtils::destroyInstance();
+    EngineFixture::TearDown();
+  }
+};
+
+TEST_F(LayoutRead, AppliesTheFieldsEveryNodeShares) {
+  LayoutReader reader;
+  RefPtr<Node> root = reader.readNodeGraphFromString(R"({"root": {"class": "Layer", "size": [400, 600], "children": [
+      {"class": "Node", "position": [10, 20], "anchor": [0.5, 0.5], "size": [30, 40], "scale": [2, 3],
+       "rotation": 45, "visible": false, "tag": 661, "zOrder": 3, "color": [10, 20, 30], "opacity": 128},
+      {"class": "Node", "positionPercent": [0.5, 0.25], "position": [5, -5], "sizePercent": [1, 0.5],
+       "scale": 1.5, "color": [1, 2, 3, 64]}]}})",
+                                                     "fields.json");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getContentSize(), Size(400, 600));
+  ASSERT_EQ(root->getChildrenCount(), 2u);
+  Node* a = root->getChildByTag(661);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->getPosition(), Vec2(10, 20));
+  EXPECT_EQ(a->getAnchorPoint(), Vec2(0.5f, 0.5f));
+  EXPECT_EQ(a->getContentSize(), Size(30, 40));
+  EXPECT_FLOAT_EQ(a->getScaleX(), 2);
+  EXPECT_FLOAT_EQ(a->getScaleY(), 3);
+  EXPECT_FLOAT_EQ(a->getRotation(), 45);
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_EQ(a->getLocalZOrder(), 3);
+  EXPECT_EQ(a->getColor(), Color3B(10, 20, 30));
+  EXPECT_EQ(a->getOpacity(), 128);
+
+  // Percentages of the parent's size, plus the absolute value as an offset.
+  Node* b = root->getChildren()[0] == a ? root->getChildren()[1] : root->getChildren()[0];
+  EXPECT_EQ(b->getPosition(), Vec2(205, 145));
+  EXPECT_EQ(b->getContentSize(), Size(400, 300));
+  EXPECT_FLOAT_EQ(b->getScaleX(), 1.5f);
+  EXPECT_FLOAT_EQ(b->getScaleY(), 1.5f);
+  EXPECT_EQ(b->getColor(), Color3B(1, 2, 3));
+  EXPECT_EQ(b->getOpacity(), 64);
+}
+
+TEST_F(LayoutRead, RootPercentagesReferToTheVisibleSizeOrTheGivenParentSize) {
+  const char* text = R"({"root": {"class": "Node", "positionPercent": [0.5, 0.5]}})";
+  LayoutReader reader;
+  Size visible = Director::getInstance()->getVisibleSize();
+  EXPECT_EQ(reader.readNodeGraphFromString(text, "centre.json")->getPosition(),
+            Vec2(visible.width / 2, visible.height / 2));
+  TempDir dir;
+  std::string file = dir.write("centre.json", text);
+  EXPECT_EQ(reader.readNodeGraphFromFile(file, nullptr, Size(100, 50))->getPosition(), Vec2(50, 25));
+}
+
+class MapStrip : public ScrollView {
+ public:
+  static RefPtr<MapStrip> create() { return createNode<MapStrip>(); }
+};
+
+TEST_F(LayoutRead, CustomClassesComeFromTheRegistryAndTakeTheirKindsFields) {
+  LoaderRegistry loaders;
+  loaders.registerLoader("MapStrip", LayoutLoader<MapStrip, ScrollViewLoader>::loader());
+  LayoutReader reader(loaders);
+  RefPtr<Node> root = reader.readNodeGraphFromString(
+      R"({"root": {"class": "ScrollView", "customClass": "MapStrip", "size": [800, 300],
+          "direction": "vertical", "containerSize": [800, 4000],
+          "children": [{"class": "Node", "tag": 1}, {"class": "Node", "tag": 2}]}})",
+      "strip.json");
+  auto* strip = dynamic_cast<MapStrip*>(root.get());
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->getDirection(), ScrollView::Direction::Vertical);
+  EXPECT_EQ(strip->getViewSize(), Size(800, 300));
+  EXPECT_EQ(strip->getContainer()->getContentSize(), Size(800, 4000));
+  EXPECT_EQ(strip->getContainer()->getChildrenCount(), 2u);
+  EXPECT_NE(strip->getContainer()->getChildByTag(2), nullptr);
+}
+
+TEST_F(LayoutRead, UnregisteredCustomClassIsMadeAsItsClassWithOneError) {
+  LogCapture log;
+  LayoutReader reader;
+  RefPtr<Node> root =
+      reader.readNodeGraphFromString(R"({"root": {"class": "Layer", "customClass": "PauseLayer"}})", "pause.json");
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(dynamic_cast<Layer*>(root.get()), nullptr);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("\"PauseLayer\""), std::string::npos) << log.errors[0];
+}
+
+TEST_F(LayoutRead, UnreadableDocumentsGiveANullRootAndOneErrorNamingTheFile) {
+  struct Case {
+    const char* text;  // null: read the missing file instead
+    const char* fault;
+  };
+  const Case cases[] = {
+      {nullptr, "cannot read the file"},
+      {R"({"root": {"class": "Layer",})", "malformed JSON"},
+      {R"([1, 2])", "no \"root\""},
+      {R"({"timelines": []})", "no \"root\""},
+      {R"({"root": {"class": "Sprocket"}})", "unknown class \"Sprocket\""},
+      {R"({"root": {"tag": 3}})", "needs a \"class\""},
+      {R"({"root": {"customClass": "Nobody"}})", "no loader registered for custom class \"Nobody\""},
+      {R"({"root": {"class": 12}})", "\"class\" must be a string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    LogCapture log;
+    LayoutReader reader;
+    RefPtr<Node> root = c.text ? reader.readNodeGraphFromString(c.text, "ui/Broken.ccbi")
+                               : reader.readNodeGraphFromFile("ui/Broken.ccbi");
+    EXPECT_EQ(root, nullptr);
+    EXPECT_EQ(reader.getAnimationManager(), nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("ui/Broken.ccbi"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << log.errors[0];
+  }
+}
+
+TEST_F(LayoutRead, ABadNodeOrFieldIsSkippedWithOneErrorAtItsPlace) {
+  struct Case {
+    const char* child;
+    const char* fault;
+    bool made;
+  };
+  const Case cases[] = {
+      {R"({"class": "Sprocket"})", "unknown class", false},
+      {R"(5)", "must be an object", false},
+      {R"({"include": "layout/none.json"})", "cannot read the included layout", false},
+      {R"({"include": "layout/include_self.json"})", "within itself", true},
+      {R"({"class": "Node", "position": "left"})", "\"position\" must be [x, y]", true},
+      {R"({"class": "Node", "scale": [1, 2, 3]})", "\"scale\" must be a number or [sx, sy]", true},
+      {R"({"class": "Node", "tag": 1.5})", "\"tag\" must be an integer", true},
+      {R"({"class": "Node", "color": [1, 2]})", "\"color\" must be [r, g, b]", true},
+      {R"({"class": "Node", "memberName": "m", "memberTarget": "parent"})", "\"memberTarget\" must be", true},
+      {R"({"class": "Node", "children": {}})", "\"children\" must be a list", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.child);
+    LogCapture log;
+    LayoutReader reader;
+    std::string text =
+        std::string(R"({"root": {"class": "Layer", "children": [)") + c.child + R"(, {"class": "Node", "tag": 7}]}})";
+    RefPtr<Node> root = reader.readNodeGraphFromString(text, "odd.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildrenCount(), c.made ? 2u : 1u);
+    EXPECT_NE(root->getChildByTag(7), nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("/root/children/0"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << log.errors[0];
+  }
+}
+
+}  // namespace
