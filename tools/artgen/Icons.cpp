@@ -192,8 +192,9 @@ void drawCat(cairo_t* cr, double w, double h, Mood mood) {
                 setColor(c, ink);
             }
             if (mood == Mood::Sad || mood == Mood::Crying) {
-                cairo_move_to(c, ex - side * 12, ey - 22);
-                cairo_line_to(c, ex + side * 10, ey - 28);
+                // Brows raised at the inner ends: worried, not cross.
+                cairo_move_to(c, ex - side * 12, ey - 30);
+                cairo_line_to(c, ex + side * 10, ey - 22);
                 cairo_set_line_width(c, 4);
                 cairo_stroke(c);
             }
