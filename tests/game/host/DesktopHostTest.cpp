@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "host/DesktopHost.h"
 #include "host/JsonValue.h"
 #include "support/EngineFixture.h"
