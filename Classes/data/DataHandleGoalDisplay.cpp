@@ -34,6 +34,11 @@ void showText(engine::Label* label, const std::string& text) {
   if (label) label->setString(text);
 }
 
+void hideSlot(const GoalInfo& goal) {
+  hide(goal.goalSprite);
+  hide(goal.countLabel);
+}
+
 std::string fraction(int done, int total) { return std::to_string(done) + "/" + std::to_string(total); }
 
 }  // namespace
@@ -68,8 +73,7 @@ int DataHandle::setGoalInfo(int level, std::map<int, GoalInfo>& goals) const {
     goal.goalType = info.taskType(slot);
     goal.goalCount = info.taskCount(slot);
     if (goal.goalType == GOAL_NONE) {
-      hide(goal.goalSprite);
-      hide(goal.countLabel);
+      hideSlot(goal);
       continue;
     }
     showText(goal.countLabel, std::to_string(goal.goalCount));
@@ -90,8 +94,7 @@ int DataHandle::setGoalResultInfo(std::map<int, GoalInfo>& goals) const {
     if (it == goals.end()) continue;
     GoalInfo& goal = it->second;
     if (goal.goalType == GOAL_NONE) {
-      hide(goal.goalSprite);
-      hide(goal.countLabel);
+      hideSlot(goal);
       continue;
     }
     const bool done = goal.finishCount >= goal.goalCount;

@@ -1,20 +1,16 @@
 #include "data/Encryption.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/io/Base64.h"
 
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// The 6-bit value of an alphabet character, -1 for anything else ("=" included).
-int sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
+bool isAlphabet(char c) { return c != '\0' && std::strchr(kAlphabet, c) != nullptr; }
 
 }  // namespace
 
@@ -41,28 +37,10 @@ std::string Encryption::base64Encode(const unsigned char* bytes, unsigned int le
 }
 
 std::string Encryption::base64Decode(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3 + 2);
-  uint32_t group = 0;
-  int count = 0;
-  for (char c : text) {
-    int value = sextet(c);
-    if (value < 0) break;
-    group = (group << 6) | uint32_t(value);
-    if (++count == 4) {
-      out += char((group >> 16) & 0xff);
-      out += char((group >> 8) & 0xff);
-      out += char(group & 0xff);
-      group = 0;
-      count = 0;
-    }
-  }
-  // A trailing group of two or three characters carries one or two bytes; a lone one carries none.
-  if (count == 2) {
-    out += char((group >> 4) & 0xff);
-  } else if (count == 3) {
-    out += char((group >> 10) & 0xff);
-    out += char((group >> 2) & 0xff);
-  }
-  return out;
+  size_t usable = 0;
+  while (usable < text.size() && isAlphabet(text[usable])) ++usable;
+  if (usable % 4 == 1) --usable;  // a lone last character carries no byte
+  std::vector<uint8_t> bytes;
+  engine::decodeBase64(text.substr(0, usable), bytes);
+  return std::string(bytes.begin(), bytes.end());
 }

@@ -1,5 +1,4 @@
-#include "app/HostBridge.h"
-#include "support/EngineFixture.h"
+#include "game/app/HostBridgeFixture.h"
 
 namespace {
 
@@ -11,24 +10,13 @@ class RecordingHost : public HostEndpoint {
 
 }  // namespace
 
-class HostBridgeTest : public EngineFixture {
+class HostBridgeTest : public HostBridgeFixture<RecordingHost> {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    HostBridge::resetForTests();
-    HostBridge::setHost(&host);
-  }
-  void TearDown() override {
-    HostBridge::resetForTests();
-    EngineFixture::TearDown();
-  }
-
   // Registers a handler that records which registration got which answer.
   void listen(const std::string& group, const std::string& name, const std::string& who) {
     HostBridge::addCallback(group, name, [this, who](const engine::Value& v) { heard.push_back({who, v}); });
   }
 
-  RecordingHost host;
   std::vector<std::pair<std::string, engine::Value>> heard;
 };
 

@@ -1,20 +1,10 @@
 #include "engine/base/Log.h"
+#include "game/app/HostBridgeFixture.h"
 #include "host/DesktopHost.h"
 #include "host/JsonValue.h"
-#include "support/EngineFixture.h"
 
-class DesktopHostTest : public EngineFixture {
+class DesktopHostTest : public HostBridgeFixture<DesktopHost> {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    HostBridge::resetForTests();
-    HostBridge::setHost(&host);
-  }
-  void TearDown() override {
-    HostBridge::resetForTests();
-    EngineFixture::TearDown();
-  }
-
   void listen(const std::string& name) {
     HostBridge::addCallback("Test", name, [this, name](const engine::Value& v) { heard.push_back({name, v}); });
   }
@@ -23,7 +13,6 @@ class DesktopHostTest : public EngineFixture {
     return engine::ValueMap{{"productId", product}, {"to_be_called", "purchaseCallback"}, {"to_group", "BuyGemsBox"}};
   }
 
-  DesktopHost host;
   std::vector<std::pair<std::string, engine::Value>> heard;
 };
 
