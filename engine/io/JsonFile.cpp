@@ -22,8 +22,6 @@ const Json* optionalField(const Json& object, const char* key) {
   return it == object.end() ? nullptr : &*it;
 }
 
-std::string quoted(const char* key) { return std::string("\"") + key + "\""; }
-
 }  // namespace
 
 bool parseJsonContent(const std::string& text, const std::string& source,
@@ -50,9 +48,9 @@ bool readJsonContent(const std::string& path, const std::function<void(const Jso
 }
 
 const Json& requiredField(const Json& object, const char* key) {
-  if (!object.is_object()) throw JsonFault(std::string("expected an object holding \"") + key + "\"");
+  if (!object.is_object()) throw JsonFault("expected an object holding " + inQuotes(key));
   auto it = object.find(key);
-  if (it == object.end()) throw JsonFault(std::string("missing \"") + key + "\"");
+  if (it == object.end()) throw JsonFault("missing " + inQuotes(key));
   return *it;
 }
 
@@ -63,35 +61,53 @@ float toNumber(const Json& value, const std::string& what) {
 
 float numberField(const Json& object, const char* key, float fallback) {
   const Json* v = optionalField(object, key);
-  return v ? toNumber(*v, quoted(key)) : fallback;
+  return v ? toNumber(*v, inQuotes(key)) : fallback;
 }
 
 int intField(const Json& object, const char* key, int fallback) {
   const Json* v = optionalField(object, key);
   if (!v) return fallback;
-  if (!v->is_number_integer()) throw JsonFault(quoted(key) + " must be a whole number");
+  if (!v->is_number_integer()) throw JsonFault(inQuotes(key) + " must be a whole number");
   return v->get<int>();
 }
 
 bool boolField(const Json& object, const char* key, bool fallback) {
   const Json* v = optionalField(object, key);
   if (!v) return fallback;
-  if (!v->is_boolean()) throw JsonFault(quoted(key) + " must be true or false");
+  if (!v->is_boolean()) throw JsonFault(inQuotes(key) + " must be true or false");
   return v->get<bool>();
 }
 
 std::string stringField(const Json& object, const char* key, const std::string& fallback) {
   const Json* v = optionalField(object, key);
   if (!v) return fallback;
-  if (!v->is_string()) throw JsonFault(quoted(key) + " must be a string");
+  if (!v->is_string()) throw JsonFault(inQuotes(key) + " must be a string");
   return v->get<std::string>();
 }
 
 Vec2 vec2Field(const Json& object, const char* key, Vec2 fallback) {
   const Json* v = optionalField(object, key);
   if (!v) return fallback;
-  if (!v->is_array() || v->size() != 2) throw JsonFault(quoted(key) + " must be [x, y]");
-  return Vec2(toNumber((*v)[0], quoted(key)), toNumber((*v)[1], quoted(key)));
+  if (!v->is_array() || v->size() != 2) throw JsonFault(inQuotes(key) + " must be [x, y]");
+  return Vec2(toNumber((*v)[0], inQuotes(key)), toNumber((*v)[1], inQuotes(key)));
+}
+
+std::string inQuotes(const std::string& name) { return "\"" + name + "\""; }
+
+void rejectUnknownKeys(const Json& object, std::initializer_list<const char*> known) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    bool found = false;
+    for (const char* key : known) found = found || it.key() == key;
+    if (!found) throw JsonFault("unknown key " + inQuotes(it.key()));
+  }
+}
+
+void inContext(const std::string& where, const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    throw JsonFault(where + ": " + withoutExceptionTag(e.what()));
+  }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // (missing file, malformed text, a field of the wrong kind) becomes one error
 // line "<file>: <fault>" and an empty result. Nothing escapes a reader.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,5 +41,12 @@ std::string stringField(const Json& object, const char* key, const std::string& 
 Vec2 vec2Field(const Json& object, const char* key, Vec2 fallback);
 // Value of a number, or a fault naming `what`.
 float toNumber(const Json& value, const std::string& what);
+// "name", in double quotes, as faults cite keys and names.
+std::string inQuotes(const std::string& name);
+// A fault for the first key of `object` outside `known`, so typos in
+// content never go unnoticed.
+void rejectUnknownKeys(const Json& object, std::initializer_list<const char*> known);
+// Runs `body`; a fault inside it is reported with "`where`: " in front.
+void inContext(const std::string& where, const std::function<void()>& body);
 
 }  // namespace engine

@@ -1,23 +1,15 @@
 #include "engine/nodes/ParticleConfig.h"
 
-#include <set>
-
 #include "engine/io/JsonFile.h"
 
 namespace engine {
 namespace {
 
-const std::set<std::string> kKnownKeys = {
-    "texture", "maxParticles", "emissionRate", "duration", "life", "angle", "speed",
-    "gravity", "radialAccel", "tangentialAccel", "startSize", "endSize", "startColor",
-    "startColorVar", "endColor", "endColorVar", "rotation", "spin", "positionVar",
-    "blend", "positionType"};
-
 // A plain number (no variance) or [value, variance].
 Ranged rangedField(const Json& o, const char* key, Ranged fallback) {
   auto it = o.find(key);
   if (it == o.end()) return fallback;
-  std::string what = std::string("\"") + key + "\"";
+  std::string what = inQuotes(key);
   if (it->is_number()) return Ranged{toNumber(*it, what), 0};
   if (!it->is_array() || it->size() != 2) throw JsonFault(what + " must be a number or [value, variance]");
   return Ranged{toNumber((*it)[0], what), toNumber((*it)[1], what)};
@@ -27,7 +19,7 @@ Ranged rangedField(const Json& o, const char* key, Ranged fallback) {
 Color4F colorField(const Json& o, const char* key, Color4F fallback) {
   auto it = o.find(key);
   if (it == o.end()) return fallback;
-  std::string what = std::string("\"") + key + "\"";
+  std::string what = inQuotes(key);
   if (!it->is_array() || it->size() != 4) throw JsonFault(what + " must be [r, g, b, a] with 0..255");
   float c[4];
   for (int i = 0; i < 4; ++i) {
@@ -39,8 +31,10 @@ Color4F colorField(const Json& o, const char* key, Color4F fallback) {
 
 ParticleConfig buildConfig(const Json& o) {
   if (!o.is_object()) throw JsonFault("the emitter must be a JSON object");
-  for (auto it = o.begin(); it != o.end(); ++it)
-    if (!kKnownKeys.count(it.key())) throw JsonFault("unknown key \"" + it.key() + "\"");
+  rejectUnknownKeys(o, {"texture", "maxParticles", "emissionRate", "duration", "life", "angle", "speed",
+                       "gravity", "radialAccel", "tangentialAccel", "startSize", "endSize", "startColor",
+                       "startColorVar", "endColor", "endColorVar", "rotation", "spin", "positionVar",
+                       "blend", "positionType"});
 
   ParticleConfig c;
   c.texture = stringField(o, "texture", "");
