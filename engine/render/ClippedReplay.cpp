@@ -14,7 +14,9 @@ class Replay {
     matchClips();
   }
 
-  void run() { replayInPiece(0, commands_.size(), mapping_.designBounds(), mapping_.viewport()); }
+  void run(const PixelRect& limit) {
+    replayInPiece(0, commands_.size(), mapping_.designBounds(), mapping_.viewport().intersection(limit));
+  }
 
  private:
   // closing_[i]: the PopClip that ends the PushClip at i (or the end of the list).
@@ -61,7 +63,12 @@ class Replay {
 }  // namespace
 
 void replayClipped(const DisplayList& list, const FrameMapping& mapping, ClippedDrawTarget& target) {
-  Replay(list, mapping, target).run();
+  Replay(list, mapping, target).run(mapping.viewport());
+}
+
+void replayClipped(const DisplayList& list, const FrameMapping& mapping, ClippedDrawTarget& target,
+                   const PixelRect& limit) {
+  Replay(list, mapping, target).run(limit);
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class ClippedDrawTarget {
   virtual void drawTriangles(const DisplayList& list, const DrawCommand& command) = 0;
 };
 
+// `limit` narrows every scissor further (a band of rows drawn by one thread).
 void replayClipped(const DisplayList& list, const FrameMapping& mapping, ClippedDrawTarget& target);
+void replayClipped(const DisplayList& list, const FrameMapping& mapping, ClippedDrawTarget& target,
+                   const PixelRect& limit);
 
 }  // namespace engine

@@ -3,19 +3,27 @@
 // screenshots, and the window when the platform offers no GPU renderer.
 // Nearest-texel sampling, straight-alpha blending over an opaque frame,
 // pixel centres decide coverage (edges half-open, as GPUs do). Axis-aligned
-// quads, the bulk of every frame, take a fast path. Texture pixels are read
-// where they are; a texture without pixels draws nothing. Main thread only.
+// quads, the bulk of every frame, take a fast path, and bands of rows are
+// drawn on a few threads. Texture pixels are read where they are; a texture
+// without pixels draws nothing. Call from one thread.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/ClippedReplay.h"
+#include "engine/base/ParallelFor.h"
+#include "engine/render/DisplayList.h"
 #include "engine/render/TextureReleaseWatch.h"
+#include "engine/scene/View.h"
 
 namespace engine {
 
-class SoftwareRasterizer : private ClippedDrawTarget {
+class SoftwareRasterizer {
  public:
+  // `threads` drawing bands at once; 0 picks a few by the machine.
+  explicit SoftwareRasterizer(unsigned threads = 0);
+  ~SoftwareRasterizer();
+
   // A frame of the view's size: black, then the list in the design area.
   void draw(const DisplayList& list, const View& view);
 
@@ -26,19 +34,14 @@ class SoftwareRasterizer : private ClippedDrawTarget {
   Color4B pixelAt(int x, int y) const;
 
  private:
-  struct TextureView;
-  void setScissor(const PixelRect& pixels) override { scissor_ = pixels; }
-  void drawTriangles(const DisplayList& list, const DrawCommand& command) override;
-  bool drawQuadFast(const Vertex* v, const TextureView& texture);
-  void drawTriangle(const Vertex* v, const TextureView& texture);
-  bool isOpaque(const Texture& texture);
+  class Painter;
+  void learnTextures(const DisplayList& list);
 
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> frame_;
-  PixelRect scissor_;
-  const FrameMapping* mapping_ = nullptr;
-  std::unordered_map<uint64_t, bool> opaque_;  // by texture id
+  std::unordered_map<uint64_t, bool> opaque_;  // by texture id, filled before painters start
   TextureReleaseWatch released_;
+  std::unique_ptr<ParallelFor> workers_;
 };
 
 }  // namespace engine

@@ -130,3 +130,20 @@ TEST_F(OffscreenRendererTest, MirroredPicturesTintsAndFades) {
 }
 
 }  // namespace
+
+TEST(SoftwareRasterizerBands, ManyThreadsDrawExactlyWhatOneDraws) {
+  auto tall = View::create("tall");
+  tall->setFrameSize(300, 700);  // letterboxed above and below
+  tall->setDesignResolutionSize(50, 100, ResolutionPolicy::SHOW_ALL);
+  auto picture = quadrants();
+  DisplayList list = scene(picture);
+  list.addRect(nullptr, AffineTransform::rotation(20), Rect(10, 10, 30, 70), Rect(0, 0, 1, 1),
+               Color4B(0, 255, 255, 100), nullptr);
+  SoftwareRasterizer one(1), many(3);
+  one.draw(list, *tall);
+  many.draw(list, *tall);
+  ASSERT_EQ(one.width(), many.width());
+  ASSERT_EQ(one.height(), many.height());
+  size_t n = size_t(one.width()) * size_t(one.height());
+  EXPECT_TRUE(std::equal(one.pixels(), one.pixels() + n, many.pixels()));
+}
