@@ -59,6 +59,9 @@ void Armature::onEnter() {
   scheduleUpdate();
 }
 
-void Armature::update(float dt) { animation_->update(dt); }
+void Armature::update(float dt) {
+  RefPtr<Armature> keepAlive(this);  // an event callback may remove us from the tree
+  animation_->update(dt);
+}
 
 }  // namespace engine
