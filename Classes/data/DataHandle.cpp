@@ -60,7 +60,9 @@ void DataHandle::initSetting() {
   bgmOn = store->getBoolForKey("BgmOn", true);
 }
 
-bool DataHandle::isHaveSaveFile() { return engine::UserDefault::getInstance()->getBoolForKey("isHaveSaveFileXml", false); }
+bool DataHandle::isHaveSaveFile() {
+  return engine::UserDefault::getInstance()->getBoolForKey("isHaveSaveFileXml", false);
+}
 
 std::vector<std::string> DataHandle::split(const std::string& text, const std::string& separator) {
   // An empty separator would be found at every position without advancing.

@@ -16,6 +16,7 @@
 #include "data/LevelInfo.h"
 #include "data/LevelStoreData.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 #include "node/BoardTypes.h"
 
 namespace engine {
@@ -151,6 +152,10 @@ class DataHandle {
   int64_t getCurrTimeSec();
   // Calendar days from t2 to t1 in local time; positive when t1 is on a later day.
   int getDiffDay(int64_t t1, int64_t t2);
+
+  // A snapshot for automation's state dump: lives, gems, flags, every map
+  // (zero entries left out, as in the records) and all levels. Changes nothing.
+  engine::Value describeState();
 
   virtual int getGameVersion() const { return gameVersion; }
   virtual int getLevelInd() const { return levelInd; }

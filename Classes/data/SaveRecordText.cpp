@@ -23,7 +23,8 @@ bool fitsInt(int64_t value) { return value >= INT_MIN && value <= INT_MAX; }
 
 }  // namespace
 
-void parse(const std::string& text, const std::string& recordName, const std::function<bool(const std::string&)>& read) {
+void parse(const std::string& text, const std::string& recordName,
+           const std::function<bool(const std::string&)>& read) {
   int refused = 0;
   std::string firstRefused;
   size_t position = 0;

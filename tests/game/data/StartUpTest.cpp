@@ -112,3 +112,28 @@ TEST_F(StartUp, MaxLevelIdOutsideTheLevelsIsBroughtBack) {
   for (const auto& line : log.errors) reported |= line.find("\"MaxLevelId\" 400") != std::string::npos;
   EXPECT_TRUE(reported);
 }
+
+TEST_F(StartUp, StateSnapshotForAutomation) {
+  auto* d = data();
+  d->purchaseGems(30);
+  d->unlockProps(TOOL_ROW, 2);
+  d->setLevelInd(1);
+  d->setNewComerHelp();
+  d->levelStoreData[1].result = 3;
+  const auto storeBefore = d->storeInfo;
+  engine::Value state = d->describeState();
+  EXPECT_EQ(d->storeInfo, storeBefore);
+  EXPECT_EQ(state["lives"].asInt(), 15);
+  EXPECT_EQ(state["gems"].asInt(), 30);
+  EXPECT_EQ(state["lifeCountdown"].asInt(), 0);
+  EXPECT_EQ(state["tools"].toJson(), R"({"3":2})");
+  EXPECT_EQ(state["toolsUnlocked"].toJson(), "[3]");
+  EXPECT_EQ(state["store"].toJson(), R"({"1":15,"2":30})");
+  EXPECT_EQ(state["dailyReward"].toJson(), "{}");
+  EXPECT_EQ(state["newComerHelp"].toJson(), "[1]");
+  EXPECT_EQ(state["levels"]["1"].toJson(), R"({"result":3,"unlocked":true})");
+  EXPECT_EQ(state["levels"].asDict().size(), 158u);
+  EXPECT_TRUE(state["isNewUser"].asBool());
+  EXPECT_EQ(state["levelInd"].getType(), engine::Value::Type::Integer);
+  EXPECT_EQ(state["soundOn"].getType(), engine::Value::Type::Bool);
+}

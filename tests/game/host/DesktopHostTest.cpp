@@ -51,7 +51,8 @@ TEST_F(DesktopHostTest, RatingAndLoginAreAnsweredButLogoutIsNot) {
   listen("rateCallback");
   listen("loginCallback");
   listen("logoutCallback");
-  HostBridge::send("showRateDialog", engine::ValueMap{{"to_be_called", "rateCallback"}, {"to_group", "RateCallbackSelector"}});
+  HostBridge::send("showRateDialog",
+                   engine::ValueMap{{"to_be_called", "rateCallback"}, {"to_group", "RateCallbackSelector"}});
   HostBridge::send("callFacebook", engine::ValueMap{{"eventcode", "login"}, {"to_be_called", "loginCallback"}});
   HostBridge::send("callFacebook", engine::ValueMap{{"eventcode", "logout"}, {"to_be_called", "logoutCallback"}});
   HostBridge::send("showInterstitialsAds");
@@ -67,7 +68,8 @@ TEST_F(DesktopHostTest, RatingAndLoginAreAnsweredButLogoutIsNot) {
 }
 
 TEST_F(DesktopHostTest, AnswerToAClosedPopupIsDropped) {
-  HostBridge::addCallback("BuyGemsBox", "purchaseCallback", [this](const engine::Value& v) { heard.push_back({"", v}); });
+  HostBridge::addCallback("BuyGemsBox", "purchaseCallback",
+                          [this](const engine::Value& v) { heard.push_back({"", v}); });
   HostBridge::send("purchase", purchase("2"));
   HostBridge::removeGroup("BuyGemsBox");  // the shop closed while the store was busy
   frames(DesktopHost::kAnswerDelayFrames + 1);
@@ -94,7 +96,8 @@ TEST_F(DesktopHostTest, EveryMessageIsLoggedAsOneJsonLine) {
 }
 
 TEST(JsonValue, TypedInAnswersBecomeHostValues) {
-  auto value = valueFromJson(nlohmann::json::parse(R"({"productId":1,"result":1,"who":{"n":"x"},"l":[true,2.5,null]})"));
+  auto json = nlohmann::json::parse(R"({"productId":1,"result":1,"who":{"n":"x"},"l":[true,2.5,null]})");
+  auto value = valueFromJson(json);
   EXPECT_EQ(value["productId"].getType(), engine::Value::Type::Integer);
   EXPECT_EQ(value["who"]["n"].asString(), "x");
   EXPECT_EQ(value.toJson(), R"({"l":[true,2.5,null],"productId":1,"result":1,"who":{"n":"x"}})");
