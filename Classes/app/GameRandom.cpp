@@ -1,0 +1,21 @@
+#include "app/GameRandom.h"
+
+#include <cstdlib>
+
+#include "engine/base/Clock.h"
+
+namespace {
+bool hasFixedSeed = false;
+long fixedSeed = 0;
+}  // namespace
+
+void setFixedRandomSeed(long seed) {
+  hasFixedSeed = true;
+  fixedSeed = seed;
+}
+
+void clearFixedRandomSeed() { hasFixedSeed = false; }
+
+void seedRandomFromTime() { srand48(hasFixedSeed ? fixedSeed : long(engine::Clock::get().now())); }
+
+int randomBelow(int n) { return int(lrand48() % long(n)); }

@@ -1,0 +1,292 @@
+#pragma once
+// The play screen and owner of the board: the candy grid, the obstacle
+// lists, the board node and every turn flag. One class, its rules split by
+// concern over the GamePlayLayer*.cpp files:
+//   GamePlayLayer.cpp            lifecycle, layout binding, level start, display
+//   GamePlayLayerBoard.cpp       building a level's board from its map
+//   GamePlayLayerInput.cpp       touches, the bar test and the swap
+//   GamePlayLayerChain.cpp       finding lines and choosing the specials they leave
+//   GamePlayLayerMark.cpp        marking removals and blast areas, layer hits
+//   GamePlayLayerMerge.cpp       merge pieces sliding together
+//   GamePlayLayerRemove.cpp      the removal pass and the explosion effects
+//   GamePlayLayerSpecialPairs.cpp what two swapped specials (or a colour candy) do
+//   GamePlayLayerObstacles.cpp   floors, bricks, desserts, bars, ice, cakes, jam
+//   GamePlayLayerCollect.cpp     goal pieces flying to their slots
+//   GamePlayLayerGravity.cpp     falling and refilling
+//   GamePlayLayerTurn.cpp        the per-frame turn loop, goals and score
+//   GamePlayLayerProps.cpp       where props hook in
+// Rules code talks only to engine nodes, so it all runs headless.
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/GoalInfo.h"
+#include "engine/io/LayoutBinding.h"
+#include "engine/io/LayoutLoader.h"
+#include "engine/io/BuiltinLoaders.h"
+#include "engine/io/TileMap.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "node/BoardGeometry.h"
+#include "node/BoardTypes.h"
+#include "node/BorderLayer.h"
+#include "node/Candy.h"
+#include "node/Element.h"
+#include "node/GridBg.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+class GuidedMove;
+
+class GamePlayLayer : public engine::Layer,
+                      public engine::SelectorResolver,
+                      public engine::MemberAssigner,
+                      public engine::LoadedListener {
+ public:
+  static engine::RefPtr<GamePlayLayer> create();
+  // The play layer while a play screen exists, else null.
+  static GamePlayLayer* getInstance();
+  ~GamePlayLayer() override;
+  bool init() override;
+
+  // Level start (GamePlayLayer.cpp).
+  virtual bool initGame(int level);
+  void startLevel();
+  void onPageStart() {}
+  void initLevelConfig();
+
+  // Board (GamePlayLayerBoard.cpp).
+  void initGameMap();
+  Candy* getCandyByRowCol(int row, int col) const;
+  engine::Vec2 getMapBoxPosByRowCol(int row, int col) const;
+  void cleanAllCandy();
+
+  // Input and swapping (GamePlayLayerInput.cpp).
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  void onTouchMoved(engine::Touch* touch, engine::Event* event);
+  void onTouchEnded(engine::Touch* touch, engine::Event* event);
+  void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+  Candy* candyOfPoint(const engine::Vec2& boardPoint) const;
+  bool isSlide(int row, int col, SlideDirection direction) const;
+  void swapCandy();
+  void swapNoMove(Candy* a, Candy* b);
+  void swapCandyInfo(const BoardPos& a, const BoardPos& b);
+  void swapComboCandy(Candy* a, Candy* b);
+
+  // Chains, marking and merges (Chain, Mark, Merge).
+  void checkAndRemoveChain();
+  void getColChain(Candy* c, std::vector<Candy*>& out) const;
+  void getRowChain(Candy* c, std::vector<Candy*>& out) const;
+  void findSameCandy(std::set<int>& seen, CandyType type, int row, int col) const;
+  void markRemove(Candy* c, bool direct);
+  void markThreeHVCandy(int row, int col, Candy* lineSpecial);
+  void markHeti(Candy* c, const BoardPos& target, bool iceOnly);
+  bool removeHeti();
+  void hetiActionCallback(engine::Node* piece);
+  void addComboCandyMark(int index, ComboMode mode);
+  void addCandyMark(int index);
+
+  // Removal (GamePlayLayerRemove.cpp, GamePlayLayerSpecialPairs.cpp).
+  bool removeCandy();
+  void explodeSpecialH(Candy* candy);
+  void explodeSpecialV(Candy* candy);
+  void explodeBomb(const engine::Vec2& boardPoint);
+  void explodeCandy(Candy* candy);
+  void explodeSpecialThreeHV(Candy* candy, ComboMode mode);
+  void propsCandyExchangeCallback();
+  void changeComboCandyAction(Candy* colour, Candy* special);
+  void actionEndCallback(engine::Node* node);
+
+  // Obstacles and collectables (GamePlayLayerObstacles.cpp, GamePlayLayerCollect.cpp).
+  bool removeMapBg(int row, int col);
+  bool removeBrick(int row, int col, bool direct);
+  void removeDessert(int row, int col, bool direct);
+  void removeZhuZi(int row, int col);
+  void removeRowZhuZi(int row, int col, bool prop);
+  void removeColZhuZi(int row, int col, bool prop);
+  void cleanZhuZiCheck();
+  void removeIce(int row, int col);
+  void removeElementBg(int row, int col);
+  bool removeCake(int row, int col);
+  bool hasJam(int row, int col) const;
+  void addJam(int row, int col);
+  void addJamEffect(const engine::Vec2& boardPoint);
+  int brickHolds(int row, int col) const;
+  int iceLockedCount(int row, int col) const;
+  void playFlyCandy(Candy* candy);
+  void playDessertAction(int row, int col);
+  void playBubbleAction(int row, int col);
+  engine::RefPtr<engine::Node> getPlayRewardEffect();
+
+  // Gravity (GamePlayLayerGravity.cpp).
+  void fillVacancies();
+  bool CanDropToNode(int row, int col) const;
+  bool fillFromAbove(int row, int col);
+  bool dropCandyToDown(const BoardPos& from, const BoardPos& to);
+  void AddNewDropItem(int row, int col, const engine::Vec2& start);
+  int getOverBubble() const;
+  int getOverCandy(CandyType type) const;
+
+  // Turn loop, goals and score (GamePlayLayerTurn.cpp).
+  void update(float dt) override;
+  bool checkIsAnimationing() const;
+  void updateStep(int n);
+  void costStep();
+  void updateScore(int s);
+  int isTarget(int goalType) const;
+  void accomplishGoals(int goalType, bool deferDisplay, int amount);
+  bool checkAccomplishGoals() const;
+  int getOverGoals(int goalType) const;
+
+  // Display that the play screen's HUD fills in (GamePlayLayer.cpp).
+  void updateStarBar();
+  void addScoreHint(Candy* candy, int points);
+  void addPerformanceHint(int cascades);
+
+  // Props (GamePlayLayerProps.cpp).
+  void reportToolUseInfo(const std::string& toolName);
+  void playPropsAction(ToolType tool);
+
+  // Automation: a cell's centre in world space, and whether a swap is accepted now.
+  bool boardAcceptsSwap() const { return canTouch; }
+
+  // Layout binding.
+  engine::MenuCallback resolveMenuSelector(engine::Ref* target, const std::string& name) override;
+  engine::TimelineCallback resolveTimelineCallback(engine::Ref* target, const std::string& name) override;
+  bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
+  void onNodeLoaded(engine::Node* node, engine::LayoutReader* reader) override;
+
+  // Board state, shared by every concern of the play screen.
+  int rowCount = 9;
+  int colCount = 9;
+  int levelId = 0;
+  int stepCount = 0;
+  int score = 0;
+  int starCount = 0;
+  int comboCount = 0;
+  std::array<int, 9> dropRow{};
+  int maxRow = 0;
+  int minRow = 9;
+  // The piece of each cell, index row * colCount + col; null = emptied by a
+  // removal. Not owning: boardNode owns the candies, and a cell is cleared
+  // before its candy leaves the board.
+  std::vector<Candy*> candyGrid;
+  engine::RefPtr<engine::TileMap> tileMap;
+  engine::RefPtr<engine::Node> boardNode;
+  engine::RefPtr<BorderLayer> mapLayer;
+  engine::RefPtr<BorderLayer> borderLayer;
+  std::vector<engine::RefPtr<GridBg>> mapBgList;
+  std::vector<engine::RefPtr<GridBg>> jamList;
+  std::vector<engine::RefPtr<Element>> iceList;
+  std::vector<engine::RefPtr<GridBg>> iceBgList;
+  std::vector<engine::RefPtr<Element>> brickList;
+  std::vector<engine::RefPtr<Element>> zhuziList;
+  std::vector<engine::RefPtr<Element>> cakeBoxList;
+  // Owning, so that a swapped candy removed by the move can still be told
+  // apart from a new candy that happens to reuse its memory.
+  engine::RefPtr<Candy> swapCandyA;
+  engine::RefPtr<Candy> swapCandyB;
+  int propRow = 0;
+  int propCol = 0;
+  bool canTouch = true;
+  bool hasSwapped = false;
+  bool needAnimationCheck = true;
+  bool needFill = false;
+  bool propPlaying = false;
+  bool isVerticalSwap = true;
+  bool outOfMoveOpen = false;
+  bool levelCompleted = false;
+  bool refreshing = false;
+  bool superStarHint = false;
+  bool resultOpen = false;
+  bool superStarActive = false;
+  bool superStarStep = false;
+  bool superStarSkip = false;
+  bool toolSelected = false;
+  ToolType selectedTool = TOOL_NONE;
+  engine::RefPtr<engine::Node> toolMaskLayer;
+  GuidedMove* newComerHelp = nullptr;  // not owning: the tutorial clears it when it ends
+  float flyDuration = 0;
+  std::map<int, GoalInfo> goalInfos;  // slots 1 - 4
+
+  // Layout members the board uses.
+  engine::RefPtr<engine::Sprite> m_pBg;
+  engine::RefPtr<engine::Node> mMapParent;
+  engine::RefPtr<engine::Label> mLevelLabel;
+  engine::RefPtr<engine::Label> mMovesLabel;
+  engine::RefPtr<engine::Label> mScoreLabel;
+  std::map<int, engine::RefPtr<engine::Sprite>> aimSprites;
+  std::map<int, engine::RefPtr<engine::Label>> aimLabels;
+  std::map<int, engine::RefPtr<engine::Sprite>> aimDoneMarks;
+
+ protected:
+  GamePlayLayer();
+
+ private:
+  // Board building.
+  std::array<int, 81> readLayer(const char* name) const;
+  void createBorder();
+  void createMapBg();
+  void createElement();
+  void createObstacle();
+  void createZhuZi();
+  void createCakeBox();
+  void createCandy();
+  std::vector<CandyType> initialAvoidList(const std::array<int, 81>& tiles, int row, int col) const;
+  void chooseBackground();
+  engine::Node* mapParent();
+
+  // Chains.
+  struct ChainGroup;
+  void collectRuns(const std::set<int>& cells, ChainGroup& group) const;
+  bool markCandyGroup(ChainGroup& group);
+  void markMergeGroup(ChainGroup& group);
+  Candy* swappedPiece(Candy* piece) const;
+
+  // Marking.
+  bool hitIce(Candy* c);
+  void hitBrick(Candy* c);
+  void hitDessert(Candy* c);
+  void markBlastArea(Candy* c);
+  void treatAreaPiece(Candy* firing, Candy* p, bool areaJam);
+  bool areaHasJam(const std::vector<int>& cells) const;
+
+  // Removal.
+  void playSpecialEffect(Candy* candy, ComboMode mode);
+  void freeCellLater(Candy* candy);
+  engine::Vec2 boardToLayer(const engine::Vec2& boardPoint) const;
+
+  // Obstacles.
+  void hitZhuZi(Element* bar);
+  void hitDessertNeighbour(Candy* dessert, int goalSlot);
+
+  // Collect flights.
+  // Puts `piece` on this layer at the world point and flies it to the slot's picture.
+  void flyToGoal(engine::Node* piece, const engine::Vec2& worldStart, int zOrder, int slot, float duration,
+                 float endScale, bool spin, bool withSound);
+  void showFlyArrival(int slot, bool withSound);
+  void refreshGoalSlot(GoalInfo& goal, int shown);
+
+  // Gravity.
+  void verticalFillPass(std::array<int, 9>& entered);
+  bool diagonalFillPass(bool fromLeft, std::array<int, 9>& entered);
+  void enterNewCandy(int row, int col, std::array<int, 9>& entered);
+  bool anyReachableVacancy() const;
+
+  // Turn loop.
+  void endOfMove();
+  bool fireDeferredSpecial();
+  void decideMoveOutcome();
+
+  Candy* candyAt(int index) const { return index >= 0 && index < int(candyGrid.size()) ? candyGrid[index] : nullptr; }
+  void setCandyAt(int row, int col, Candy* candy) { candyGrid[size_t(cellIndex(row, col))] = candy; }
+  const Element* barAt(int row, int col) const;
+
+  engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+};
+
+using GamePlayLayerLoader = engine::LayoutLoader<GamePlayLayer, engine::LayerLoader>;

@@ -1,0 +1,187 @@
+// Gravity and refill. The whole board settles in the model in one call:
+// straight falls, diagonal slides past what cannot move, falls through
+// holes where the level allows it, and new candies at the top of the entry
+// columns. Each move is a drop point of the moving candy; only at the end
+// do the candies start falling along their points.
+#include "app/GameRandom.h"
+#include "data/DataHandle.h"
+#include "layer/GamePlayLayer.h"
+
+namespace {
+constexpr int kEntryColumns = 1, kBubbleColumns = 2, kCakeColumns = 3;
+// A settle round moves at least one candy while a vacancy is reachable, so
+// no ordinary board needs more; the bound keeps an odd shape from spinning.
+constexpr int kMostRounds = 81;
+}  // namespace
+
+bool GamePlayLayer::CanDropToNode(int row, int col) const {
+  if (!isInsideBoard(row, col)) return false;
+  DataHandle* data = DataHandle::getInstance();
+  if (row == dropRow[size_t(col)] && brickHolds(row, col) == 0 && iceLockedCount(row, col) == 0 &&
+      data->isDropWithCol(kEntryColumns, levelId, col))
+    return true;
+  Candy* piece = getCandyByRowCol(row, col);
+  if (!piece) {
+    if (CanDropToNode(row + 1, col) && isSlide(row, col, SLIDE_UP)) return true;
+    // Diagonal feeds ignore bars.
+    return CanDropToNode(row + 1, col - 1) || CanDropToNode(row + 1, col + 1);
+  }
+  if (piece->isCanDropItem(false)) return !piece->getIsIceLocked() && isSlide(row, col, SLIDE_DOWN);
+  return data->isDrop(levelId) && !piece->getIsBrickHold() && CanDropToNode(row + 1, col) && isSlide(row, col, SLIDE_UP);
+}
+
+bool GamePlayLayer::fillFromAbove(int row, int col) {
+  if (!isInsideBoard(row, col)) return false;
+  DataHandle* data = DataHandle::getInstance();
+  const int top = dropRow[size_t(col)];
+  if (row == top && brickHolds(row, col) == 0 && iceLockedCount(row, col) == 0 &&
+      data->isDropWithCol(kEntryColumns, levelId, col))
+    return true;  // the next vertical pass enters a new candy here
+  for (int k = row + 1; k - 1 < top && k < rowCount; ++k) {
+    if (!isSlide(k, col, SLIDE_DOWN)) return false;
+    Candy* piece = getCandyByRowCol(k, col);
+    if (!piece) continue;
+    if (piece->isCanDropItem(false)) {
+      if (piece->getIsIceLocked()) return false;
+      swapCandyInfo(BoardPos(k, col), BoardPos(row, col));
+      piece->addDropPoint(BoardPos(row, col));
+      return true;
+    }
+    if (!data->isDrop(levelId) || piece->getIsBrickHold()) return false;
+  }
+  return false;
+}
+
+bool GamePlayLayer::dropCandyToDown(const BoardPos& from, const BoardPos& to) {
+  DataHandle* data = DataHandle::getInstance();
+  for (BoardPos source = from;; ++source.first) {
+    if (!isInsideBoard(source.first, source.second) || !isInsideBoard(to.first, to.second)) return false;
+    Candy* piece = getCandyByRowCol(source.first, source.second);
+    if (!piece) return false;
+    if (piece->isCanDropItem(false)) {
+      if (piece->getIsIceLocked()) return false;
+      swapCandyInfo(source, to);
+      piece->addDropPoint(to);
+      return true;
+    }
+    // A hole the level lets candies fall through: pull from above it.
+    if (!data->isDrop(levelId) || piece->getIsBrickHold()) return false;
+  }
+}
+
+void GamePlayLayer::AddNewDropItem(int row, int col, const engine::Vec2& start) {
+  DataHandle* data = DataHandle::getInstance();
+  CandyType type = data->randomCandyType(levelId, {});
+  bool bubble = false;
+  if (data->isDropWithCol(kBubbleColumns, levelId, col) && isTarget(GOAL_BUBBLE)) {
+    const int present = getOverBubble(), wanted = getOverGoals(GOAL_BUBBLE);
+    if (present == 0) bubble = wanted > 0;
+    if (present == 1 && present < wanted) bubble = randomBelow(50) == 5;
+  }
+  if (data->isDropWithCol(kCakeColumns, levelId, col) && isTarget(GOAL_CAKE)) {
+    const int present = getOverCandy(CANDY_CAKE), wanted = getOverGoals(GOAL_CAKE);
+    if (present == 0 && wanted > 0) type = CANDY_CAKE;
+    if (present == 1 && present < wanted && randomBelow(20) == 5) type = CANDY_CAKE;
+  }
+  auto candy = Candy::createCandy(row, col, type);
+  if (!candy) return;
+  if (bubble) candy->setIsBubbleCandy(true);
+  candy->setPosition(start);
+  candy->setIsNewAddDrop(true);
+  boardNode->addChild(candy, 4);
+  setCandyAt(row, col, candy);
+  candy->addDropPoint(BoardPos(row, col));
+}
+
+void GamePlayLayer::enterNewCandy(int row, int col, std::array<int, 9>& entered) {
+  if (!DataHandle::getInstance()->isDropWithCol(kEntryColumns, levelId, col)) return;
+  int& file = entered[size_t(col)];
+  if (file == -1) file = dropRow[size_t(col)] - row;
+  // New candies of a column start above its top cell and fall in a closed file.
+  const engine::Vec2 start = cellCentre(row, col) + engine::Vec2(0, float(file + 1) * kCellSize);
+  AddNewDropItem(row, col, start);
+}
+
+void GamePlayLayer::verticalFillPass(std::array<int, 9>& entered) {
+  DataHandle* data = DataHandle::getInstance();
+  for (int col = 0; col < colCount; ++col) {
+    const int top = dropRow[size_t(col)];
+    for (int row = 0; row < rowCount; ++row) {
+      if (getCandyByRowCol(row, col) || row > top) continue;
+      if (row == top) {
+        enterNewCandy(row, col, entered);
+        continue;
+      }
+      for (int k = row + 1; k <= top; ++k) {
+        // A bar under cell k closes the way down, also for a new candy.
+        if (!isSlide(k, col, SLIDE_DOWN)) break;
+        Candy* piece = getCandyByRowCol(k, col);
+        if (!piece) {
+          if (k == top) enterNewCandy(row, col, entered);
+          if (k == top) break;
+          continue;
+        }
+        if (piece->isCanDropItem(false)) {
+          if (!piece->getIsIceLocked()) {
+            swapCandyInfo(BoardPos(k, col), BoardPos(row, col));
+            piece->addDropPoint(BoardPos(row, col));
+          }
+          break;
+        }
+        if (!data->isDrop(levelId) || piece->getIsBrickHold()) break;
+      }
+    }
+  }
+}
+
+bool GamePlayLayer::diagonalFillPass(bool fromLeft, std::array<int, 9>& entered) {
+  bool moved = false;
+  const int side = fromLeft ? -1 : 1;
+  for (int row = 0; row < rowCount; ++row) {
+    for (int step = 0; step < colCount; ++step) {
+      const int col = fromLeft ? step : colCount - 1 - step;
+      if (getCandyByRowCol(row, col) || !CanDropToNode(row, col) || fillFromAbove(row, col)) continue;
+      if (!dropCandyToDown(BoardPos(row + 1, col + side), BoardPos(row, col))) continue;
+      entered[size_t(col + side)] += 1;
+      moved = true;
+      break;  // at most one diagonal move per row
+    }
+  }
+  return moved;
+}
+
+bool GamePlayLayer::anyReachableVacancy() const {
+  for (int row = 0; row < rowCount; ++row)
+    for (int col = 0; col < colCount; ++col)
+      if (!getCandyByRowCol(row, col) && CanDropToNode(row, col)) return true;
+  return false;
+}
+
+void GamePlayLayer::fillVacancies() {
+  needAnimationCheck = true;
+  for (Candy* candy : candyGrid)
+    if (candy) candy->setDropPoints({});
+  std::array<int, 9> entered;
+  entered.fill(-1);
+  for (int round = 0; round < kMostRounds; ++round) {
+    verticalFillPass(entered);
+    if (!diagonalFillPass(true, entered)) diagonalFillPass(false, entered);
+    if (!anyReachableVacancy()) break;
+  }
+  for (Candy* candy : candyGrid)
+    if (candy) candy->drop();
+}
+
+int GamePlayLayer::getOverBubble() const {
+  int count = 0;
+  for (Candy* candy : candyGrid)
+    if (candy && candy->getIsBubbleCandy()) ++count;
+  return count;
+}
+
+int GamePlayLayer::getOverCandy(CandyType type) const {
+  int count = 0;
+  for (Candy* candy : candyGrid)
+    if (candy && candy->getCandyType() == type) ++count;
+  return count;
+}

@@ -1,0 +1,177 @@
+// The removal pass: marks become removals. Cell by cell it damages what the
+// removal touches, counts goals, scores, and starts the removal animations
+// and the specials' explosion effects. Cells are freed only when their
+// animation ends, so the turn loop's wait for idle candies covers them.
+#include <cstdio>
+
+#include "app/MusicDefine.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Director.h"
+#include "layer/GamePlayLayer.h"
+#include "node/EffectLayout.h"
+
+namespace {
+
+constexpr int kEffectZ = 6;
+constexpr float kLeaveTime = 0.33f;
+
+std::string effectFile(const char* pattern, int candyType) {
+  char path[64];
+  std::snprintf(path, sizeof path, pattern, candyType);
+  return path;
+}
+
+const char* cascadeSound(int comboCount) {
+  switch (comboCount) {
+    case 0: return "music/candy.mp3";
+    case 1: return "music/lianxiao1.mp3";
+    case 2: return "music/lianxiao2.mp3";
+    case 3: return "music/lianxiao3.mp3";
+    default: return "music/lianxiao4.mp3";
+  }
+}
+
+}  // namespace
+
+bool GamePlayLayer::removeCandy() {
+  needAnimationCheck = true;
+  flyDuration = 1.1f;
+  if (rowCount * colCount < 1) return false;
+  bool removed = false;
+  for (int index = 0; index < rowCount * colCount; ++index) {
+    Candy* c = candyAt(index);
+    if (!c) continue;
+    const int row = c->getRow(), col = c->getCol();
+    if (c->getIsRemoveItem()) {
+      if (c->getIsRemoveAction() || c->getIgnoreCombo()) continue;
+      c->setIsRemoveItem(false);
+      removeMapBg(row, col);
+      if (c->getRemoveMode() != REMOVE_DIRECT) {
+        removeBrick(row, col, false);
+        removeDessert(row, col, false);
+        removeZhuZi(row, col);
+      }
+      const GoalType goal = c->getGoalType();
+      if (isTarget(goal)) {
+        accomplishGoals(goal, true, 1);
+        playFlyCandy(c);
+      }
+      if (isTarget(GOAL_BUBBLE) && c->getIsBubbleCandy()) {
+        if (!c->getIsNeedRemove()) c->setIsBubbleCandy(false);
+        playBubbleAction(row, col);
+        accomplishGoals(GOAL_BUBBLE, true, 1);
+      }
+    }
+    if (c->getIsBrickUnlockAction()) removeBrick(row, col, true);
+    if (c->getIsDessertUnlockAction()) removeDessert(row, col, true);
+    if (c->getIsIceUnlockAction()) {
+      removeIce(row, col);
+      c->setIsIceUnlockAction(false);
+      c->setIceUnlockCount(0);
+    }
+    if (c->getIsNeedRemove()) {
+      needFill = true;
+      if (!c->getIgnoreComboAction()) playSpecialEffect(c, c->getComboMode());
+      explodeCandy(c);
+      if (c->getComboMode() == COMBO_BOMB)
+        accomplishGoals(GOAL_BOMB, false, 1);
+      else if (c->isLightningMode())
+        accomplishGoals(GOAL_LIGHTNING, false, 1);
+      else if (c->getCandyType() == CANDY_COLOR)
+        accomplishGoals(GOAL_COLOR, false, 1);
+      removed = true;
+    }
+    if (c->getComboAction() != COMBO_NONE && !c->getIgnoreComboAction()) {
+      // A special turned into a new one while it was being removed: its old blast shows now.
+      const ComboMode old = c->getComboAction();
+      c->setComboAction(COMBO_NONE);
+      playSpecialEffect(c, old);
+    }
+    if (c->getComboMode() == COMBO_COLOR) {
+      c->setComboMode(COMBO_NONE);
+      c->changeCandyType(CANDY_COLOR);
+    }
+    if (c->isCake() && removeCake(row, col)) needFill = true;
+  }
+  if (!removed) return false;
+  MusicDefine::playEffect(cascadeSound(comboCount));
+  return true;
+}
+
+void GamePlayLayer::playSpecialEffect(Candy* candy, ComboMode mode) {
+  if (mode == COMBO_LIGHTNING_H) explodeSpecialH(candy);
+  if (mode == COMBO_LIGHTNING_V) explodeSpecialV(candy);
+  if (mode == COMBO_BOMB) explodeBomb(candy->getPosition());
+}
+
+void GamePlayLayer::explodeCandy(Candy* candy) {
+  if (candy->colorIsCandy()) MusicDefine::playEffect("music/daoju_tongse.mp3");
+  const int points = 100 * (comboCount + 1);
+  score += points;
+  addScoreHint(candy, points);
+  updateScore(score);
+  if (isTarget(candy->getGoalType())) return;  // its collect flight takes it off the board
+
+  candy->setIsRemoveAction(true);
+  candy->runAction(engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kLeaveTime, 0)),
+                                            engine::CallFuncN::create([this](engine::Node* node) { actionEndCallback(node); })));
+  if (engine::Node* burst = addEffectLayout("ui/candy_xiaochu1.ccbi", this, boardNode, candy->getPosition(), kEffectZ))
+    burst->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create()));
+  addEffectLayout("ui/candy_xiaochu2.ccbi", this, boardNode, candy->getPosition(), kEffectZ);
+}
+
+void GamePlayLayer::freeCellLater(Candy* candy) {
+  // A piece can be finished twice in one pass (a dessert by a neighbour and by a blast).
+  constexpr int kFreeCellTag = 0x46524545;
+  if (candy->getActionByTag(kFreeCellTag)) return;
+  auto leave = engine::Sequence::create(engine::DelayTime::create(kLeaveTime),
+                                        engine::CallFuncN::create([this](engine::Node* node) { actionEndCallback(node); }));
+  leave->setTag(kFreeCellTag);
+  candy->runAction(leave);
+}
+
+void GamePlayLayer::actionEndCallback(engine::Node* node) {
+  auto* candy = dynamic_cast<Candy*>(node);
+  if (!candy) return;
+  if (getCandyByRowCol(candy->getRow(), candy->getCol()) == candy) setCandyAt(candy->getRow(), candy->getCol(), nullptr);
+  candy->removeFromParent();
+}
+
+engine::Vec2 GamePlayLayer::boardToLayer(const engine::Vec2& boardPoint) const {
+  return convertToNodeSpace(boardNode->convertToWorldSpace(boardPoint));
+}
+
+void GamePlayLayer::explodeSpecialH(Candy* candy) {
+  MusicDefine::playEffect("music/candy_baozhao2.mp3");
+  const float width = engine::Director::getInstance()->getVisibleSize().width;
+  addEffectLayout(effectFile("game/s_xiaochu%d_2.ccbi", candy->getCandyType()), this, this,
+                  engine::Vec2(width / 2, boardToLayer(candy->getPosition()).y), kEffectZ);
+}
+
+void GamePlayLayer::explodeSpecialV(Candy* candy) {
+  MusicDefine::playEffect("music/candy_baozhao2.mp3");
+  const float height = engine::Director::getInstance()->getVisibleSize().height;
+  addEffectLayout(effectFile("game/s_xiaochu%d.ccbi", candy->getCandyType()), this, this,
+                  engine::Vec2(boardToLayer(candy->getPosition()).x, height / 2), kEffectZ);
+}
+
+void GamePlayLayer::explodeBomb(const engine::Vec2& boardPoint) {
+  MusicDefine::playEffect("music/candy_baozhao.mp3");
+  for (const char* file : {"game/boom1.ccbi", "game/boom2.ccbi", "game/boom3.ccbi"})
+    addEffectLayout(file, this, boardNode, boardPoint, kEffectZ);
+}
+
+void GamePlayLayer::explodeSpecialThreeHV(Candy* candy, ComboMode mode) {
+  MusicDefine::playEffect("music/candy_baozhao2.mp3");
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 at = boardToLayer(candy->getPosition());
+  if (mode == COMBO_LIGHTNING_H)
+    addEffectLayout(effectFile("game/s_xiaochu%d_2_2.ccbi", candy->getCandyType()), this, this,
+                    engine::Vec2(visible.width / 2, at.y), kEffectZ);
+  else if (mode == COMBO_LIGHTNING_V)
+    addEffectLayout(effectFile("game/s_xiaochu%d__2.ccbi", candy->getCandyType()), this, this,
+                    engine::Vec2(at.x, visible.height / 2), kEffectZ);
+}

@@ -1,0 +1,98 @@
+// The turn loop: every frame it waits for the candies to come to rest,
+// then either lets the board fall and refill or checks for chains. A check
+// that finds nothing ends the move. Also the goal slots and the score.
+#include <algorithm>
+
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "layer/GamePlayLayer.h"
+
+void GamePlayLayer::update(float) {
+  if (needAnimationCheck) needAnimationCheck = checkIsAnimationing();
+  canTouch = !needAnimationCheck && !refreshing && !superStarHint && !superStarActive && !levelCompleted;
+  if (needAnimationCheck || outOfMoveOpen || levelCompleted || refreshing || resultOpen || superStarHint ||
+      superStarStep || propPlaying)
+    return;
+  if (needFill) {
+    fillVacancies();
+    ++comboCount;
+    needFill = false;
+  } else {
+    checkAndRemoveChain();
+  }
+}
+
+bool GamePlayLayer::checkIsAnimationing() const {
+  for (Candy* candy : candyGrid)
+    if (candy && candy->getNumberOfRunningActions() > 0) return true;
+  return false;
+}
+
+void GamePlayLayer::endOfMove() {
+  addPerformanceHint(comboCount);
+  comboCount = 0;
+  if (fireDeferredSpecial()) return;
+  decideMoveOutcome();
+}
+
+bool GamePlayLayer::fireDeferredSpecial() {
+  // One at a time, each followed by its own refill: rightmost column first, highest first.
+  for (int col = colCount - 1; col >= 0; --col) {
+    for (int row = rowCount - 1; row >= 0; --row) {
+      Candy* candy = getCandyByRowCol(row, col);
+      if (!candy || (!candy->getIgnoreCombo() && !candy->getComboPlaying())) continue;
+      candy->setIgnoreCombo(false);
+      markRemove(candy, false);
+      return true;
+    }
+  }
+  return false;
+}
+
+void GamePlayLayer::decideMoveOutcome() {
+  // The settled board's verdict (bonus phase, level completed, out of moves,
+  // hint search) belongs to the play screen's turn endings; the board itself
+  // simply waits for the next swap.
+}
+
+void GamePlayLayer::updateStep(int n) {
+  stepCount = n;
+  if (mMovesLabel) mMovesLabel->setString(std::to_string(n));
+}
+
+void GamePlayLayer::costStep() { updateStep(stepCount - 1); }
+
+void GamePlayLayer::updateScore(int s) {
+  score = s;
+  if (mScoreLabel) mScoreLabel->setString(std::to_string(s));
+  updateStarBar();
+}
+
+int GamePlayLayer::isTarget(int goalType) const {
+  if (goalType == GOAL_NONE) return 0;
+  for (const auto& [slot, goal] : goalInfos)
+    if (goal.goalType == goalType) return slot;
+  return 0;
+}
+
+void GamePlayLayer::accomplishGoals(int goalType, bool deferDisplay, int amount) {
+  if (goalType == GOAL_NONE) return;
+  for (auto& [slot, goal] : goalInfos) {
+    if (goal.goalType != goalType) continue;
+    goal.finishCount += amount;
+    if (!deferDisplay) refreshGoalSlot(goal, goal.finishCount);
+  }
+}
+
+bool GamePlayLayer::checkAccomplishGoals() const {
+  for (const auto& [slot, goal] : goalInfos)
+    if (goal.goalType != GOAL_NONE && goal.finishCount < goal.goalCount) return false;
+  return true;
+}
+
+int GamePlayLayer::getOverGoals(int goalType) const {
+  const int slot = isTarget(goalType);
+  if (!slot) return -1;
+  const GoalInfo& goal = goalInfos.at(slot);
+  return std::max(0, goal.goalCount - goal.finishCount);
+}
