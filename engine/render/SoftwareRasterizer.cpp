@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "engine/render/ClippedReplay.h"
@@ -35,19 +36,39 @@ inline uint32_t blendOver(uint32_t dst, uint32_t src, uint32_t a) {
   return kOpaque | rb | (g << 8);
 }
 
+// dst + src * a / 255 per channel, saturating: glows brighten the frame.
+inline uint32_t addScaled(uint32_t dst, uint32_t src, uint32_t a) {
+  uint32_t rb = (src & 0x00FF00FFu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t g = mul255((src >> 8) & 0xFFu, a);
+  rb += dst & 0x00FF00FFu;
+  uint32_t carry = rb & 0x01000100u;
+  rb = (rb | (carry - (carry >> 8))) & 0x00FF00FFu;
+  g = std::min(255u, g + ((dst >> 8) & 0xFFu));
+  return kOpaque | rb | (g << 8);
+}
+
+// How a source colour of coverage `a` (1..255) meets the frame.
+struct Over {
+  static uint32_t apply(uint32_t d, uint32_t s, uint32_t a) { return a == 255 ? (s | kOpaque) : blendOver(d, s, a); }
+};
+struct Add {
+  static uint32_t apply(uint32_t d, uint32_t s, uint32_t a) { return addScaled(d, s, a); }
+};
+
 // How a texel meets the frame under a uniform vertex colour. Flat colour
 // is drawn as the texel pack(colour) under white.
-struct Copy {  // opaque texel, white opaque colour
+struct Copy {  // opaque texel, white opaque colour, normal blending
   void operator()(uint32_t& d, uint32_t t) const { d = t | kOpaque; }
 };
+template <class Blend>
 struct Fade {  // white colour of some opacity
   uint32_t alpha;
   void operator()(uint32_t& d, uint32_t t) const {
-    uint32_t a = mul255(t >> 24, alpha);
-    if (a == 255) d = t | kOpaque;
-    else if (a) d = blendOver(d, t, a);
+    if (uint32_t a = mul255(t >> 24, alpha)) d = Blend::apply(d, t, a);
   }
 };
+template <class Blend>
 struct Tint {
   Color4B c;
   void operator()(uint32_t& d, uint32_t t) const {
@@ -55,7 +76,7 @@ struct Tint {
     if (!a) return;
     uint32_t s = mul255(t & 0xFFu, c.r) | mul255((t >> 8) & 0xFFu, c.g) << 8 |
                  mul255((t >> 16) & 0xFFu, c.b) << 16;
-    d = a == 255 ? (s | kOpaque) : blendOver(d, s, a);
+    d = Blend::apply(d, s, a);
   }
 };
 
@@ -171,26 +192,29 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
     uint32_t i = 0;
     while (i + 3 <= cmd.count) {
       Quad quad;
+      bool add = cmd.blend == BlendMode::Additive;
       if (i + 6 <= cmd.count && asQuad(v + i, mapping_, quad)) {
-        drawQuad(quad, tex);
+        add ? drawQuad<Add>(quad, tex) : drawQuad<Over>(quad, tex);
         i += 6;
       } else {
-        drawTriangle(v + i, tex);
+        add ? drawTriangle<Add>(v + i, tex) : drawTriangle<Over>(v + i, tex);
         i += 3;
       }
     }
   }
 
  private:
+  template <class Blend>
   void drawQuad(const Quad& q, const TextureView& tex) {
+    constexpr bool normal = std::is_same_v<Blend, Over>;
     PixelRect area = q.pixels.intersection(scissor_);
     const Color4B c = q.colour;
     if (area.isEmpty() || c.a == 0) return;
     if (!tex.bytes) {
-      if (c.a == 255)
+      if (normal && c.a == 255)
         fillRows(frame_, width_, area, pack(c) | kOpaque);
       else
-        flatSpans(frame_, width_, area, pack(c), Fade{255});
+        flatSpans(frame_, width_, area, pack(c), Fade<Blend>{255});
       return;
     }
     // Texel coordinates at the first pixel centre, and per pixel.
@@ -202,16 +226,17 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
       texturedSpans(frame_, width_, area, tex.bytes, tex.w, tex.h, tx0, dtx, ty0, dty, op);
     };
     bool white = c.r == 255 && c.g == 255 && c.b == 255;
-    if (white && c.a == 255 && tex.opaque)
+    if (normal && white && c.a == 255 && tex.opaque)
       spans(Copy{});
     else if (white)
-      spans(Fade{c.a});
+      spans(Fade<Blend>{c.a});
     else
-      spans(Tint{c});
+      spans(Tint<Blend>{c});
   }
 
   // Scanline fill with attributes interpolated across the plane of the
   // triangle (texel x, texel y, r, g, b, a).
+  template <class Blend>
   void drawTriangle(const Vertex* v, const TextureView& tex) {
     struct Corner {
       float x, y;
@@ -263,11 +288,11 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
         uint32_t t = tex.bytes ? tex.texel(int(std::floor(at[0])), int(std::floor(at[1]))) : flat;
         if (!uniform) {
           auto channel = [](float f) { return uint8_t(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
-          Tint{Color4B(channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5]))}(row[px], t);
+          Tint<Blend>{Color4B(channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5]))}(row[px], t);
         } else if (!tex.bytes || white) {
-          Fade{tex.bytes ? colour.a : 255u}(row[px], t);
+          Fade<Blend>{tex.bytes ? colour.a : 255u}(row[px], t);
         } else {
-          Tint{colour}(row[px], t);
+          Tint<Blend>{colour}(row[px], t);
         }
         for (int a = 0; a < 6; ++a) at[a] += ddx[a];
       }
@@ -314,7 +339,8 @@ bool startsWithOpaqueCover(const DisplayList& list, const FrameMapping& mapping,
                            const std::unordered_map<uint64_t, bool>& opaque) {
   if (list.commands().empty()) return false;
   const DrawCommand& first = list.commands().front();
-  if (first.kind != DrawCommand::Kind::Triangles || first.count < 6) return false;
+  if (first.kind != DrawCommand::Kind::Triangles || first.count < 6 || first.blend != BlendMode::Normal)
+    return false;
   Quad q;
   if (!asQuad(list.vertices().data() + first.first, mapping, q) || q.colour.a != 255) return false;
   if (const Texture* t = first.texture.get()) {

@@ -113,10 +113,13 @@ TEST_F(OffscreenRendererTest, PixelsBelongToTheShapeHoldingTheirCentre) {
   EXPECT_EQ(pixel(91, 50), kBlack);
 }
 
-TEST_F(OffscreenRendererTest, MirroredPicturesTintsAndFades) {
+TEST_F(OffscreenRendererTest, MirroredPicturesTintsFadesAndSaturatingGlow) {
   auto picture = quadrants();
   DisplayList list;
   rect(list, nullptr, Rect(0, 0, 50, 50), kBlue);
+  DisplayList glow;
+  rect(glow, nullptr, Rect(25, 0, 20, 20), Color4B(255, 128, 10, 255));
+  list.addTriangles(nullptr, glow.vertices(), nullptr, BlendMode::Additive);
   rect(list, picture, Rect(0, 30, 20, 20), kWhite, Rect(1, 0, -1, 1));  // flipped left to right
   rect(list, picture, Rect(25, 30, 20, 20), Color4B(255, 0, 0, 255));   // tinted red
   rect(list, picture, Rect(0, 0, 20, 20), Color4B(255, 255, 255, 0));   // faded out
@@ -127,6 +130,7 @@ TEST_F(OffscreenRendererTest, MirroredPicturesTintsAndFades) {
   EXPECT_EQ(pixel(130, 10), kBlack);                     // green * red
   EXPECT_EQ(pixel(110, 30), Color4B(0, 0, 0, 255));      // blue * red
   EXPECT_EQ(pixel(60, 80), kBlue);
+  EXPECT_EQ(pixel(120, 80), Color4B(255, 128, 255, 255));  // blue + 10 stays 255
 }
 
 }  // namespace

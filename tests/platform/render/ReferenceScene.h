@@ -2,7 +2,7 @@
 // A small frame every backend must draw the same: a 200 x 100 frame showing
 // a 50 x 50 design area at scale 2 (design (x, y) -> pixel (50 + 2x,
 // 100 - 2y)), letterboxed left and right, with flat, textured, half-
-// transparent and clipped pieces. `probes` say what a few pixels must be.
+// transparent, additive and clipped pieces. `probes` say what a few pixels must be.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,6 +47,9 @@ inline engine::DisplayList scene(engine::Texture* picture) {
   list.pushClip({Rect(0, 0, 15, 20), Rect(10, 0, 15, 20)}, false, nullptr);  // overlapping pair
   rect(list, nullptr, Rect(0, 0, 50, 20), Color4B(0, 255, 0, 128));
   list.popClip();
+  engine::DisplayList glow;
+  rect(glow, nullptr, Rect(0, 20, 20, 10), Color4B(0, 200, 100, 128));
+  list.addTriangles(nullptr, glow.vertices(), nullptr, engine::BlendMode::Additive);
   list.pushClip({Rect(30, 20, 10, 10)}, true, nullptr);
   rect(list, nullptr, Rect(25, 20, 25, 10), kWhite);
   list.popClip();
@@ -63,16 +66,18 @@ inline const std::vector<Probe>& probes() {
   static const std::vector<Probe> all = {
       {10, 50, kBlack, "left letterbox bar"},
       {190, 50, kBlack, "right letterbox bar"},
-      {60, 10, kWhite, "picture, top-left texel"},
-      {80, 10, kGreen, "picture, top-right texel"},
-      {60, 30, kBlue, "picture, bottom-left texel"},
-      {80, 30, kYellow, "picture, bottom-right texel"},
+      // Near the picture's corners, where linear filtering agrees with nearest.
+      {52, 2, kWhite, "picture, top-left texel"},
+      {88, 2, kGreen, "picture, top-right texel"},
+      {52, 38, kBlue, "picture, bottom-left texel"},
+      {88, 38, kYellow, "picture, bottom-right texel"},
       {95, 20, kRed, "background"},
       {120, 20, Color4B(127, 0, 128, 255), "half-transparent blue over red"},
       {60, 80, Color4B(127, 128, 0, 255), "inside the first clip rectangle"},
       {74, 80, Color4B(127, 128, 0, 255), "where the clip rectangles overlap: blended once"},
       {95, 80, Color4B(127, 128, 0, 255), "inside the second clip rectangle"},
       {120, 80, kRed, "outside the clip"},
+      {70, 50, Color4B(255, 100, 50, 255), "additive glow over red"},
       {105, 50, kWhite, "inverted clip, outside its rectangle"},
       {120, 50, kRed, "inverted clip, inside its rectangle"},
       {140, 50, kWhite, "inverted clip, beyond its rectangle"},
@@ -89,9 +94,12 @@ inline std::string describe(Color4B c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-// Checks every probe against `pixelAt`; `tolerance` per channel.
-inline void expectProbes(const std::function<Color4B(int, int)>& pixelAt, int tolerance = 0) {
+// Checks every probe against `pixelAt`; `tolerance` per channel. Probes
+// whose description contains `skip` are left out.
+inline void expectProbes(const std::function<Color4B(int, int)>& pixelAt, int tolerance = 0,
+                         const std::string& skip = "") {
   for (const Probe& p : probes()) {
+    if (!skip.empty() && std::string(p.what).find(skip) != std::string::npos) continue;
     Color4B got = pixelAt(p.x, p.y);
     EXPECT_TRUE(near(got, p.expected, tolerance))
         << p.what << " at (" << p.x << ", " << p.y << "): got " << describe(got) << ", want "
