@@ -48,13 +48,22 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-  if (TargetEntry* entry = entryFor(target))
-    for (auto& r : entry->actions)
-      if (!r.dead) {
-        r.dead = true;
-        r.action->stop();
-      }
-  if (!updating_) sweep();
+  TargetEntry* entry = entryFor(target);
+  if (!entry) return;
+  for (auto& r : entry->actions)
+    if (!r.dead) {
+      r.dead = true;
+      r.action->stop();
+    }
+  if (updating_) return;
+  // Only this entry changed: a full sweep per node made tearing down a
+  // scene quadratic in its animated nodes.
+  auto it = std::find_if(targets_.begin(), targets_.end(),
+                         [entry](const std::unique_ptr<TargetEntry>& e) { return e.get() == entry; });
+  std::unique_ptr<TargetEntry> owned = std::move(*it);
+  targets_.erase(it);
+  index_.erase(target);
+  owned.reset();  // releases the actions, then the target, once the lists are consistent
 }
 
 void ActionManager::removeAllActions() {

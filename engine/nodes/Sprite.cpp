@@ -54,6 +54,24 @@ void Sprite::setTexture(Texture* texture) {
 void Sprite::setTextureRect(const Rect& rect) {
   rect_ = rect;
   setContentSize(rect.size);
+  updateUv();
+}
+
+void Sprite::setFlippedX(bool flipped) {
+  flippedX_ = flipped;
+  updateUv();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+  flippedY_ = flipped;
+  updateUv();
+}
+
+void Sprite::updateUv() {
+  const Size& size = getContentSize();
+  // The uv rect is top-left based; flipping swaps its edges.
+  Vec2 topLeft = texCoordAt(Vec2(0, size.height)), bottomRight = texCoordAt(Vec2(size.width, 0));
+  uv_ = Rect(topLeft, Size(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
 }
 
 Vec2 Sprite::texCoordAt(const Vec2& local) const {
@@ -70,11 +88,7 @@ Vec2 Sprite::texCoordAt(const Vec2& local) const {
 
 void Sprite::draw(DisplayList& list, const VisitState& state) {
   if (!texture_) return;
-  const Size& size = getContentSize();
-  // The uv rect is top-left based; flipping swaps its edges.
-  Vec2 topLeft = texCoordAt(Vec2(0, size.height)), bottomRight = texCoordAt(Vec2(size.width, 0));
-  Rect uv(topLeft, Size(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
-  list.addRect(texture_.get(), state.transform, Rect(Vec2(), size), uv, displayedColor(state), this);
+  list.addRect(texture_.get(), state.transform, Rect(Vec2(), getContentSize()), uv_, displayedColor(state), this);
 }
 
 }  // namespace engine

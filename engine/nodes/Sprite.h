@@ -34,8 +34,8 @@ class Sprite : public Node {
   void setTextureRect(const Rect& rect);
   const Rect& getTextureRect() const { return rect_; }
 
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped);
+  void setFlippedY(bool flipped);
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
 
@@ -46,8 +46,11 @@ class Sprite : public Node {
   void draw(DisplayList& list, const VisitState& state) override;
 
  private:
+  void updateUv();
+
   RefPtr<Texture> texture_;
   Rect rect_;
+  Rect uv_;  // what draw hands the display list, kept up to date by the setters
   bool flippedX_ = false, flippedY_ = false;
 };
 

@@ -148,12 +148,13 @@ void Node::sortChildrenIfNeeded() {
 const AffineTransform& Node::getNodeToParentTransform() const {
   const Size& size = getContentSize();  // may mark the transform dirty
   if (transformDirty_) {
-    // Translate to position, rotate and scale about the anchor.
+    // Translate to position, rotate and scale about the anchor, written out
+    // (and without trigonometry when unrotated): it runs for every moving node every frame.
     Vec2 anchorPx(anchor_.x * size.width, anchor_.y * size.height);
-    AffineTransform t = AffineTransform::translation(position_.x, position_.y)
-                            .concat(AffineTransform::rotation(rotation_))
-                            .concat(AffineTransform::scale(scaleX_, scaleY_))
-                            .concat(AffineTransform::translation(-anchorPx.x, -anchorPx.y));
+    AffineTransform t = AffineTransform::scale(scaleX_, scaleY_);
+    if (rotation_ != 0) t = AffineTransform::rotation(rotation_).concat(t);
+    t.tx = position_.x - (t.a * anchorPx.x + t.c * anchorPx.y);
+    t.ty = position_.y - (t.b * anchorPx.x + t.d * anchorPx.y);
     transform_ = t;
     transformDirty_ = false;
   }
