@@ -1,0 +1,149 @@
+#include "engine/platform/sdl/DesktopLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/render/sdl/SdlRasterPresenter.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// A long stall (a debugger, a dragged window) must not become one huge step.
+constexpr double kLongestStep = 0.25;
+
+}  // namespace
+
+DesktopLoop::DesktopLoop() { setFrameCapture(&screenshots_); }
+
+DesktopLoop::~DesktopLoop() { closeWindow(); }
+
+bool DesktopLoop::openWindow() {
+  const View* view = Director::getInstance()->getView();
+  const int w = std::max(1, int(view->getFrameSize().width));
+  const int h = std::max(1, int(view->getFrameSize().height));
+  window_ = SDL_CreateWindow(view->getTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    logError("cannot open a %dx%d window: %s", w, h, SDL_GetError());
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
+    gpu_ = true;
+    backend_ = std::make_unique<SdlRenderer>(renderer_);
+  } else {
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      logError("cannot draw into the window: %s", SDL_GetError());
+      return false;
+    }
+    gpu_ = false;
+    backend_ = std::make_unique<SdlRasterPresenter>(renderer_);
+  }
+  Director::getInstance()->setRenderBackend(backend_.get());
+  return true;
+}
+
+void DesktopLoop::closeWindow() {
+  if (Director::getInstance()->getRenderBackend() == backend_.get()) Director::getInstance()->setRenderBackend(nullptr);
+  backend_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+int DesktopLoop::run(Application& app) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    logError("no display: %s", SDL_GetError());
+    return 1;
+  }
+  if (!launch(app)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 1;
+  }
+  int exitCode = 0;
+  if (openWindow()) {
+    Director* director = Director::getInstance();
+    closed_ = mouseDown_ = false;
+    double last = seconds(), nextFrame = last;
+    for (;;) {
+      SDL_Event event;
+      while (SDL_PollEvent(&event)) handle(event);
+      if (closed_ || !continueAfterFrameHook()) break;
+      double now = seconds();
+      double interval = director->getAnimationInterval();
+      director->mainLoop(float(fixedTimeStep_ ? interval : std::min(now - last, kLongestStep)));
+      last = now;
+      // Paced to the interval without drifting; after a stall, start afresh.
+      nextFrame = std::max(nextFrame + interval, now);
+      double wait = nextFrame - seconds();
+      if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+    }
+  } else {
+    exitCode = 1;
+  }
+  terminate();
+  closeWindow();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return exitCode;
+}
+
+void DesktopLoop::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (View* view = Director::getInstance()->getView()) view->setFrameSize(float(e.window.data1), float(e.window.data2));
+          redrawLastFrame();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: redrawLastFrame(); break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        mouseDown_ = true;
+        injectTouch(TouchPhase::Began, Vec2(float(e.button.x), float(e.button.y)));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseDown_) injectTouch(TouchPhase::Moved, Vec2(float(e.motion.x), float(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        injectTouch(TouchPhase::Ended, Vec2(float(e.button.x), float(e.button.y)));
+      }
+      break;
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) injectKeyRelease(KEY_BACK);
+      if (e.key.keysym.sym == SDLK_BACKSPACE) injectKeyRelease(KEY_BACKSPACE);
+      break;
+    default:
+      break;
+  }
+}
+
+// While the director is stopped nothing draws, but an uncovered or resized
+// window still shows the last frame.
+void DesktopLoop::redrawLastFrame() {
+  Director* director = Director::getInstance();
+  if (backend_ && director->getView() && !director->isAnimating())
+    backend_->present(director->getDisplayList(), *director->getView());
+}
+
+}  // namespace engine
