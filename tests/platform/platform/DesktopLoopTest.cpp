@@ -94,7 +94,9 @@ TEST_P(DesktopLoopTest, WindowInputBackgroundAndCloseReachTheGame) {
         SDL_GetWindowSize(window, &w, &h);
         EXPECT_EQ(w, 480);
         EXPECT_EQ(h, 800);
-        if (std::string(GetParam()) == "dummy") EXPECT_FALSE(loop.usesGpuRenderer());
+        if (std::string(GetParam()) == "dummy") {
+          EXPECT_FALSE(loop.usesGpuRenderer());
+        }
         pushMouse(SDL_MOUSEMOTION, 10, 10);  // no button: not a touch
         pushMouse(SDL_MOUSEBUTTONDOWN, 240, 400);
         pushMouse(SDL_MOUSEMOTION, 480, 0);
