@@ -10,6 +10,7 @@
 #include "engine/io/LayoutBinding.h"
 #include "engine/io/LayoutFields.h"
 #include "engine/io/TimelineParser.h"
+#include "engine/nodes/MenuItem.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -216,7 +217,8 @@ void LayoutReader::bindSelector(Document& doc, Node* node, const LayoutFields& f
   Ref* target = bindingTarget(doc, fields, "selectorTarget");
   auto* resolver = dynamic_cast<SelectorResolver*>(target);
   if (!resolver) return;
-  resolver->resolveControlSelector(target, selector);
+  if (auto* item = dynamic_cast<MenuItem*>(node)) item->setCallback(resolver->resolveMenuSelector(target, selector));
+  else resolver->resolveControlSelector(target, selector);
 }
 
 void LayoutReader::resolveTimelineCallbacks(Document& doc) {
@@ -236,6 +238,11 @@ void LayoutReader::linkTracks(Document& doc) {
                                   auto it = doc.ids.find(track.nodeId);
                                   if (it == doc.ids.end()) {
                                     logError("layout \"%s\": timeline \"%s\" animates \"%s\", which no node has as id",
+                                             doc.file.c_str(), timeline->name.c_str(), track.nodeId.c_str());
+                                    return true;
+                                  }
+                                  if (!nodeHasTrackProperty(it->second.get(), track.property)) {
+                                    logError("layout \"%s\": timeline \"%s\" gives \"%s\" a sprite frame, but it is no Sprite",
                                              doc.file.c_str(), timeline->name.c_str(), track.nodeId.c_str());
                                     return true;
                                   }

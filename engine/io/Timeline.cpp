@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/actions/Easing.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -22,13 +24,16 @@ constexpr PropertyName kPropertyNames[] = {
     {"scaleX", TrackProperty::ScaleX},     {"scaleY", TrackProperty::ScaleY},
     {"rotation", TrackProperty::Rotation}, {"opacity", TrackProperty::Opacity},
     {"visible", TrackProperty::Visible},   {"color", TrackProperty::Color},
+    {"spriteFrame", TrackProperty::SpriteFrame},
 };
 
 uint8_t toChannel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 
 float lerp(float a, float b, float u) { return a + (b - a) * u; }
 
-bool isStepped(TrackProperty property) { return property == TrackProperty::Visible; }
+bool isStepped(TrackProperty property) {
+  return property == TrackProperty::Visible || property == TrackProperty::SpriteFrame;
+}
 
 }  // namespace
 
@@ -39,6 +44,10 @@ bool trackPropertyByName(const std::string& name, TrackProperty& out) {
       return true;
     }
   return false;
+}
+
+bool nodeHasTrackProperty(const Node* node, TrackProperty property) {
+  return property != TrackProperty::SpriteFrame || dynamic_cast<const Sprite*>(node);
 }
 
 bool TimelineTrack::valueAt(float time, TrackValue& out) const {
@@ -70,6 +79,10 @@ TrackValue readTrackValue(const Node* node, TrackProperty property) {
       const Color3B& c = node->getColor();
       return {float(c.r), float(c.g), float(c.b)};
     }
+    case TrackProperty::SpriteFrame: {
+      const Texture* texture = static_cast<const Sprite*>(node)->getTexture();
+      return TrackValue(texture ? texture->getKey() : std::string());
+    }
   }
   return {};
 }
@@ -84,6 +97,12 @@ void applyTrackValue(Node* node, TrackProperty property, const TrackValue& v) {
     case TrackProperty::Opacity: node->setOpacity(toChannel(v.x)); break;
     case TrackProperty::Visible: node->setVisible(v.x != 0); break;
     case TrackProperty::Color: node->setColor(Color3B(toChannel(v.x), toChannel(v.y), toChannel(v.z))); break;
+    case TrackProperty::SpriteFrame: {
+      auto* sprite = static_cast<Sprite*>(node);
+      if (v.picture.empty()) sprite->setTexture(static_cast<Texture*>(nullptr));
+      else sprite->setSpriteFrame(v.picture);
+      break;
+    }
   }
 }
 

@@ -12,11 +12,17 @@
 
 namespace engine {
 
-enum class TrackProperty { Position, Scale, ScaleX, ScaleY, Rotation, Opacity, Visible, Color };
+enum class TrackProperty { Position, Scale, ScaleX, ScaleY, Rotation, Opacity, Visible, Color, SpriteFrame };
 
-// A keyed value: numbers in x (pairs in x, y; colours in x, y, z; flags 1/0).
+// A keyed value: numbers in x (pairs in x, y; colours in x, y, z; flags
+// 1/0); a sprite frame's picture path in picture.
 struct TrackValue {
+  TrackValue() = default;
+  TrackValue(float x_, float y_ = 0, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  explicit TrackValue(std::string picture_) : picture(std::move(picture_)) {}
+
   float x = 0, y = 0, z = 0;
+  std::string picture;
 };
 
 struct Keyframe {
@@ -37,7 +43,7 @@ struct TimelineTrack {
   Node* target(Node* root) const { return onRoot ? root : node.get(); }
   // The value at `time`; false before the first key, where the track
   // leaves the property as it is. Exact at key times; between keys eased
-  // by the earlier key's easing; flags step from key to key.
+  // by the earlier key's easing; flags and pictures step from key to key.
   bool valueAt(float time, TrackValue& out) const;
 };
 
@@ -61,6 +67,8 @@ using TimelineList = std::vector<std::shared_ptr<Timeline>>;
 
 // Property names as layouts write them ("position", "scaleX", ...).
 bool trackPropertyByName(const std::string& name, TrackProperty& out);
+// Whether the node has the property (a sprite frame needs a Sprite).
+bool nodeHasTrackProperty(const Node* node, TrackProperty property);
 TrackValue readTrackValue(const Node* node, TrackProperty property);
 void applyTrackValue(Node* node, TrackProperty property, const TrackValue& value);
 

@@ -36,6 +36,11 @@ bool readKeyValue(const nlohmann::json& j, TrackProperty property, TrackValue& o
       if (!isNumbers(j, 3)) return false;
       out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
       return true;
+    case TrackProperty::SpriteFrame:
+      form = "a picture path";
+      if (!j.is_string()) return false;
+      out = TrackValue(j.get<std::string>());
+      return true;
     case TrackProperty::Visible:
       form = "true or false";
       if (!j.is_boolean()) return false;

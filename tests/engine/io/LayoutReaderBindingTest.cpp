@@ -9,6 +9,7 @@
 #include "engine/io/LayoutBinding.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/LayoutReader.h"
+#include "engine/nodes/MenuItem.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -26,10 +27,13 @@ class Recorder : public Layer, public SelectorResolver, public MemberAssigner, p
 
   MenuCallback resolveMenuSelector(Ref* target, const std::string& name) override {
     note(target, "button", name);
-    return {};
+    return [this, name](Ref* sender) {
+      EXPECT_EQ(static_cast<Node*>(sender)->getName(), name);
+      journal.push_back(who() + ":pressed " + name);
+    };
   }
   MenuCallback resolveControlSelector(Ref* target, const std::string& name) override {
-    note(target, "button", name);
+    note(target, "control", name);
     return {};
   }
   TimelineCallback resolveTimelineCallback(Ref* target, const std::string& name) override {
@@ -94,7 +98,7 @@ TEST_F(LayoutBinding, HooksRunPerNodeTopDownButtonsAndCallbacksBeforeMembersLoad
       "owner:button touchA", "mRoot:member mA",
       // grandchild (a custom class): member, then its own custom properties
       "mRoot:member mB", "mB:property speed=2",
-      "owner:member mC",
+      "owner:control touchC", "owner:member mC",
       // after the whole document, children before parents; the owner gets none
       "mB:loaded", "mRoot:loaded"};
   EXPECT_EQ(journal, expected);
@@ -111,14 +115,17 @@ TEST_F(LayoutBinding, ResolvedTimelineCallbacksFireOnTheirTarget) {
   EXPECT_EQ(journal, (std::vector<std::string>{"mRoot:fired onShown", "owner:fired onOwnerCallback"}));
 }
 
-TEST_F(LayoutBinding, NodesAreNamedBySelectorElseMemberName) {
+TEST_F(LayoutBinding, ButtonsAreNamedByTheirSelectorAndCallWhatTheTargetResolved) {
   LayoutReader reader(loaders);
   RefPtr<Node> root = reader.readNodeGraphFromFile("layout/binding.json", owner);
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->getName(), "mRoot");
-  EXPECT_NE(root->getChildByName("touchA"), nullptr);
-  EXPECT_NE(root->getChildByName("mC"), nullptr);
   EXPECT_EQ(root->getChildByName("mA"), nullptr);
+  auto* button = dynamic_cast<MenuItem*>(root->getChildByName("touchA"));
+  ASSERT_NE(button, nullptr);
+  journal.clear();
+  button->activate();
+  EXPECT_EQ(journal, std::vector<std::string>{"owner:pressed touchA"});
 }
 
 TEST_F(LayoutBinding, MemberOfTheWrongKindIsLeftNullWithOneErrorNamingTheSource) {

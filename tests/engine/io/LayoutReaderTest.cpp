@@ -72,6 +72,75 @@ TEST_F(LayoutRead, RootPercentagesReferToTheVisibleSizeOrTheGivenParentSize) {
   EXPECT_EQ(reader.readNodeGraphFromFile(file, nullptr, Size(100, 50))->getPosition(), Vec2(50, 25));
 }
 
+TEST_F(LayoutRead, BuiltInKindsTakeTheirOwnFields) {
+  LayoutReader reader;
+  RefPtr<Node> root = reader.readNodeGraphFromString(R"({"root": {"class": "Layer", "children": [
+      {"class": "Sprite", "tag": 1, "file": "render/pic8x4.png", "flipX": true},
+      {"class": "LayerColor", "tag": 2, "color": [10, 20, 30, 40], "size": [100, 50]},
+      {"class": "Label", "tag": 3, "font": "fonts/tiny.fnt", "text": "Level 3", "alignment": "center", "width": 200},
+      {"class": "Menu", "tag": 4, "enabled": false, "children": [
+        {"class": "MenuItemImage", "tag": 5, "normal": "render/pic8x4.png", "selected": "render/square16.png",
+         "enabled": false}]},
+      {"class": "ClippingNode", "tag": 6, "inverted": true},
+      {"class": "DrawNode", "tag": 7},
+      {"class": "ProgressTimer", "tag": 8, "file": "render/square16.png", "percentage": 40, "reverse": true},
+      {"class": "ParticleSystem", "tag": 9, "particle": "layout/spark.json", "autoRemove": true},
+      {"class": "Scene", "tag": 10}]}})",
+                                                     "kinds.json");
+  ASSERT_NE(root, nullptr);
+  auto* sprite = dynamic_cast<Sprite*>(root->getChildByTag(1));
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getContentSize(), Size(8, 4));
+  EXPECT_TRUE(sprite->isFlippedX());
+  auto* colour = dynamic_cast<LayerColor*>(root->getChildByTag(2));
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->getContentSize(), Size(100, 50));
+  EXPECT_EQ(colour->getColor(), Color3B(10, 20, 30));
+  EXPECT_EQ(colour->getOpacity(), 40);
+  auto* label = dynamic_cast<Label*>(root->getChildByTag(3));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "Level 3");
+  EXPECT_NE(label->getFont(), nullptr);
+  EXPECT_EQ(label->getAlignment(), TextHAlignment::CENTER);
+  EXPECT_FLOAT_EQ(label->getWidth(), 200);
+  auto* menu = dynamic_cast<Menu*>(root->getChildByTag(4));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->isEnabled());
+  auto* item = dynamic_cast<MenuItemImage*>(menu->getChildByTag(5));
+  ASSERT_NE(item, nullptr);
+  EXPECT_NE(item->getSelectedImage(), nullptr);
+  EXPECT_FALSE(item->isEnabled());
+  auto* clip = dynamic_cast<ClippingNode*>(root->getChildByTag(6));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(clip->isInverted());
+  EXPECT_NE(dynamic_cast<DrawNode*>(root->getChildByTag(7)), nullptr);
+  auto* progress = dynamic_cast<ProgressTimer*>(root->getChildByTag(8));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->getContentSize(), Size(16, 16));
+  EXPECT_FLOAT_EQ(progress->getPercentage(), 40);
+  EXPECT_TRUE(progress->isReverseDirection());
+  auto* particles = dynamic_cast<ParticleSystem*>(root->getChildByTag(9));
+  ASSERT_NE(particles, nullptr);
+  EXPECT_FLOAT_EQ(particles->getConfig().emissionRate, 10);
+  EXPECT_TRUE(particles->isAutoRemoveOnFinish());
+  EXPECT_NE(particles->getTexture(), nullptr);
+  EXPECT_NE(dynamic_cast<Scene*>(root->getChildByTag(10)), nullptr);
+}
+
+TEST_F(LayoutRead, MissingPicturesAndEmittersLeaveEmptyNodesAfterOneError) {
+  for (const char* child : {R"({"class": "Sprite", "file": "render/none.png"})",
+                            R"({"class": "ParticleSystem", "particle": "layout/none.json"})"}) {
+    SCOPED_TRACE(child);
+    LogCapture log;
+    LayoutReader reader;
+    RefPtr<Node> root = reader.readNodeGraphFromString(
+        std::string(R"({"root": {"class": "Layer", "children": [)") + child + "]}}", "empty.json");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_EQ(log.errors.size(), 1u);
+  }
+}
+
 class MapStrip : public ScrollView {
  public:
   static RefPtr<MapStrip> create() { return createNode<MapStrip>(); }

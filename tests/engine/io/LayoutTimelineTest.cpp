@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/io/LayoutBinding.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
+#include "engine/nodes/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -49,6 +51,7 @@ class LayoutTimeline : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    FileUtils::getInstance()->addSearchPath(DRUPELLE_TEST_DATA, true);
     owner = makeRef<CallbackOwner>();
     root = reader.readNodeGraphFromString(kPopup, "popup.json", owner);
     ASSERT_NE(root, nullptr);
@@ -56,6 +59,10 @@ class LayoutTimeline : public EngineFixture {
     ASSERT_NE(manager, nullptr);
     panel = root->getChildren()[0];
     star = root->getChildren()[1];
+  }
+  void TearDown() override {
+    FileUtils::destroyInstance();
+    EngineFixture::TearDown();
   }
 
   RefPtr<CallbackOwner> owner;
@@ -168,6 +175,27 @@ TEST_F(LayoutTimeline, NextChainsATimelineAndItselfLoops) {
   EXPECT_EQ(completions, 2);
 }
 
+TEST_F(LayoutTimeline, SpriteFramesStepAtTheirKeysAndComeBackFromTheFile) {
+  LayoutReader pictures;
+  RefPtr<Node> holder = pictures.readNodeGraphFromString(R"({
+      "root": {"class": "Node", "children": [{"class": "Sprite", "id": "s", "file": "render/pic8x4.png"}]},
+      "timelines": [
+        {"name": "swap", "duration": 0.2, "autoplay": true,
+         "tracks": [{"node": "s", "property": "spriteFrame", "keys": [[0.1, "render/square16.png"]]}]},
+        {"name": "still", "duration": 0.1}]})",
+                                                         "pictures.json");
+  ASSERT_NE(holder, nullptr);
+  auto* sprite = dynamic_cast<Sprite*>(holder->getChildren()[0].get());
+  ASSERT_NE(sprite, nullptr);
+  scene->addChild(holder);
+  frames(5);
+  EXPECT_EQ(sprite->getContentSize(), Size(8, 4));
+  frames(1);
+  EXPECT_EQ(sprite->getContentSize(), Size(16, 16));
+  pictures.getAnimationManager()->runTimeline("still");
+  EXPECT_EQ(sprite->getContentSize(), Size(8, 4));
+}
+
 TEST_F(LayoutTimeline, DurationsAndUnknownNames) {
   EXPECT_FLOAT_EQ(manager->getSequenceDuration("appear"), 0.5f);
   EXPECT_FLOAT_EQ(manager->getSequenceDuration("disappear"), 0.2f);
@@ -198,6 +226,8 @@ TEST_F(LayoutTimeline, BadTimelineEntriesAreSkippedWithOneErrorEach) {
        "the value must be [x, y]", 1},
       {R"([{"name": "a", "duration": 1, "tracks": [{"node": "n", "property": "visible", "keys": [[0, 1]]}]}])",
        "the value must be true or false", 1},
+      {R"([{"name": "a", "duration": 1, "tracks": [{"node": "n", "property": "spriteFrame", "keys": [[0, "a.png"]]}]}])",
+       "but it is no Sprite", 1},
       {R"([{"name": "a"}, {"name": "b", "duration": 1}])", "needs a \"name\" and a \"duration\"", 1},
       {R"([{"name": "a", "duration": 1, "callbacks": [{"time": 0, "name": "x", "target": "parent"}]}])",
        "target must be \"owner\" or \"root\"", 1},
