@@ -3,6 +3,6 @@
 // (`host purchaseCallback {"productId":1,"result":1}`).
 #include <nlohmann/json.hpp>
 
-#include "engine/base/Value.h"
+#include "engine/base/JsonValue.h"
 
-engine::Value valueFromJson(const nlohmann::json& json);
+using engine::valueFromJson;

@@ -128,32 +128,4 @@ bool LayoutFields::getColor4(const char* key, Color4B& out, bool* withAlpha) con
   return true;
 }
 
-bool LayoutFields::getValue(const char* key, Value& out) const {
-  const nlohmann::json* j = field(key);
-  if (!j) return false;
-  out = valueFromJson(*j);
-  return true;
-}
-
-Value valueFromJson(const nlohmann::json& json) {
-  switch (json.type()) {
-    case nlohmann::json::value_t::boolean: return Value(json.get<bool>());
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return Value(json.get<int64_t>());
-    case nlohmann::json::value_t::number_float: return Value(json.get<double>());
-    case nlohmann::json::value_t::string: return Value(json.get<std::string>());
-    case nlohmann::json::value_t::array: {
-      ValueVector items;
-      for (const auto& e : json) items.push_back(valueFromJson(e));
-      return Value(std::move(items));
-    }
-    case nlohmann::json::value_t::object: {
-      ValueMap items;
-      for (auto it = json.begin(); it != json.end(); ++it) items[it.key()] = valueFromJson(it.value());
-      return Value(std::move(items));
-    }
-    default: return Value();
-  }
-}
-
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Value.h"
 
 namespace engine {
 
@@ -27,7 +26,6 @@ class LayoutFields {
   bool getScale(const char* key, Vec2& out) const;
   // [r, g, b] (opaque) or [r, g, b, a]; `withAlpha` tells which.
   bool getColor4(const char* key, Color4B& out, bool* withAlpha = nullptr) const;
-  bool getValue(const char* key, Value& out) const;
 
   const nlohmann::json& object() const { return object_; }
   const std::string& file() const { return file_; }
@@ -46,8 +44,5 @@ class LayoutFields {
   std::string file_;
   std::string path_;
 };
-
-// nlohmann's value tree as an engine Value (custom properties, tests).
-Value valueFromJson(const nlohmann::json& json);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonValue.h"
 #include "engine/base/Log.h"
 #include "engine/io/CommonNodeFields.h"
 #include "engine/io/FileUtils.h"

@@ -54,12 +54,12 @@ bool TimelineTrack::valueAt(float time, TrackValue& out) const {
   if (keys.empty() || time + kKeyEpsilon < keys.front().time) return false;
   size_t i = 0;
   while (i + 1 < keys.size() && keys[i + 1].time <= time + kKeyEpsilon) ++i;
-  const Keyframe& from = keys[i];
+  const TimelineKey& from = keys[i];
   if (i + 1 == keys.size() || isStepped(property) || std::fabs(time - from.time) <= kKeyEpsilon) {
     out = from.value;
     return true;
   }
-  const Keyframe& to = keys[i + 1];
+  const TimelineKey& to = keys[i + 1];
   float u = easeByName(from.easing.c_str(), (time - from.time) / (to.time - from.time));
   out = TrackValue{lerp(from.value.x, to.value.x, u), lerp(from.value.y, to.value.y, u),
                    lerp(from.value.z, to.value.z, u)};

@@ -25,7 +25,7 @@ struct TrackValue {
   std::string picture;
 };
 
-struct Keyframe {
+struct TimelineKey {
   float time = 0;
   TrackValue value;
   std::string easing;  // of the segment that starts at this key; empty = linear
@@ -34,7 +34,7 @@ struct Keyframe {
 struct TimelineTrack {
   std::string nodeId;
   TrackProperty property = TrackProperty::Position;
-  std::vector<Keyframe> keys;  // ascending times
+  std::vector<TimelineKey> keys;  // ascending times
   // The animated node once the document is read. The root is not held
   // here (it owns the manager that owns this track): onRoot says so.
   RefPtr<Node> node;

@@ -67,7 +67,7 @@ bool parseKeys(const nlohmann::json& keys, TimelineTrack& track, float duration,
       fields.error("key %zu must be [time, value] or [time, value, easing]", i);
       return false;
     }
-    Keyframe frame;
+    TimelineKey frame;
     frame.time = key[0].get<float>();
     if (frame.time < 0 || frame.time > duration + 1e-5f ||
         (!track.keys.empty() && frame.time <= track.keys.back().time)) {

@@ -1,6 +1,10 @@
-#include "host/JsonValue.h"
+#include "engine/base/JsonValue.h"
 
-engine::Value valueFromJson(const nlohmann::json& json) {
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+Value valueFromJson(const nlohmann::json& json) {
   switch (json.type()) {
     case nlohmann::json::value_t::boolean: return json.get<bool>();
     case nlohmann::json::value_t::number_integer:
@@ -8,15 +12,17 @@ engine::Value valueFromJson(const nlohmann::json& json) {
     case nlohmann::json::value_t::number_float: return json.get<double>();
     case nlohmann::json::value_t::string: return json.get<std::string>();
     case nlohmann::json::value_t::array: {
-      engine::ValueVector items;
+      ValueVector items;
       for (const auto& item : json) items.push_back(valueFromJson(item));
       return items;
     }
     case nlohmann::json::value_t::object: {
-      engine::ValueMap fields;
+      ValueMap fields;
       for (const auto& [key, item] : json.items()) fields[key] = valueFromJson(item);
       return fields;
     }
-    default: return engine::Value();
+    default: return Value();
   }
 }
+
+}  // namespace engine

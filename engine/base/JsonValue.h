@@ -1,0 +1,12 @@
+#pragma once
+// nlohmann's JSON tree as an engine Value: layout custom properties, host
+// answers typed in by automation.
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/base/Value.h"
+
+namespace engine {
+
+Value valueFromJson(const nlohmann::json& json);
+
+}  // namespace engine
