@@ -20,8 +20,8 @@ Vec2 BoneTrack::sample(float frame) const {
   if (keys.empty()) return Vec2();
   if (frame <= keys.front().frame) return keys.front().value;
   for (size_t i = 0; i + 1 < keys.size(); ++i) {
-    const Keyframe& a = keys[i];
-    const Keyframe& b = keys[i + 1];
+    const BoneKeyframe& a = keys[i];
+    const BoneKeyframe& b = keys[i + 1];
     if (frame >= b.frame) continue;
     float t = easeByName(a.easing.c_str(), (frame - a.frame) / (b.frame - a.frame));
     return a.value + (b.value - a.value) * t;
@@ -115,9 +115,9 @@ BoneProperty propertyNamed(const std::string& name) {
   throw JsonFault("\"property\" must be position, rotation, scale or opacity, not " + inQuotes(name));
 }
 
-Keyframe readKey(const Json& k, BoneProperty property, float duration) {
+BoneKeyframe readKey(const Json& k, BoneProperty property, float duration) {
   if (!k.is_array() || k.size() < 2 || k.size() > 3) throw JsonFault("must be [frame, value] or [frame, value, easing]");
-  Keyframe key;
+  BoneKeyframe key;
   key.frame = toNumber(k[0], "the frame");
   if (key.frame < 0 || key.frame > duration) throw JsonFault("frame " + k[0].dump() + " lies outside the movement");
   switch (property) {

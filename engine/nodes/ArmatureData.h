@@ -32,7 +32,7 @@ struct BoneData {
 
 enum class BoneProperty { Position, Rotation, Scale, Opacity };
 
-struct Keyframe {
+struct BoneKeyframe {
   float frame = 0;
   Vec2 value;          // one number in x for rotation and opacity
   std::string easing;  // towards the next key (easeByName), empty = linear
@@ -44,7 +44,7 @@ struct Keyframe {
 struct BoneTrack {
   int bone = -1;
   BoneProperty property = BoneProperty::Position;
-  std::vector<Keyframe> keys;  // ascending frames
+  std::vector<BoneKeyframe> keys;  // ascending frames
 
   Vec2 sample(float frame) const;
 };

@@ -1,0 +1,17 @@
+#include "app/GameScenes.h"
+#include "engine/io/LayoutReader.h"
+
+using namespace engine;
+
+RefPtr<Scene> GamePlayScene::createScene() {
+  RefPtr<Scene> scene = Scene::create();
+  if (!scene) return nullptr;
+  scene->setName("play");
+  runWithLayer(scene);
+  return scene;
+}
+
+void GamePlayScene::runWithLayer(Scene* scene) {
+  LayoutReader reader;
+  if (RefPtr<Node> root = reader.readNodeGraphFromFile("ui/GamePlayScene.ccbi", scene)) scene->addChild(root);
+}

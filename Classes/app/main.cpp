@@ -1,0 +1,128 @@
+// drupelle: the game in a window, or headless for scripts and tests.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/GameScenes.h"
+#include "app/HostBridge.h"
+#include "automation/GameAutomation.h"
+#include "automation/LaunchOptions.h"
+#include "automation/ScriptRunner.h"
+#include "automation/ShiftedClock.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/sdl/MixerAudioEngine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/headless/HeadlessLoop.h"
+#if __has_include("engine/platform/sdl/DesktopLoop.h")
+#include "engine/platform/sdl/DesktopLoop.h"
+#define DRUPELLE_HAS_WINDOW 1
+#endif
+#include "engine/render/TextureCache.h"
+#include "engine/render/sdl/OffscreenRenderer.h"
+#include "engine/scene/Director.h"
+#include "host/DesktopHost.h"
+
+namespace {
+
+// The cooked assets sit next to the binary.
+std::string executableDirectory() {
+  std::vector<char> buffer(4096);
+  ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return ".";
+  std::string path(buffer.data(), size_t(n));
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+void configureFiles(const LaunchOptions& options) {
+  auto* files = engine::FileUtils::getInstance();
+  std::vector<std::string> paths(options.assetDirs.begin(), options.assetDirs.end());
+  paths.push_back(executableDirectory() + "/assets");
+  files->setSearchPaths(paths);
+  if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+}
+
+StartScreen startScreenOf(const LaunchOptions& options) {
+  if (options.start == "map") return StartScreen::Map;
+  if (options.start == "play") return StartScreen::Play;
+  return StartScreen::Menu;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LaunchOptions options;
+  std::string error;
+  if (!parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "drupelle: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(launchUsage().c_str(), stdout);
+    return 0;
+  }
+
+  std::vector<std::string> scriptLines;
+  if (!options.scriptPath.empty() && !ScriptRunner::loadFile(options.scriptPath, scriptLines, error)) {
+    std::fprintf(stderr, "drupelle: %s\n", error.c_str());
+    return 2;
+  }
+
+  srand48(options.hasSeed ? options.seed : long(std::time(nullptr)));
+  auto clock = std::make_shared<ShiftedClock>(options.hasClock ? options.clock : -1);
+  engine::Clock::set(clock);
+  configureFiles(options);
+  setStartScreen(startScreenOf(options), options.level);
+
+  bool headless = options.runsHeadless();
+  if (!headless && !options.mute) {
+    if (auto mixer = engine::MixerAudioEngine::create()) engine::AudioEngine::setInstance(std::move(mixer));
+  }
+
+  DesktopHost host;
+  host.setStoreFails(options.storeFails);
+  HostBridge::setHost(&host);
+
+  auto view = engine::View::create("Drupelle");
+  view->setFrameSize(float(options.frameWidth), float(options.frameHeight));
+  engine::Director::getInstance()->setView(view);
+
+  std::unique_ptr<engine::MainLoop> loop;
+#ifdef DRUPELLE_HAS_WINDOW
+  if (!headless) loop = std::make_unique<engine::DesktopLoop>();
+#endif
+  if (!loop) loop = std::make_unique<engine::HeadlessLoop>();
+  engine::OffscreenRenderer capture;
+  loop->setFrameCapture(&capture);
+
+  GameAutomation automation(*loop, host, *clock);
+  ScriptRunner runner(automation, options.scriptPath, scriptLines);
+  int scriptExit = 0;
+  if (!options.scriptPath.empty()) {
+    loop->setFrameHook([&] {
+      // Headless frames take no wall time; let background decoding keep
+      // pace with them so that scripts see the same frames on any machine.
+      if (headless) engine::TextureCache::getInstance()->waitForPendingLoads();
+      switch (runner.step()) {
+        case ScriptRunner::Status::Running: return true;
+        case ScriptRunner::Status::Finished: return false;
+        case ScriptRunner::Status::Failed:
+          std::fprintf(stderr, "%s\n", runner.error().c_str());
+          scriptExit = 1;
+          return false;
+      }
+      return false;
+    });
+  }
+
+  AppDelegate app;
+  int code = loop->run(app);
+  HostBridge::setHost(nullptr);
+  return code != 0 ? code : scriptExit;
+}

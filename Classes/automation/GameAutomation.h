@@ -1,0 +1,32 @@
+#pragma once
+// The running game as a script sees it: input goes into the main loop,
+// names are looked up in the running scene, and the state is assembled
+// from the data, the host, the audio engine and the play screen.
+#include "automation/AutomationTarget.h"
+
+namespace engine {
+class MainLoop;
+}
+class DesktopHost;
+class ShiftedClock;
+
+class GameAutomation : public AutomationTarget {
+ public:
+  GameAutomation(engine::MainLoop& loop, DesktopHost& host, ShiftedClock& clock)
+      : loop_(loop), host_(host), clock_(clock) {}
+
+  void touch(TouchPhase phase, const engine::Vec2& framePixel) override;
+  void releaseKey(int keyCode) override;
+  bool findNodeCentre(const std::string& name, engine::Vec2& framePixel) override;
+  bool findCellCentre(int row, int col, engine::Vec2& framePixel, float& cellPixels) override;
+  bool boardAcceptsSwap() override;
+  bool deliverHostCallback(const std::string& name, const nlohmann::json& value, std::string& error) override;
+  void advanceClock(long seconds) override;
+  nlohmann::json state() override;
+  bool screenshot(const std::string& path, std::string& error) override;
+
+ private:
+  engine::MainLoop& loop_;
+  DesktopHost& host_;
+  ShiftedClock& clock_;
+};

@@ -1,0 +1,112 @@
+#include "layer/GameMainLayer.h"
+
+#include <map>
+
+#include "app/GameScenes.h"
+#include "app/HostBridge.h"
+#include "app/MusicDefine.h"
+#include "app/ScreenFit.h"
+#include "app/SceneBase.h"
+#include "data/DataHandle.h"
+#include "engine/io/BindMember.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+const char* const kSource = "Classes/layer/GameMainLayer";
+const char* const kMenuMusic = "music/game_background_snd_1.mp3";
+}  // namespace
+
+GameMainLayer::~GameMainLayer() {
+  if (keyListener_) Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener_);
+}
+
+MenuCallback GameMainLayer::resolveMenuSelector(Ref* target, const std::string& name) {
+  if (target != this) return {};
+  using Handler = void (GameMainLayer::*)(Ref*);
+  static const std::map<std::string, Handler> buttons = {
+      {"touchPlayBtn", &GameMainLayer::touchPlayBtn},       {"touchMoreBtn", &GameMainLayer::touchMoreBtn},
+      {"touchRankBtn", &GameMainLayer::touchRankBtn},       {"touchRateBtn", &GameMainLayer::touchRateBtn},
+      {"touchBgMusicBtn", &GameMainLayer::touchBgMusicBtn}, {"touchSoundBtn", &GameMainLayer::touchSoundBtn},
+  };
+  auto it = buttons.find(name);
+  if (it == buttons.end()) return {};
+  Handler handler = it->second;
+  return [this, handler](Ref* sender) { (this->*handler)(sender); };
+}
+
+bool GameMainLayer::assignMember(Ref* target, const std::string& name, Node* node) {
+  if (target != this) return false;
+  if (name == "mLogo") return bindMember(node, name, mLogo, kSource);
+  if (name == "mPlayBtn") return bindMember(node, name, mPlayBtn, kSource);
+  if (name == "pOpenBgMusicBtn") return bindMember(node, name, pOpenBgMusicBtn, kSource);
+  if (name == "pCloseBgMusicBtn") return bindMember(node, name, pCloseBgMusicBtn, kSource);
+  if (name == "pOpenSoundBtn") return bindMember(node, name, pOpenSoundBtn, kSource);
+  if (name == "pCloseSoundBtn") return bindMember(node, name, pCloseSoundBtn, kSource);
+  return false;
+}
+
+void GameMainLayer::onNodeLoaded(Node*, LayoutReader*) {
+  float fit = getScaleWH();
+  if (mLogo) mLogo->setScale(fit);
+  if (mPlayBtn) mPlayBtn->setScale(fit);
+  refreshMusicMenus();
+  refreshSoundMenus();
+  MusicDefine::playBackgroundMusic(kMenuMusic, true);
+  keyListener_ = EventListenerKeyboard::create();
+  keyListener_->onKeyReleased = [this](int code, Event*) { onKeyReleased(code); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, this);
+  HostBridge::send("hideAdmobAds");
+}
+
+void GameMainLayer::refreshMusicMenus() {
+  bool on = DataHandle::getInstance()->getBgmOn();
+  if (pOpenBgMusicBtn) pOpenBgMusicBtn->setVisible(on);
+  if (pCloseBgMusicBtn) pCloseBgMusicBtn->setVisible(!on);
+}
+
+void GameMainLayer::refreshSoundMenus() {
+  bool on = DataHandle::getInstance()->getSoundOn();
+  if (pOpenSoundBtn) pOpenSoundBtn->setVisible(on);
+  if (pCloseSoundBtn) pCloseSoundBtn->setVisible(!on);
+}
+
+void GameMainLayer::onKeyReleased(int keyCode) {
+  if (keyCode != KEY_BACK && keyCode != KEY_BACKSPACE) return;
+  HostBridge::send("showVelnoraAds", ValueMap{{"adsType", Value(2)}});
+}
+
+void GameMainLayer::touchPlayBtn(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  HostBridge::send("hideAdmobAds");
+  showScene(GameLevelScene::createScene());
+}
+
+void GameMainLayer::touchMoreBtn(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  HostBridge::send("more");
+}
+
+void GameMainLayer::touchRankBtn(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  HostBridge::send("showRank");
+}
+
+void GameMainLayer::touchRateBtn(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  HostBridge::send("rate");
+}
+
+void GameMainLayer::touchBgMusicBtn(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  DataHandle::getInstance()->switchBgmOn(kMenuMusic);
+  refreshMusicMenus();
+}
+
+void GameMainLayer::touchSoundBtn(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  DataHandle::getInstance()->switchSoundOn();
+  refreshSoundMenus();
+}

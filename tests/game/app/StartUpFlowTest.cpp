@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/HostBridge.h"
+#include "data/DataHandle.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/platform/headless/HeadlessLoop.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "host/DesktopHost.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The real start-up, headless, on the built assets and a fresh store.
+class StartUpFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Director::getInstance()->reset();
+    engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_TEST_DATA "/game/", DRUPELLE_ASSETS_DIR "/"});
+    engine::UserDefault::getInstance()->open(dir.file("UserDefault.sqlite"));
+    engine::AudioEngine::setInstance(nullptr);
+    DataHandle::resetForTests();
+    HostBridge::resetForTests();
+    HostBridge::setHost(&host);
+  }
+  void TearDown() override {
+    loop.finish();
+    engine::Director::getInstance()->reset();
+    HostBridge::resetForTests();
+    DataHandle::resetForTests();
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::destroyInstance();
+  }
+
+  // Frames as the headless binary runs them: decoding keeps pace.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine::TextureCache::getInstance()->waitForPendingLoads();
+      loop.advanceFrames(1);
+    }
+  }
+  std::string sceneName() {
+    auto* scene = engine::Director::getInstance()->getRunningScene();
+    return scene ? scene->getName() : "";
+  }
+  std::vector<std::string> messageNames() {
+    std::vector<std::string> names;
+    for (auto& m : host.getMessages()) names.push_back(m.name);
+    return names;
+  }
+
+  TempDir dir;
+  DesktopHost host;
+  AppDelegate app;
+  engine::HeadlessLoop loop;
+};
+
+TEST_F(StartUpFlow, LoadsEveryPictureThenEntersTheMenuOnceAndTellsTheHost) {
+  LogCapture log;
+  ASSERT_TRUE(loop.start(app));
+  EXPECT_EQ(sceneName(), "loading");
+  frames(59);  // the loading layout stays up for a second before the requests
+  EXPECT_EQ(log.count("plistImageAsyncCallback"), 0);
+  frames(10);
+  EXPECT_EQ(sceneName(), "menu");
+  EXPECT_EQ(log.count("plistImageAsyncCallback nowLoadNum:"), 193);
+  EXPECT_EQ(log.count("nowLoadNum:193,maxLoadNum:193"), 1);
+  EXPECT_EQ(messageNames(), (std::vector<std::string>{"hideAdmobAds", "showVelnoraAds", "checkUpdate"}));
+  EXPECT_EQ(host.getMessages()[1].params["adsType"].asInt(), 1);
+  EXPECT_EQ(DataHandle::getInstance()->storeInfo[STORE_LIFE], 15);
+  EXPECT_EQ(engine::AudioEngine::getInstance()->getCurrentMusic(), "music/game_background_snd_1.mp3");
+}
+
+}  // namespace
