@@ -1,0 +1,116 @@
+// Building a level's board from its map.
+#include <gtest/gtest.h>
+
+#include "BoardFixture.h"
+#include <algorithm>
+
+#include "support/LogCapture.h"
+
+namespace {
+
+class BoardConstructionTest : public BoardFixture {
+ protected:
+  static int linesNaming(const LogCapture& log, const std::string& text) {
+    return int(std::count_if(log.errors.begin(), log.errors.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+  }
+};
+
+bool hasLineOfThree(GamePlayLayer* layer, int row, int col) {
+  for (auto [dr, dc] : {BoardPos(0, 1), BoardPos(1, 0)}) {
+    for (int start = -2; start <= 0; ++start) {
+      Candy* first = layer->getCandyByRowCol(row + start * dr, col + start * dc);
+      if (!first || !first->isCandy()) continue;
+      bool line = true;
+      for (int k = 1; k < 3 && line; ++k) {
+        Candy* next = layer->getCandyByRowCol(row + (start + k) * dr, col + (start + k) * dc);
+        line = next && next->getCandyType() == first->getCandyType();
+      }
+      if (line) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(BoardConstructionTest, EveryCellHoldsAPieceOfTheRightKind) {
+  LevelSpec spec;
+  spec.candy = {".........", ".........", ".........", ".........", ".........",
+                ".........", ".........", ".........", "........."};
+  spec.color = {"#########", "#########", "#########", "#########", "####.####",
+                "#########", "#########", "#########", "........#"};
+  spec.element = {".........", ".........", ".........", ".........", ".........",
+                  ".........", ".........", ".........", "2........"};
+  spec.obstacle = {".........", ".........", ".........", ".........", ".........",
+                   ".........", "...3.....", ".........", "........."};
+  auto* play = start(spec);
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 9; ++col) ASSERT_NE(at(row, col), nullptr) << row << "," << col;
+  EXPECT_EQ(typeAt(4, 4), CANDY_NONE) << "a hole holds a place holder";
+  EXPECT_EQ(typeAt(0, 1), CANDY_NONE);
+  EXPECT_EQ(typeAt(0, 0), CANDY_BRICK_HOLD) << "a brick wins over the hole";
+  EXPECT_TRUE(at(0, 0)->getIsBrickHold());
+  EXPECT_EQ(at(0, 0)->brickLayerCount, 2);
+  EXPECT_TRUE(at(2, 3)->isCandy());
+  EXPECT_TRUE(at(2, 3)->getIsIceLocked());
+  EXPECT_EQ(at(2, 3)->iceLayerCount, 3);
+  EXPECT_EQ(play->brickList.size(), 1u);
+  EXPECT_EQ(play->iceList.size(), 1u);
+  EXPECT_EQ(play->iceBgList.size(), 1u);
+  EXPECT_EQ(play->dropRow[0], 8);
+  EXPECT_EQ(play->dropRow[8], 8);
+  EXPECT_EQ(play->dropRow[1], 8);
+  EXPECT_EQ(at(5, 6)->getPosition(), cellCentre(5, 6));
+  EXPECT_EQ(play->getCandyByRowCol(-1, 0), nullptr);
+  EXPECT_EQ(play->getCandyByRowCol(9, 0), nullptr);
+  EXPECT_EQ(play->getCandyByRowCol(0, 9), nullptr);
+}
+
+TEST_F(BoardConstructionTest, TheInitialFillMakesNoLineWithADrawnCandy) {
+  // Fixed pairs to the right and above, and fixed candies on both sides.
+  LevelSpec spec;
+  spec.candys = "1,2,3";
+  spec.candy = {"..11.....", "..2......", "..2......", "1.1......", ".........",
+                ".33.3....", ".........", "...2.....", "...2....."};
+  for (long seed = 1; seed <= 25; ++seed) {
+    setFixedRandomSeed(seed);
+    auto* play = start(spec);
+    for (int row = 0; row < 9; ++row)
+      for (int col = 0; col < 9; ++col)
+        if (spec.candy[size_t(8 - row)][size_t(col)] == '.') {
+          ASSERT_FALSE(hasLineOfThree(play, row, col)) << "seed " << seed << " cell " << row << "," << col;
+        }
+    layer->removeFromParent();
+  }
+}
+
+TEST_F(BoardConstructionTest, UsedCellsAreCentredWhereTheFullSquareWas) {
+  LevelSpec spec;
+  spec.candy = quietBoard();
+  auto* full = start(spec);
+  const engine::Vec2 centre = full->boardNode->getPosition();
+  layer->removeFromParent();
+
+  spec.color = std::vector<std::string>(9, "#######..");
+  EXPECT_EQ(start(spec)->boardNode->getPosition(), centre + engine::Vec2(84, 0));
+  layer->removeFromParent();
+  spec.color = std::vector<std::string>(9, ".#######.");
+  EXPECT_EQ(start(spec)->boardNode->getPosition(), centre);
+}
+
+TEST_F(BoardConstructionTest, AMissingOrBrokenMapIsOneErrorLineAndAnEmptyBoard) {
+  LogCapture log;
+  dir.write("data/MissionData.plist", catalogue(LevelSpec()));
+  auto* missing = startLevel(9);  // the game's content has no level 9 yet
+  EXPECT_EQ(missing->getCandyByRowCol(0, 0), nullptr);
+  EXPECT_GE(linesNaming(log, "MissionData/level_9.tmx"), 1);
+  layer->removeFromParent();
+
+  dir.write("MissionData/level_9.tmx", "<map width=\"9\"");
+  auto* broken = startLevel(9);
+  EXPECT_EQ(broken->getCandyByRowCol(0, 0), nullptr);
+  broken->scheduleUpdate();
+  frames(5);  // the turn loop copes with a board that has nothing on it
+  EXPECT_GE(linesNaming(log, "level_9.tmx"), 2);
+}
+
+}  // namespace

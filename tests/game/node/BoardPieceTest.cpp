@@ -1,0 +1,153 @@
+// The pieces' own layer arithmetic, looks and flags.
+#include <gtest/gtest.h>
+
+#include "../layer/BoardFixture.h"
+#include "engine/nodes/Sprite.h"
+#include "node/Candy.h"
+#include "node/Element.h"
+#include "node/GridBg.h"
+
+namespace {
+
+class BoardPieceTest : public BoardFixture {};
+
+std::string pictureOf(const engine::Node* node) {
+  auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+  return sprite && sprite->getTexture() ? sprite->getTexture()->getKey() : "";
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST_F(BoardPieceTest, ElementLayersStepDownAsTheTablesSay) {
+  struct Case {
+    MapType type;
+    int layers;  // 0: one plain hit
+    MapType after;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {MAP_ICE_3, 0, MAP_ICE_2, "grid/ice2.png"},     {MAP_ICE_2, 0, MAP_ICE_1, "grid/ice1.png"},
+      {MAP_ICE_1, 0, MAP_NONE, "grid/ice1.png"},      {MAP_BRICK_3, 0, MAP_BRICK_2, "grid/brick2.png"},
+      {MAP_ICE_3, 2, MAP_ICE_1, "grid/ice1.png"},     {MAP_ICE_3, 1, MAP_ICE_2, "grid/ice2.png"},
+      {MAP_BRICK_3, 2, MAP_BRICK_1, "grid/brick1.png"}, {MAP_BRICK_3, 3, MAP_NONE, "grid/brick3.png"},
+      {MAP_BRICK_2, 2, MAP_NONE, "grid/brick2.png"},  {MAP_ZHUZI_TOP, 1, MAP_NONE, "grid/blank.png"},
+  };
+  for (const Case& c : cases) {
+    auto element = Element::create(2, 3, c.type);
+    if (c.layers == 0)
+      element->doRemoveAction();
+    else
+      element->doRemoveAction(c.layers);
+    EXPECT_EQ(element->getElementType(), c.after) << c.type << " by " << c.layers;
+    EXPECT_TRUE(endsWith(pictureOf(element), c.picture)) << c.type << " shows " << pictureOf(element);
+  }
+}
+
+TEST_F(BoardPieceTest, ABarCracksOnItsFirstHitAndGoesOnItsSecond) {
+  auto bar = Element::create(0, 0, MAP_ZHUZI_RIGHT);
+  ASSERT_TRUE(bar->getIsIntact());
+  bar->doRemoveAction();
+  EXPECT_EQ(bar->getElementType(), MAP_ZHUZI_RIGHT);
+  EXPECT_FALSE(bar->getIsIntact());
+  EXPECT_TRUE(endsWith(pictureOf(bar->getChildByTag(Element::kBarTag)), "game/zhuzi2.png"));
+  bar->doRemoveAction();
+  EXPECT_EQ(bar->getElementType(), MAP_NONE);
+  EXPECT_EQ(bar->getGoalType(), GOAL_NONE);
+  EXPECT_EQ(Element::create(0, 0, MAP_BRICK_2)->getElementCount(), 2);
+}
+
+TEST_F(BoardPieceTest, FloorLosesALayerPerHitAndTheFloorUnderIceGoesAtOnce) {
+  auto scene3 = engine::Node::create();
+  auto floor = GridBg::createGridBg(1, 1, MAP_BG_3);
+  scene3->addChild(floor);
+  floor->doRemoveAction();
+  EXPECT_EQ(floor->getGridBgType(), MAP_BG_2);
+  EXPECT_TRUE(endsWith(pictureOf(floor), "grid/map_bg2.png"));
+  EXPECT_EQ(scene3->getChildrenCount(), 4u) << "three layers break with three effects";
+
+  auto underIce = GridBg::createGridBg(1, 1, MAP_ICE_3);
+  underIce->doRemoveAction();
+  EXPECT_EQ(underIce->getGridBgType(), MAP_NONE);
+  EXPECT_EQ(GridBg::createGridBg(0, 0, MAP_JAM)->getGoalType(), GOAL_NONE);
+}
+
+TEST_F(BoardPieceTest, CandyTypeAndSpecialModeChanges) {
+  auto candy = Candy::createCandy(3, 4, CANDY_2);
+  ASSERT_TRUE(candy);
+  EXPECT_EQ(candy->getCandyPosition(), engine::Vec2(4.5f * 84, 3.5f * 84));
+
+  candy->setComboMode(COMBO_LIGHTNING_H);
+  candy->markNeedRemove(REMOVE_CHAIN);
+  candy->setComboMode(COMBO_BOMB);
+  EXPECT_EQ(candy->getComboAction(), COMBO_LIGHTNING_H) << "the old special still fires with the removal";
+
+  candy->clearNeedRemove();
+  candy->setComboMode(COMBO_COLOR);
+  EXPECT_EQ(candy->getComboMode(), COMBO_COLOR);
+  EXPECT_TRUE(candy->isPropsCandy());
+
+  candy->setIsBubbleCandy(true);
+  candy->setIsBubbleCandy(true);
+  int bubbles = 0;
+  for (const auto& child : candy->getChildren()) bubbles += child->getTag() == 101;
+  EXPECT_EQ(bubbles, 1);
+  candy->setIsBubbleCandy(false);
+  EXPECT_EQ(candy->getChildByTag(101), nullptr);
+}
+
+TEST_F(BoardPieceTest, MapTilesBuildTheirPieces) {
+  auto dessert = Candy::createCandy(0, 0, MAP_DESSERT_3, CANDY_4);
+  EXPECT_EQ(dessert->getCandyType(), CANDY_DESSERT_3);
+  EXPECT_EQ(dessert->dessertLayerCount, 3);
+  auto bubble = Candy::createCandy(0, 0, MAP_BUBBLE, CANDY_4);
+  EXPECT_EQ(bubble->getCandyType(), CANDY_4);
+  EXPECT_TRUE(bubble->getIsBubbleCandy());
+  auto bomb = Candy::createCandy(0, 0, MAP_BOMB, CANDY_5);
+  EXPECT_EQ(bomb->getCandyType(), CANDY_5);
+  EXPECT_EQ(bomb->getComboMode(), COMBO_BOMB);
+  EXPECT_EQ(Candy::createCandy(0, 0, MAP_ZHUZI_LEFT, CANDY_5)->getCandyType(), CANDY_NONE);
+}
+
+TEST_F(BoardPieceTest, DessertsAndMergePiecesStepThroughTheirStages) {
+  auto dessert = Candy::createCandy(0, 0, CANDY_DESSERT_3);
+  dessert->removeDessert(true);
+  EXPECT_EQ(dessert->getCandyType(), CANDY_DESSERT_2);
+  dessert->removeDessert(1, true);
+  EXPECT_EQ(dessert->getCandyType(), CANDY_DESSERT_1);
+  dessert->removeDessert(true);
+  EXPECT_EQ(dessert->getCandyType(), CANDY_NONE);
+  auto deep = Candy::createCandy(0, 0, CANDY_DESSERT_3);
+  deep->removeDessert(3, true);
+  EXPECT_EQ(deep->getCandyType(), CANDY_NONE);
+
+  auto piece = Candy::createCandy(0, 0, CANDY_BARFIX_2);
+  piece->heti();
+  EXPECT_EQ(piece->getCandyType(), CANDY_BARFIX_3);
+  piece->heti();
+  EXPECT_EQ(piece->getCandyType(), CANDY_BARFIX_3);
+  EXPECT_EQ(piece->getGoalType(), GOAL_BARFIX);
+}
+
+TEST_F(BoardPieceTest, AFallFollowsItsPointsAndAnEmptyPathDoesNothing) {
+  auto candy = Candy::createCandy(0, 0, CANDY_1);
+  scene->addChild(candy);
+  candy->setIsNewAddDrop(true);
+  candy->drop();
+  EXPECT_TRUE(candy->getIsNewAddDrop());
+  EXPECT_EQ(candy->getNumberOfRunningActions(), 0);
+
+  candy->setPosition(cellCentre(2, 0));
+  candy->addDropPoint({1, 0});
+  candy->addDropPoint({0, 1});
+  candy->addDropPoint({0, 1});
+  candy->drop();
+  EXPECT_FALSE(candy->getIsNewAddDrop());
+  frames(60);
+  EXPECT_EQ(candy->getPosition(), cellCentre(0, 1));
+  EXPECT_EQ(candy->getNumberOfRunningActions(), 0);
+  EXPECT_TRUE(candy->getDropPoints().empty());
+}
+
+}  // namespace
