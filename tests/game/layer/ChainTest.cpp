@@ -119,7 +119,8 @@ TEST_F(ChainTest, AColourCandyInABlastedRowFiresOnTheBlastColour) {
   layer->markRemove(line, false);
   EXPECT_EQ(at(4, 8)->getColorType(), CANDY_4);
   for (Candy* c : layer->candyGrid) {
-    if (c->getCandyType() == CANDY_4) EXPECT_TRUE(c->getIsNeedRemove()) << c->getRow() << "," << c->getCol();
+    if (c->getCandyType() != CANDY_4) continue;
+    EXPECT_TRUE(c->getIsNeedRemove()) << c->getRow() << "," << c->getCol();
   }
 }
 
