@@ -12,6 +12,7 @@
 #include "engine/platform/headless/HeadlessLoop.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "host/DesktopHost.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -50,6 +51,18 @@ class StartUpFlow : public ::testing::Test {
     auto* scene = engine::Director::getInstance()->getRunningScene();
     return scene ? scene->getName() : "";
   }
+  // A finger on the centre of the visible node of that name.
+  bool tap(const std::string& name) {
+    engine::Node* node = engine::Director::getInstance()->getRunningScene()->findDescendant(
+        [&](engine::Node* n) { return n->getName() == name && n->isVisibleInTree(); });
+    if (!node) return false;
+    engine::Size size = node->getContentSize();
+    engine::Vec2 p = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->dispatchTouchBegan(p);
+    events->dispatchTouchEnded(p);
+    return true;
+  }
   std::vector<std::string> messageNames() {
     std::vector<std::string> names;
     for (auto& m : host.getMessages()) names.push_back(m.name);
@@ -76,6 +89,22 @@ TEST_F(StartUpFlow, LoadsEveryPictureThenEntersTheMenuOnceAndTellsTheHost) {
   EXPECT_EQ(host.getMessages()[1].params["adsType"].asInt(), 1);
   EXPECT_EQ(DataHandle::getInstance()->storeInfo[STORE_LIFE], 15);
   EXPECT_EQ(engine::AudioEngine::getInstance()->getCurrentMusic(), "music/game_background_snd_1.mp3");
+}
+
+TEST_F(StartUpFlow, MenuSwitchesAreSavedAtOnceAndReadBackOnTheNextStart) {
+  ASSERT_TRUE(loop.start(app));
+  frames(70);
+  ASSERT_EQ(sceneName(), "menu");
+  ASSERT_TRUE(tap("touchBgMusicBtn"));
+  EXPECT_FALSE(engine::AudioEngine::getInstance()->isBackgroundMusicPlaying());
+  ASSERT_TRUE(tap("touchSoundBtn"));
+  loop.finish();
+
+  DataHandle::resetForTests();
+  engine::UserDefault::destroyInstance();
+  engine::UserDefault::getInstance()->open(dir.file("UserDefault.sqlite"));
+  EXPECT_FALSE(DataHandle::getInstance()->getBgmOn());
+  EXPECT_FALSE(DataHandle::getInstance()->getSoundOn());
 }
 
 }  // namespace
