@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/render/sdl/SdlRasterPresenter.h"
+#include "engine/render/UnchangedFrameFilter.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 
@@ -17,6 +19,31 @@ double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPe
 
 // A long stall (a debugger, a dragged window) must not become one huge step.
 constexpr double kLongestStep = 0.25;
+
+// An OpenGL renderer that is itself a CPU rasteriser (a virtual display, no
+// GPU driver) costs more than drawing the frame ourselves.
+bool isSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer");
+}
+
+// A GPU renderer when there is a real one, unless SDL_RENDER_DRIVER names one.
+SDL_Renderer* createGpuRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) return nullptr;
+  SDL_RendererInfo info{};
+  bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
+                  (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && isSoftwareOpenGl(renderer));
+  if (!software) return renderer;
+  SDL_DestroyRenderer(renderer);
+  return nullptr;
+}
 
 }  // namespace
 
@@ -34,26 +61,29 @@ bool DesktopLoop::openWindow() {
     logError("cannot open a %dx%d window: %s", w, h, SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  SDL_RendererInfo info{};
-  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE)) {
-    gpu_ = true;
+  renderer_ = createGpuRenderer(window_);
+  gpu_ = renderer_ != nullptr;
+  if (gpu_) {
     backend_ = std::make_unique<SdlRenderer>(renderer_);
   } else {
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Straight to the window's pixels, not through another GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       logError("cannot draw into the window: %s", SDL_GetError());
       return false;
     }
-    gpu_ = false;
     backend_ = std::make_unique<SdlRasterPresenter>(renderer_);
   }
-  Director::getInstance()->setRenderBackend(backend_.get());
+  unchanged_ = std::make_unique<UnchangedFrameFilter>(*backend_);
+  Director::getInstance()->setRenderBackend(unchanged_.get());
   return true;
 }
 
 void DesktopLoop::closeWindow() {
-  if (Director::getInstance()->getRenderBackend() == backend_.get()) Director::getInstance()->setRenderBackend(nullptr);
+  if (unchanged_ && Director::getInstance()->getRenderBackend() == unchanged_.get())
+    Director::getInstance()->setRenderBackend(nullptr);
+  unchanged_.reset();
   backend_.reset();  // its textures belong to the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -107,10 +137,11 @@ void DesktopLoop::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED: enterForeground(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (View* view = Director::getInstance()->getView()) view->setFrameSize(float(e.window.data1), float(e.window.data2));
-          redrawLastFrame();
+          if (View* view = Director::getInstance()->getView())
+            view->setFrameSize(float(e.window.data1), float(e.window.data2));
+          redraw();
           break;
-        case SDL_WINDOWEVENT_EXPOSED: redrawLastFrame(); break;
+        case SDL_WINDOWEVENT_EXPOSED: redraw(); break;
         default: break;
       }
       break;
@@ -138,9 +169,10 @@ void DesktopLoop::handle(const SDL_Event& e) {
   }
 }
 
-// While the director is stopped nothing draws, but an uncovered or resized
-// window still shows the last frame.
-void DesktopLoop::redrawLastFrame() {
+// The next frame draws even if unchanged; while the director is stopped
+// nothing draws, so an uncovered or resized window gets the last frame now.
+void DesktopLoop::redraw() {
+  if (unchanged_) unchanged_->invalidate();
   Director* director = Director::getInstance();
   if (backend_ && director->getView() && !director->isAnimating())
     backend_->present(director->getDisplayList(), *director->getView());

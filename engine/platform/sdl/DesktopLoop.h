@@ -5,9 +5,11 @@
 // KEY_BACKSPACE), minimise/restore as background/foreground, close as the
 // end of the run. Frames are paced at the director's interval with sleeps,
 // so an idle screen costs little CPU. A resized window keeps the design
-// area fitted (show-all). Drawing uses SDL's GPU renderer when there is one
-// and our software rasterizer otherwise (SDL_RENDER_DRIVER=software forces
-// it). Screenshots are always software-rendered, so they match headless ones.
+// area fitted (show-all). A frame that draws exactly what the last one drew
+// is not drawn again. Drawing uses SDL's GPU renderer when there is a real
+// GPU, and our software rasterizer otherwise (an OpenGL that is itself a CPU
+// rasteriser counts as none; SDL_RENDER_DRIVER overrides the choice).
+// Screenshots are always software-rendered, so they match headless ones.
 #include <memory>
 
 #include "engine/platform/MainLoop.h"
@@ -20,6 +22,7 @@ union SDL_Event;
 namespace engine {
 
 class RenderBackend;
+class UnchangedFrameFilter;
 
 class DesktopLoop : public MainLoop {
  public:
@@ -40,11 +43,12 @@ class DesktopLoop : public MainLoop {
   bool openWindow();
   void closeWindow();
   void handle(const SDL_Event& event);
-  void redrawLastFrame();
+  void redraw();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<RenderBackend> backend_;
+  std::unique_ptr<UnchangedFrameFilter> unchanged_;  // the director's backend, in front of backend_
   OffscreenRenderer screenshots_;
   bool fixedTimeStep_ = false;
   bool gpu_ = false;
