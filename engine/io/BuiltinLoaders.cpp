@@ -2,6 +2,8 @@
 
 #include "engine/io/LayoutFields.h"
 #include "engine/io/LoaderRegistry.h"
+#include "engine/nodes/ArmatureAnimation.h"
+#include "engine/nodes/ArmatureDataManager.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/EventDispatcher.h"
 
@@ -80,7 +82,7 @@ void ProgressTimerLoader::applyKindFields(Node* node, const LayoutFields& fields
   if (fields.getVec2("midpoint", midpoint)) timer->setMidpoint(midpoint);
 }
 
-RefPtr<Node> ParticleSystemLoader::createNode() const {
+RefPtr<Node> ParticleSystemLoader::createNode(const LayoutFields&) const {
   ParticleConfig idle;
   idle.emissionRate = 0;
   idle.duration = 0;
@@ -99,6 +101,25 @@ void ParticleSystemLoader::applyKindFields(Node* node, const LayoutFields& field
   }
   bool autoRemove = false;
   if (fields.getBool("autoRemove", autoRemove)) system->setAutoRemoveOnFinish(autoRemove);
+}
+
+RefPtr<Node> ArmatureLoader::createNode(const LayoutFields& fields) const {
+  std::string name;
+  if (!fields.has("armature")) {
+    fields.error("an Armature needs the \"armature\" it shows");
+    return nullptr;
+  }
+  if (!fields.getString("armature", name)) return nullptr;
+  if (!ArmatureDataManager::getInstance()->getArmatureData(name)) {
+    fields.error("no registered armature file holds \"%s\"", name.c_str());
+    return nullptr;
+  }
+  return Armature::create(name);
+}
+
+void ArmatureLoader::applyKindFields(Node* node, const LayoutFields& fields) const {
+  std::string movement;
+  if (fields.getString("movement", movement)) static_cast<Armature*>(node)->getAnimation()->play(movement);
 }
 
 void ScrollViewLoader::applyKindFields(Node* node, const LayoutFields& fields) const {
@@ -128,6 +149,7 @@ void registerBuiltinLoaders(LoaderRegistry& registry) {
   registry.registerLoader("DrawNode", makeRef<DrawNodeLoader>());
   registry.registerLoader("ProgressTimer", makeRef<ProgressTimerLoader>());
   registry.registerLoader("ParticleSystem", makeRef<ParticleSystemLoader>());
+  registry.registerLoader("Armature", makeRef<ArmatureLoader>());
   registry.registerLoader("ScrollView", makeRef<ScrollViewLoader>());
 }
 

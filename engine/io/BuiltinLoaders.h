@@ -4,6 +4,7 @@
 // their own loader (LayoutLoader). applyKindFields gets the node that the
 // same loader's createNode made, so it is of the kind's NodeType.
 #include "engine/io/NodeLoader.h"
+#include "engine/nodes/Armature.h"
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
@@ -23,20 +24,20 @@ class LoaderRegistry;
 class LayerLoader : public NodeLoader {
  public:
   using NodeType = Layer;
-  RefPtr<Node> createNode() const override { return Layer::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return Layer::create(); }
 };
 
 class SceneLoader : public NodeLoader {
  public:
   using NodeType = Scene;
-  RefPtr<Node> createNode() const override { return Scene::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return Scene::create(); }
 };
 
 // "file": the picture; "flipX", "flipY".
 class SpriteLoader : public NodeLoader {
  public:
   using NodeType = Sprite;
-  RefPtr<Node> createNode() const override { return Sprite::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return Sprite::create(); }
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
 };
 
@@ -44,7 +45,9 @@ class SpriteLoader : public NodeLoader {
 class LayerColorLoader : public NodeLoader {
  public:
   using NodeType = LayerColor;
-  RefPtr<Node> createNode() const override { return LayerColor::create(Color4B(255, 255, 255, 255)); }
+  RefPtr<Node> createNode(const LayoutFields&) const override {
+    return LayerColor::create(Color4B(255, 255, 255, 255));
+  }
 };
 
 // "font" (a bitmap font file), "text", "alignment" ("left", "center",
@@ -52,7 +55,7 @@ class LayerColorLoader : public NodeLoader {
 class LabelLoader : public NodeLoader {
  public:
   using NodeType = Label;
-  RefPtr<Node> createNode() const override { return engine::createNode<Label>(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return engine::createNode<Label>(); }
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
 };
 
@@ -60,7 +63,7 @@ class LabelLoader : public NodeLoader {
 class MenuLoader : public NodeLoader {
  public:
   using NodeType = Menu;
-  RefPtr<Node> createNode() const override { return Menu::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return Menu::create(); }
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
 };
 
@@ -69,7 +72,7 @@ class MenuLoader : public NodeLoader {
 class MenuItemImageLoader : public NodeLoader {
  public:
   using NodeType = MenuItemImage;
-  RefPtr<Node> createNode() const override { return MenuItemImage::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return MenuItemImage::create(); }
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
 };
 
@@ -77,21 +80,21 @@ class MenuItemImageLoader : public NodeLoader {
 class ClippingNodeLoader : public NodeLoader {
  public:
   using NodeType = ClippingNode;
-  RefPtr<Node> createNode() const override { return ClippingNode::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return ClippingNode::create(); }
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
 };
 
 class DrawNodeLoader : public NodeLoader {
  public:
   using NodeType = DrawNode;
-  RefPtr<Node> createNode() const override { return DrawNode::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return DrawNode::create(); }
 };
 
 // "file": the swept picture; "percentage", "reverse", "midpoint".
 class ProgressTimerLoader : public NodeLoader {
  public:
   using NodeType = ProgressTimer;
-  RefPtr<Node> createNode() const override { return ProgressTimer::create(nullptr); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return ProgressTimer::create(nullptr); }
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
 };
 
@@ -101,7 +104,17 @@ class ProgressTimerLoader : public NodeLoader {
 class ParticleSystemLoader : public NodeLoader {
  public:
   using NodeType = ParticleSystem;
-  RefPtr<Node> createNode() const override;
+  RefPtr<Node> createNode(const LayoutFields&) const override;
+  void applyKindFields(Node* node, const LayoutFields& fields) const override;
+};
+
+// "armature": the name of a registered armature (needed: without it, or
+// when no registered file holds it, the node is skipped); "movement":
+// played at once.
+class ArmatureLoader : public NodeLoader {
+ public:
+  using NodeType = Armature;
+  RefPtr<Node> createNode(const LayoutFields& fields) const override;
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
 };
 
@@ -110,7 +123,7 @@ class ParticleSystemLoader : public NodeLoader {
 class ScrollViewLoader : public NodeLoader {
  public:
   using NodeType = ScrollView;
-  RefPtr<Node> createNode() const override { return ScrollView::create(); }
+  RefPtr<Node> createNode(const LayoutFields&) const override { return ScrollView::create(); }
   void applyKindFields(Node* node, const LayoutFields& fields) const override;
   Node* childParent(Node* node) const override;
 };

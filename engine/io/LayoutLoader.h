@@ -9,6 +9,7 @@
 // and registers CLoader::loader() under its custom class name.
 #include <type_traits>
 
+#include "engine/io/LayoutFields.h"
 #include "engine/io/NodeLoader.h"
 
 namespace engine {
@@ -23,7 +24,11 @@ class LayoutLoader : public KindLoader {
   using NodeType = T;
 
   static RefPtr<NodeLoader> loader() { return makeRef<LayoutLoader>(); }
-  RefPtr<Node> createNode() const override { return T::create(); }
+  RefPtr<Node> createNode(const LayoutFields& fields) const override {
+    RefPtr<Node> node = T::create();
+    if (!node) fields.error("the custom class could not be created");
+    return node;
+  }
 };
 
 }  // namespace engine

@@ -153,11 +153,8 @@ RefPtr<Node> LayoutReader::makeNode(const LayoutFields& fields, const Size& pare
       return nullptr;
     }
   }
-  RefPtr<Node> node = loader->createNode();
-  if (!node) {
-    fields.error("the loader of \"%s\" made no node", customClass.empty() ? className.c_str() : customClass.c_str());
-    return nullptr;
-  }
+  RefPtr<Node> node = loader->createNode(fields);
+  if (!node) return nullptr;
   loader->applyKindFields(node, fields);
   return node;
 }

@@ -14,8 +14,10 @@ class NodeLoader : public Ref {
  public:
   using NodeType = Node;
 
-  // Null when the node cannot be made; the reader then skips it.
-  virtual RefPtr<Node> createNode() const { return Node::create(); }
+  // Most kinds ignore the fields here; a kind that needs one to exist at
+  // all (an armature's name) reads it. A loader that makes no node says
+  // why in one error line (fields.error); the reader then skips the node.
+  virtual RefPtr<Node> createNode(const LayoutFields& fields) const { return Node::create(); }
   // Called right after createNode with the node it made, before the
   // fields every node shares are applied.
   virtual void applyKindFields(Node* node, const LayoutFields& fields) const {}

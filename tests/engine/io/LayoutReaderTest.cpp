@@ -6,6 +6,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/LayoutReader.h"
+#include "engine/nodes/ArmatureAnimation.h"
+#include "engine/nodes/ArmatureDataManager.h"
 #include "engine/scene/EventDispatcher.h"  // a ScrollView subclass destroys its touch listener
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -139,6 +141,27 @@ TEST_F(LayoutRead, MissingPicturesAndEmittersLeaveEmptyNodesAfterOneError) {
     EXPECT_EQ(root->getChildrenCount(), 1u);
     EXPECT_EQ(log.errors.size(), 1u);
   }
+}
+
+TEST_F(LayoutRead, ArmaturesNeedARegisteredName) {
+  ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("armature/puppet/puppet.ExportJson"));
+  LogCapture log;
+  LayoutReader reader;
+  RefPtr<Node> root = reader.readNodeGraphFromString(R"({"root": {"class": "Node", "children": [
+      {"class": "Armature", "tag": 1, "armature": "puppet", "movement": "wave"},
+      {"class": "Armature", "tag": 2, "armature": "ghost"},
+      {"class": "Armature", "tag": 3}]}})",
+                                                     "figures.json");
+  ArmatureDataManager::destroyInstance();
+  ASSERT_NE(root, nullptr);
+  auto* puppet = dynamic_cast<Armature*>(root->getChildByTag(1));
+  ASSERT_NE(puppet, nullptr);
+  EXPECT_EQ(puppet->getAnimation()->getCurrentMovementID(), "wave");
+  EXPECT_EQ(root->getChildrenCount(), 1u);
+  ASSERT_EQ(log.errors.size(), 2u);
+  EXPECT_NE(log.errors[0].find("/root/children/1: no registered armature file holds \"ghost\""), std::string::npos)
+      << log.errors[0];
+  EXPECT_NE(log.errors[1].find("/root/children/2: an Armature needs"), std::string::npos) << log.errors[1];
 }
 
 class MapStrip : public ScrollView {
