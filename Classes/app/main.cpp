@@ -2,13 +2,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/GameRandom.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "automation/GameAutomation.h"
@@ -19,10 +18,7 @@
 #include "engine/audio/sdl/MixerAudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/headless/HeadlessLoop.h"
-#if __has_include("engine/platform/sdl/DesktopLoop.h")
 #include "engine/platform/sdl/DesktopLoop.h"
-#define DRUPELLE_HAS_WINDOW 1
-#endif
 #include "engine/render/TextureCache.h"
 #include "engine/render/sdl/OffscreenRenderer.h"
 #include "engine/scene/Director.h"
@@ -74,7 +70,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  srand48(options.hasSeed ? options.seed : long(std::time(nullptr)));
+  if (options.hasSeed) setFixedRandomSeed(options.seed);
+  seedRandomFromTime();
   auto clock = std::make_shared<ShiftedClock>(options.hasClock ? options.clock : -1);
   engine::Clock::set(clock);
   configureFiles(options);
@@ -94,10 +91,14 @@ int main(int argc, char** argv) {
   engine::Director::getInstance()->setView(view);
 
   std::unique_ptr<engine::MainLoop> loop;
-#ifdef DRUPELLE_HAS_WINDOW
-  if (!headless) loop = std::make_unique<engine::DesktopLoop>();
-#endif
-  if (!loop) loop = std::make_unique<engine::HeadlessLoop>();
+  if (headless)
+    loop = std::make_unique<engine::HeadlessLoop>();
+  else {
+    auto desktop = std::make_unique<engine::DesktopLoop>();
+    // A scripted window run repeats exactly, like a headless one.
+    desktop->setFixedTimeStep(!options.scriptPath.empty());
+    loop = std::move(desktop);
+  }
   engine::OffscreenRenderer capture;
   loop->setFrameCapture(&capture);
 
