@@ -151,8 +151,10 @@ class GamePlayLayer : public engine::Layer,
   void reportToolUseInfo(const std::string& toolName);
   void playPropsAction(ToolType tool);
 
-  // Automation: a cell's centre in world space, and whether a swap is accepted now.
+  // Automation: whether a swap is accepted now, and one cell's size in world
+  // units (its centre is getMapBoxPosByRowCol).
   bool boardAcceptsSwap() const { return canTouch; }
+  float getCellSizeInWorld() const;
 
   // Layout binding.
   engine::MenuCallback resolveMenuSelector(engine::Ref* target, const std::string& name) override;

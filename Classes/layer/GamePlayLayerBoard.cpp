@@ -204,6 +204,11 @@ engine::Vec2 GamePlayLayer::getMapBoxPosByRowCol(int row, int col) const {
   return boardNode ? boardNode->convertToWorldSpace(cellCentre(row, col)) : cellCentre(row, col);
 }
 
+float GamePlayLayer::getCellSizeInWorld() const {
+  if (!boardNode) return kCellSize;
+  return boardNode->convertToWorldSpace(engine::Vec2(kCellSize, 0)).x - boardNode->convertToWorldSpace(engine::Vec2()).x;
+}
+
 void GamePlayLayer::cleanAllCandy() {
   bool jamFound = false;
   for (Candy* candy : candyGrid)

@@ -216,5 +216,8 @@ void GamePlayLayer::checkAndRemoveChain() {
   if (specialMade) MusicDefine::playEffect("music/candy1.mp3");
   const bool removed = removeCandy();
   const bool merged = removeHeti();
-  if (!removed && !merged) endOfMove();
+  if (removed || merged)
+    canTouch = false;  // no swap until what this pass started has ended
+  else
+    endOfMove();
 }

@@ -17,6 +17,7 @@ void GamePlayLayer::update(float) {
     fillVacancies();
     ++comboCount;
     needFill = false;
+    canTouch = false;  // a touch before the next frame would grab a falling candy
   } else {
     checkAndRemoveChain();
   }
@@ -31,7 +32,10 @@ bool GamePlayLayer::checkIsAnimationing() const {
 void GamePlayLayer::endOfMove() {
   addPerformanceHint(comboCount);
   comboCount = 0;
-  if (fireDeferredSpecial()) return;
+  if (fireDeferredSpecial()) {
+    canTouch = false;  // the special goes off in the next frame's pass
+    return;
+  }
   decideMoveOutcome();
 }
 
