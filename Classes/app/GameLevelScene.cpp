@@ -1,29 +1,59 @@
 #include "app/GameScenes.h"
+#include "ccbnode/LevelHitNode.h"
+#include "ccbnode/MapDelegate.h"
+#include "ccbnode/TitleHud.h"
 #include "engine/io/LayoutReader.h"
+#include "layer/GameLevelLayer.h"
 
 using namespace engine;
 
-// The level map's classes register here once the map screen exists; until
-// then its layout is read with the built-in kinds only.
-RefPtr<Scene> GameLevelScene::createScene() {
+namespace {
+
+RefPtr<Scene> makeMapScene() {
   RefPtr<Scene> scene = Scene::create();
-  if (!scene) return nullptr;
-  scene->setName("map");
-  runWithLayer(scene);
+  if (scene) scene->setName("map");
+  return scene;
+}
+
+// Reads the map with the scene as owner; the layer comes back with the
+// reader's timelines, ready for its entry.
+RefPtr<GameLevelLayer> readLevelLayer(Scene* scene) {
+  LoaderRegistry loaders;
+  loaders.registerLoader("TitleHud", TitleHudLoader::loader());
+  loaders.registerLoader("LevelHitNode", LevelHitNodeLoader::loader());
+  loaders.registerLoader("MapDelegate", MapDelegateLoader::loader());
+  loaders.registerLoader("GameLevelLayer", GameLevelLayerLoader::loader());
+  LayoutReader reader(loaders);
+  RefPtr<Node> root = reader.readNodeGraphFromFile("ui/GameLevelScene.ccbi", scene);
+  RefPtr<GameLevelLayer> layer(dynamic_cast<GameLevelLayer*>(root.get()));
+  if (layer) layer->setAnimationManager(reader.getAnimationManager());
+  return layer;
+}
+
+}  // namespace
+
+RefPtr<Scene> GameLevelScene::createScene() {
+  RefPtr<Scene> scene = makeMapScene();
+  if (scene) runWithLayer(scene);
   return scene;
 }
 
 RefPtr<Scene> GameLevelScene::createScene(int level, bool openStartPanel) {
-  RefPtr<Scene> scene = Scene::create();
-  if (!scene) return nullptr;
-  scene->setName("map");
-  runWithStartLevelLayer(scene, level, openStartPanel);
+  RefPtr<Scene> scene = makeMapScene();
+  if (scene) runWithStartLevelLayer(scene, level, openStartPanel);
   return scene;
 }
 
 void GameLevelScene::runWithLayer(Scene* scene) {
-  LayoutReader reader;
-  if (RefPtr<Node> root = reader.readNodeGraphFromFile("ui/GameLevelScene.ccbi", scene)) scene->addChild(root);
+  RefPtr<GameLevelLayer> layer = readLevelLayer(scene);
+  if (!layer) return;
+  layer->initLevelLayer();
+  scene->addChild(layer);
 }
 
-void GameLevelScene::runWithStartLevelLayer(Scene* scene, int, bool) { runWithLayer(scene); }
+void GameLevelScene::runWithStartLevelLayer(Scene* scene, int level, bool openStartPanel) {
+  RefPtr<GameLevelLayer> layer = readLevelLayer(scene);
+  if (!layer) return;
+  layer->initLevelLayer(openStartPanel, level);
+  scene->addChild(layer);
+}

@@ -1,0 +1,134 @@
+#include "ccbnode/MapDelegate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/WritableTexture.h"
+#include "data/DataHandle.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/io/BindMember.h"
+#include "layer/GameLevelLayer.h"
+#include "social/FacebookUtil.h"
+
+using namespace engine;
+
+namespace {
+const char* const kSource = "Classes/ccbnode/MapDelegate";
+MapDelegate* currentDelegate = nullptr;
+
+// "level12" -> 12; 0 for any other name.
+int levelOfMemberName(const std::string& name) {
+  static const std::string prefix = "level";
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+  int level = 0;
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || level > DataHandle::kLevelCount) return 0;
+    level = level * 10 + (name[i] - '0');
+  }
+  return level >= 1 && level <= DataHandle::kLevelCount ? level : 0;
+}
+
+Sprite* spriteByTag(Node* root, int tag) {
+  if (!root) return nullptr;
+  return dynamic_cast<Sprite*>(root->findDescendant([tag](Node* n) { return n->getTag() == tag; }));
+}
+}  // namespace
+
+MapDelegate* MapDelegate::getInstance() { return currentDelegate; }
+
+MapDelegate::MapDelegate() { currentDelegate = this; }
+
+MapDelegate::~MapDelegate() {
+  if (currentDelegate == this) currentDelegate = nullptr;
+}
+
+bool MapDelegate::assignMember(Ref* target, const std::string& name, Node* node) {
+  if (target != this) return false;
+  if (int level = levelOfMemberName(name)) return bindMember(node, name, levelButtons[level], kSource);
+  return false;
+}
+
+void MapDelegate::onNodeLoaded(Node*, LayoutReader*) {
+  for (auto& [level, button] : levelButtons)
+    if (button) button->setLevelId(level);
+  role = getChildByTag(kRoleTag);
+  defaultHead = spriteByTag(role, kDefaultHeadTag);
+  facebookHead = spriteByTag(role, kFacebookHeadTag);
+  updateHead();
+}
+
+LevelHitNode* MapDelegate::getLevelButton(int level) const {
+  auto it = levelButtons.find(level);
+  return it == levelButtons.end() ? nullptr : it->second.get();
+}
+
+Vec2 MapDelegate::getLevelBtnPos(int level) const {
+  LevelHitNode* button = getLevelButton(std::clamp(level, 1, DataHandle::kLevelCount));
+  return button ? button->getPosition() : Vec2();
+}
+
+ScrollView* MapDelegate::scrollView() const {
+  for (Node* p = getParent(); p; p = p->getParent())
+    if (auto* view = dynamic_cast<ScrollView*>(p)) return view;
+  return nullptr;
+}
+
+void MapDelegate::setDelegateOffsetByLevel(int level, float duration) {
+  ScrollView* view = scrollView();
+  if (!view) return;
+  float x = kViewCentreX - getLevelBtnPos(level).x;
+  Vec2 offset(x < 0 ? x : 0, 0);
+  if (duration <= 0)
+    view->setContentOffset(offset);
+  else
+    view->setContentOffsetInDuration(offset, duration);
+}
+
+void MapDelegate::letRoleAtLevelPos(int level) {
+  if (role) role->setPosition(getLevelBtnPos(level));
+  letLightQuanShow(level);
+  setDelegateOffsetByLevel(level, 0);
+}
+
+float MapDelegate::walkDuration(float distance) { return distance > 180 ? 2.5f : distance / 72; }
+
+void MapDelegate::nextLevelMoveOpt() {
+  letLightQuanHide();
+  const int level = DataHandle::getInstance()->getLevelInd();
+  Vec2 from = getLevelBtnPos(level - 1), to = getLevelBtnPos(level);
+  setDelegateOffsetByLevel(level - 1, 0);
+  setDelegateOffsetByLevel(level, 2.0f);
+  if (!role) return;
+  role->stopAllActions();
+  role->setPosition(from);
+  RefPtr<MapDelegate> self(this);
+  role->runAction(Sequence::create(MoveTo::create(walkDuration(from.distance(to)), to), CallFunc::create([self, level] {
+                                     if (LevelHitNode* button = self->getLevelButton(level)) button->setLevelId(level);
+                                     self->letLightQuanShow(level);
+                                   }),
+                                   DelayTime::create(1.2f), CallFunc::create([level] {
+                                     if (GameLevelLayer* map = GameLevelLayer::getInstance()) map->addStartLevelNode(level);
+                                   })));
+}
+
+void MapDelegate::letLightQuanShow(int level) {
+  letLightQuanHide();
+  highlightedLevel = level;
+  if (LevelHitNode* button = getLevelButton(level)) button->showLightQuan();
+}
+
+void MapDelegate::letLightQuanHide() {
+  if (LevelHitNode* button = getLevelButton(highlightedLevel)) button->hideLightQuan();
+  highlightedLevel = 0;
+}
+
+void MapDelegate::updateHead() {
+  bool loggedIn = DataHandle::getInstance()->getFacebookLogin();
+  if (defaultHead) defaultHead->setVisible(!loggedIn);
+  if (facebookHead) facebookHead->setVisible(loggedIn);
+  if (!loggedIn) return;
+  UserInfo* user = FacebookUtil::getInstance()->getUserInfo();
+  if (user) updateSpriteWithTexture(facebookHead, user->safeHeadPicPath());
+}

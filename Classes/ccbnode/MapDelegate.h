@@ -1,0 +1,64 @@
+#pragma once
+// The level map's strip: the 158 level buttons along the path and the
+// player's avatar (the role) standing on a level. It moves the strip inside
+// its scroll view so that a level comes into view, and walks the role from
+// one level to the next.
+#include <map>
+
+#include "app/LayoutBound.h"
+#include "ccbnode/LevelHitNode.h"
+#include "engine/io/BuiltinLoaders.h"
+#include "engine/io/LayoutLoader.h"
+#include "engine/nodes/ScrollView.h"
+#include "engine/nodes/Sprite.h"
+
+class MapDelegate : public engine::Node, public LayoutBound {
+ public:
+  static engine::RefPtr<MapDelegate> create() { return engine::createNode<MapDelegate>(); }
+  // The strip while a level map exists, else null.
+  static MapDelegate* getInstance();
+  MapDelegate();
+  ~MapDelegate() override;
+
+  static constexpr int kRoleTag = 679;
+  static constexpr int kDefaultHeadTag = 680;
+  static constexpr int kFacebookHeadTag = 681;
+  // Where a level's button comes to rest when the strip scrolls to it.
+  static constexpr float kViewCentreX = 400;
+  static constexpr float kMinOffsetX = -8000;
+
+  bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
+  void onNodeLoaded(engine::Node* node, engine::LayoutReader* reader) override;
+
+  void letRoleAtLevelPos(int level);
+  // The walk from the level before the current one to the current one,
+  // ending in the current level's start panel.
+  void nextLevelMoveOpt();
+  // duration 0 scrolls at once.
+  void setDelegateOffsetByLevel(int level, float duration);
+  // The button's position on the strip; levels outside 1 - 158 take the
+  // nearest end, a button the layout lacks the strip's origin.
+  engine::Vec2 getLevelBtnPos(int level) const;
+  void letLightQuanShow(int level);
+  void letLightQuanHide();
+  void updateHead();
+
+  LevelHitNode* getLevelButton(int level) const;
+  engine::Node* getRole() const { return role.get(); }
+  int getHighlightedLevel() const { return highlightedLevel; }
+
+  // How long the role takes between two buttons this far apart.
+  static float walkDuration(float distance);
+
+ private:
+  engine::ScrollView* scrollView() const;
+
+  std::map<int, engine::RefPtr<LevelHitNode>> levelButtons;
+  // Found by tag once loaded.
+  engine::RefPtr<engine::Node> role;
+  engine::RefPtr<engine::Sprite> defaultHead;
+  engine::RefPtr<engine::Sprite> facebookHead;
+  int highlightedLevel = 0;
+};
+
+using MapDelegateLoader = engine::LayoutLoader<MapDelegate, engine::NodeLoader>;

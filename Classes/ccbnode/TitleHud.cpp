@@ -1,0 +1,81 @@
+#include "ccbnode/TitleHud.h"
+
+#include "app/MusicDefine.h"
+#include "ccbnode/TimeText.h"
+#include "data/DataHandle.h"
+#include "engine/io/BindMember.h"
+#include "layer/GameLevelLayer.h"
+
+using namespace engine;
+
+namespace {
+const char* const kSource = "Classes/ccbnode/TitleHud";
+}  // namespace
+
+int TitleHud::refType = 0;
+
+MenuCallback TitleHud::resolveMenuSelector(Ref* target, const std::string& name) {
+  if (target != this) return {};
+  if (name == "buyLife") return [this](Ref* sender) { buyLife(sender); };
+  if (name == "buyGems") return [this](Ref* sender) { buyGems(sender); };
+  return {};
+}
+
+bool TitleHud::assignMember(Ref* target, const std::string& name, Node* node) {
+  if (target != this) return false;
+  if (name == "redHeart") return bindMember(node, name, redHeart, kSource);
+  if (name == "blackHeart") return bindMember(node, name, blackHeart, kSource);
+  if (name == "lifeNum") return bindMember(node, name, lifeNum, kSource);
+  if (name == "leftTime") return bindMember(node, name, leftTime, kSource);
+  if (name == "gemsNum") return bindMember(node, name, gemsNum, kSource);
+  return false;
+}
+
+void TitleHud::onNodeLoaded(Node*, LayoutReader*) {
+  RefPtr<Sprite> black = Sprite::create("ui/images/levelPage/blackheart.png");
+  lifeRing = black ? ProgressTimer::create(black) : nullptr;
+  if (lifeRing) {
+    lifeRing->setType(ProgressTimer::Type::RADIAL);
+    lifeRing->setAnchorPoint(Vec2(0, 0));
+    lifeRing->setReverseDirection(true);
+    lifeRing->setPercentage(100);
+    lifeRing->setVisible(false);
+    if (redHeart) redHeart->addChild(lifeRing);
+  }
+  int minutes = 0, seconds = 0;
+  DataHandle::getInstance()->getLifeCountDownTime(minutes, seconds);
+  showlifeLeftTime(minutes, seconds);
+  showLifeRedCount();
+  showGemsCount();
+}
+
+void TitleHud::showlifeLeftTime(int minutes, int seconds) {
+  if (leftTime) leftTime->setString(timeText(minutes, seconds));
+}
+
+void TitleHud::showLifeRedCount() {
+  int64_t lives = DataHandle::getInstance()->storeInfo[STORE_LIFE];
+  if (lifeNum) lifeNum->setString(std::to_string(lives));
+  bool empty = lives <= 0;
+  if (lifeNum) lifeNum->setVisible(!empty);
+  if (!lifeRing) return;
+  lifeRing->setVisible(empty);
+  float left = float(DataHandle::getInstance()->storeInfo[STORE_LIFE_COUNTDOWN]);
+  lifeRing->setPercentage(empty ? left / DataHandle::kLifeInterval * 100 : 100);
+}
+
+void TitleHud::showGemsCount() {
+  if (gemsNum) gemsNum->setString(std::to_string(DataHandle::getInstance()->storeInfo[STORE_GEMS]));
+}
+
+void TitleHud::buyLife(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  GameLevelLayer* map = GameLevelLayer::getInstance();
+  if (refType == 1 && map) map->addBuyLifeNode();
+}
+
+void TitleHud::buyGems(Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  GameLevelLayer* map = GameLevelLayer::getInstance();
+  if (refType == 1 && map) map->addBuyGemsNode();
+}

@@ -1,0 +1,264 @@
+#include "layer/GameLevelLayer.h"
+
+#include <cmath>
+
+#include "app/GameRandom.h"
+#include "app/GameScenes.h"
+#include "app/HostBridge.h"
+#include "app/MusicDefine.h"
+#include "app/SceneBase.h"
+#include "app/ScreenFit.h"
+#include "ccbnode/MapDelegate.h"
+#include "data/DataHandle.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/BindMember.h"
+#include "engine/io/LayoutReader.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+const char* const kSource = "Classes/layer/GameLevelLayer";
+GameLevelLayer* currentLevelLayer = nullptr;
+
+// "s_AimNum3" with prefix "s_AimNum" -> 3, for slots 1 .. last; else 0.
+int slotOf(const std::string& name, const std::string& prefix, int last) {
+  if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return 0;
+  int slot = name.back() - '0';
+  return slot >= 1 && slot <= last ? slot : 0;
+}
+
+bool isBackKey(int keyCode) { return keyCode == KEY_BACK || keyCode == KEY_BACKSPACE; }
+
+// The top bar keeps its full size on wide frames and shrinks with the
+// width on narrow ones.
+float titleBarScale() {
+  View* view = Director::getInstance()->getView();
+  if (!view) return 1.0f;
+  Size frame = view->getFrameSize();
+  float sx = frame.width / 800, sy = frame.height / 1280;
+  return sx < sy ? sx / sy : 1.0f;
+}
+
+bool isTool(int value) { return value >= TOOL_HAMMER && value <= TOOL_COLOR; }
+}  // namespace
+
+GameLevelLayer* GameLevelLayer::getInstance() { return currentLevelLayer; }
+
+GameLevelLayer::GameLevelLayer() { currentLevelLayer = this; }
+
+GameLevelLayer::~GameLevelLayer() {
+  if (currentLevelLayer == this) currentLevelLayer = nullptr;
+  if (m_MapScrollView) m_MapScrollView->setDelegate(nullptr);
+  auto* events = Director::getInstance()->getEventDispatcher();
+  if (keyListener_) events->removeEventListener(keyListener_);
+  if (spinListener_) events->removeEventListener(spinListener_);
+}
+
+MenuCallback GameLevelLayer::resolveMenuSelector(Ref* target, const std::string& name) {
+  if (target != this) return {};
+  using Handler = void (GameLevelLayer::*)(Ref*);
+  static const std::map<std::string, Handler> buttons = {
+      {"s_CloseStartLevel", &GameLevelLayer::s_CloseStartLevel},
+      {"s_PlayLevel", &GameLevelLayer::s_PlayLevel},
+      {"closeLifeNode", &GameLevelLayer::closeLifeNode},
+      {"closeGemsNode", &GameLevelLayer::closeGemsNode},
+      {"touchExitBtn", &GameLevelLayer::touchExitBtn},
+      {"touchRankBtn", &GameLevelLayer::touchRankBtn},
+      {"touchBgMusicBtn", &GameLevelLayer::touchBgMusicBtn},
+      {"touchSoundBtn", &GameLevelLayer::touchSoundBtn},
+      {"touchSpinBtn", &GameLevelLayer::touchSpinBtn},
+      {"touchSettingBtn", &GameLevelLayer::touchSettingBtn},
+      {"buyLifeOne", &GameLevelLayer::buyLifeOne},
+      {"buyLifeFull", &GameLevelLayer::buyLifeFull},
+  };
+  auto it = buttons.find(name);
+  if (it == buttons.end()) return {};
+  Handler handler = it->second;
+  return [this, handler](Ref* sender) { (this->*handler)(sender); };
+}
+
+TimelineCallback GameLevelLayer::resolveTimelineCallback(Ref* target, const std::string& name) {
+  if (target != this) return {};
+  if (name == "actionFinishCallback") return [this](Node* node) { actionFinishCallback(node); };
+  if (name == "awardFinishCallback") return [this](Node* node) { awardFinishCallback(node); };
+  return {};
+}
+
+bool GameLevelLayer::assignMember(Ref* target, const std::string& name, Node* node) {
+  if (target != this) return false;
+  if (name == "m_TitleHud") return bindMember(node, name, m_TitleHud, kSource);
+  if (name == "m_MapScrollView") return bindMember(node, name, m_MapScrollView, kSource);
+  if (name == "m_SettingBtn") return bindMember(node, name, m_SettingBtn, kSource);
+  if (name == "mSpin") return bindMember(node, name, mSpin, kSource);
+  if (name == "s_LevelId") return bindMember(node, name, s_LevelId, kSource);
+  if (int slot = slotOf(name, "mGoalsNode", 4)) return bindMember(node, name, mGoalsNodes[slot], kSource);
+  if (int slot = slotOf(name, "s_GoldSp", 4)) return bindMember(node, name, s_GoldSps[slot], kSource);
+  if (int slot = slotOf(name, "s_AimNum", 4)) return bindMember(node, name, s_AimNums[slot], kSource);
+  if (int slot = slotOf(name, "s_StarLight", 3)) return bindMember(node, name, s_StarLights[slot], kSource);
+  if (name == "pOpenBgMusicBtn") return bindMember(node, name, pOpenBgMusicBtn, kSource);
+  if (name == "pCloseBgMusicBtn") return bindMember(node, name, pCloseBgMusicBtn, kSource);
+  if (name == "pOpenSoundBtn") return bindMember(node, name, pOpenSoundBtn, kSource);
+  if (name == "pCloseSoundBtn") return bindMember(node, name, pCloseSoundBtn, kSource);
+  return false;
+}
+
+void GameLevelLayer::onNodeLoaded(Node*, LayoutReader*) {
+  seedRandomFromTime();
+  TitleHud::refType = 1;
+  if (m_TitleHud) m_TitleHud->setScale(titleBarScale());
+  if (m_SettingBtn) {
+    m_SettingBtn->setScale(getScaleWH());
+    m_SettingBtn->setLocalZOrder(kSettingButtonZ);
+  }
+  if (m_MapScrollView) m_MapScrollView->setDelegate(this);
+  keyListener_ = EventListenerKeyboard::create();
+  keyListener_->onKeyReleased = [this](int code, Event*) { onKeyReleased(code); };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, this);
+  schedule([this](float dt) { refreshLives(dt); }, kLifeRefreshInterval, "refreshLives");
+  if (mSpin) mSpin->setVisible(false);
+  MusicDefine::playGameBgMusic();
+  HostBridge::send("hideAdmobAds");
+}
+
+void GameLevelLayer::refreshLives(float) {
+  int minutes = 0, seconds = 0;
+  DataHandle::getInstance()->getLifeCountDownTime(minutes, seconds);
+  if (lifeShop) {
+    lifeShop->showLifeRedCount();
+    lifeShop->showlifeLeftTime(minutes, seconds);
+  }
+  if (m_TitleHud) {
+    m_TitleHud->showlifeLeftTime(minutes, seconds);
+    m_TitleHud->showLifeRedCount();
+  }
+}
+
+void GameLevelLayer::scrollViewDidScroll(ScrollView* view) {
+  if (!view) return;
+  float x = std::trunc(view->getContentOffset().x);
+  if (x > 0) view->setContentOffset(Vec2(0, 0));
+  if (x < MapDelegate::kMinOffsetX) view->setContentOffset(Vec2(MapDelegate::kMinOffsetX, 0));
+}
+
+bool GameLevelLayer::openUnlockedPropOf(int level) {
+  DataHandle* data = DataHandle::getInstance();
+  const LevelInfo& info = data->getLevelInfo(level);
+  if (!isTool(info.unlockProps) || data->isUnlockProps(ToolType(info.unlockProps))) return false;
+  addUnlockPropsLayer(ToolType(info.unlockProps), info.unlockPropsNum);
+  return unlockPropsLayer != nullptr;
+}
+
+void GameLevelLayer::initLevelLayer() {
+  DataHandle* data = DataHandle::getInstance();
+  for (int level = 1; level <= DataHandle::kLevelCount; ++level)
+    if (data->levelStoreData[level].isUnlocked && openUnlockedPropOf(level)) break;
+  listenToSpin();
+  if (MapDelegate* strip = MapDelegate::getInstance()) strip->letRoleAtLevelPos(data->getMaxLevelId());
+  if (data->isNewUser())
+    awardGems();
+  else if (data->isDailyReward())
+    addDailyRewardLayer();
+}
+
+void GameLevelLayer::initLevelLayer(bool openStartPanel, int level) {
+  DataHandle* data = DataHandle::getInstance();
+  if (MapDelegate* strip = MapDelegate::getInstance()) strip->letRoleAtLevelPos(data->getMaxLevelId());
+  if (!openStartPanel) continueAfterUnlock = true;
+  // Without the prop's popup the way on is the same as with no prop.
+  if (!openUnlockedPropOf(level)) {
+    if (openStartPanel)
+      addStartLevelNode(level);
+    else
+      nextLevelOpt();
+  }
+  listenToSpin();
+  if (data->isNewUser()) awardGems();
+}
+
+void GameLevelLayer::listenToSpin() {
+  if (!mSpin || spinListener_) return;
+  mSpin->setVisible(true);
+  auto inside = [this](Touch* touch) {
+    Vec2 local = mSpin->convertToNodeSpace(touch->getLocation());
+    const Size& size = mSpin->getContentSize();
+    return mSpin->isVisibleInTree() && Rect(0, 0, size.width, size.height).containsPoint(local);
+  };
+  spinListener_ = EventListenerTouchOneByOne::create();
+  spinListener_->setSwallowTouches(false);
+  spinListener_->onTouchBegan = [inside](Touch* touch, Event*) { return inside(touch); };
+  spinListener_->onTouchEnded = [this, inside](Touch* touch, Event*) {
+    if (inside(touch)) touchSpinBtn(mSpin);
+  };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(spinListener_, mSpin);
+}
+
+void GameLevelLayer::nextLevelOpt() {
+  DataHandle* data = DataHandle::getInstance();
+  int current = data->getLevelInd(), furthest = data->getMaxLevelId();
+  MapDelegate* strip = MapDelegate::getInstance();
+  if (current >= furthest && current != DataHandle::kLevelCount && strip)
+    strip->nextLevelMoveOpt();
+  else
+    addStartLevelNode(std::min(current + 1, DataHandle::kLevelCount));
+}
+
+void GameLevelLayer::awardGems() {
+  DataHandle* data = DataHandle::getInstance();
+  data->purchaseGems(100);
+  data->setUserStatus(false);
+  updateTitleHud();
+  LayoutReader reader;
+  if (RefPtr<Node> award = reader.readNodeGraphFromFile("ui/ccbanim/Award100Gems.ccbi", this))
+    addChild(award, kAwardZ);
+}
+
+void GameLevelLayer::awardFinishCallback(Node* node) {
+  if (node) node->removeFromParent();
+}
+
+void GameLevelLayer::updateTitleHud() {
+  if (!m_TitleHud) return;
+  m_TitleHud->showGemsCount();
+  m_TitleHud->showLifeRedCount();
+}
+
+void GameLevelLayer::refreshMusicMenus() {
+  bool on = DataHandle::getInstance()->getBgmOn();
+  if (pOpenBgMusicBtn) pOpenBgMusicBtn->setVisible(on);
+  if (pCloseBgMusicBtn) pCloseBgMusicBtn->setVisible(!on);
+}
+
+void GameLevelLayer::refreshSoundMenus() {
+  bool on = DataHandle::getInstance()->getSoundOn();
+  if (pOpenSoundBtn) pOpenSoundBtn->setVisible(on);
+  if (pCloseSoundBtn) pCloseSoundBtn->setVisible(!on);
+}
+
+void GameLevelLayer::onKeyReleased(int keyCode) {
+  if (!isBackKey(keyCode)) return;
+  if (purchaseResult) {
+    runPopupTimeline(purchaseResult, "disappear");
+  } else if (gemShop) {
+    MusicDefine::playEffect("music/btn.mp3");
+    runPopupTimeline(gemShop, "disappear");
+  } else if (lifeShop) {
+    closeLifeNode(nullptr);
+  } else if (startPanel) {
+    MusicDefine::playEffect("music/btn.mp3");
+    runPopupTimeline(startPanel, "disappear");
+  } else if (facebookLayer) {
+    runPopupTimeline(facebookLayer, "disappear");
+  } else if (settingLayer) {
+    runPopupTimeline(settingLayer, "disappear");
+  } else {
+    leaveToMainMenu();
+  }
+}
+
+void GameLevelLayer::leaveToMainMenu() {
+  // The wheel's own track must not follow the player to the menu.
+  if (luckSpinLayer) AudioEngine::getInstance()->stopBackgroundMusic();
+  showScene(GameMainScene::createScene());
+}

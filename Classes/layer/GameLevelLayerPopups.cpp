@@ -1,0 +1,243 @@
+// The level map's popups: opening, the buttons that act on them, and
+// dropping them at the end of their "disappear".
+#include <algorithm>
+
+#include "app/GameScenes.h"
+#include "app/HostBridge.h"
+#include "app/MaskLayer.h"
+#include "app/MusicDefine.h"
+#include "app/PopupTag.h"
+#include "app/SceneBase.h"
+#include "app/ScreenFit.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/LayoutReader.h"
+#include "layer/GameLevelLayer.h"
+
+using namespace engine;
+
+namespace {
+// The content panel of a popup layout, scaled to fit the screen.
+constexpr int kPopupPanelTag = 661;
+const char* const kMapMusic = "music/game_background_snd_1.mp3";
+
+void playButtonSound() { MusicDefine::playEffect("music/btn.mp3"); }
+}  // namespace
+
+RefPtr<Node> GameLevelLayer::openPopup(const std::string& file, int z, LoaderRegistry loaders) {
+  loaders.registerLoader("MaskLayer", MaskLayerLoader::loader());
+  LayoutReader reader(loaders);
+  RefPtr<Node> root = reader.readNodeGraphFromFile(file, this);
+  if (!root) return nullptr;
+  if (Node* panel = root->findDescendant([](Node* n) { return n->getTag() == kPopupPanelTag; }))
+    panel->setScale(getScaleWH());
+  RefPtr<Node> popup = root;
+  // Automation lists open popups by their tag; a layout without a class of
+  // its own gets a holder that carries it.
+  if (!dynamic_cast<PopupTag*>(root.get())) {
+    popup = LayoutPopup::create(file);
+    if (!popup) return nullptr;
+    popup->addChild(root);
+    popup->setUserObject(root->getUserObject());
+  }
+  addChild(popup, z);
+  return popup;
+}
+
+void GameLevelLayer::runPopupTimeline(Node* popup, const std::string& name) {
+  if (auto* timelines = popup ? dynamic_cast<TimelineManager*>(popup->getUserObject()) : nullptr)
+    timelines->runTimeline(name);
+}
+
+void GameLevelLayer::forgetPopup(Node* node) {
+  if (!node) return;
+  Node* popup = dynamic_cast<LayoutPopup*>(node->getParent()) ? node->getParent() : node;
+  RefPtr<Node> keep(popup);
+  popup->removeFromParent();
+  for (RefPtr<Node>* held : {&gemShop, &settingLayer, &startPanel, &facebookLayer, &purchaseResult,
+                             &dailyRewardLayer, &luckSpinLayer})
+    if (held->get() == popup) *held = nullptr;
+  if (lifeShop.get() == popup) lifeShop = nullptr;
+  if (unlockPropsLayer.get() == popup) {
+    unlockPropsLayer = nullptr;
+    if (continueAfterUnlock) nextLevelOpt();
+  }
+}
+
+void GameLevelLayer::actionFinishCallback(Node* node) { forgetPopup(node); }
+
+void GameLevelLayer::addStartLevelNode(int level) {
+  level = std::clamp(level, 1, DataHandle::kLevelCount);
+  selectedLevel = level;
+  // A panel still open for another level starts over, so nothing of the
+  // other level's goal layout stays behind.
+  if (startPanel) startPanel->removeFromParent();
+  startPanel = openPopup("ui/StartLevelNode.ccbi", kPanelZ);
+  if (!startPanel) return;
+  fillStartPanel(level);
+  runPopupTimeline(startPanel, "appear");
+}
+
+void GameLevelLayer::fillStartPanel(int level) {
+  DataHandle* data = DataHandle::getInstance();
+  if (s_LevelId) s_LevelId->setString("Level " + std::to_string(level));
+  int goals = data->setGoalInfo(level, s_GoldSps, s_AimNums);
+  int stars = std::clamp(data->levelStoreData[level].result, 0, 3);
+  for (auto& [index, star] : s_StarLights)
+    if (star) star->setVisible(index <= stars);
+  Node* first = mGoalsNodes[1].get();
+  Node* second = mGoalsNodes[2].get();
+  if (goals == 2) {
+    if (first) first->setPositionY(113);
+    if (second) second->setPositionY(113);
+  } else if (goals == 1 && first) {
+    first->setPosition(187, 113);
+  }
+}
+
+void GameLevelLayer::addBuyLifeNode() {
+  if (!lifeShop) {
+    LoaderRegistry loaders;
+    loaders.registerLoader("AddLifeNode", AddLifeNodeLoader::loader());
+    RefPtr<Node> popup = openPopup("ui/addLifeNode.ccbi", kPanelZ, loaders);
+    lifeShop = dynamic_cast<AddLifeNode*>(popup.get());
+    // A layout whose root is not the life shop cannot be refreshed or closed as one.
+    if (popup && !lifeShop) popup->removeFromParent();
+  }
+  runPopupTimeline(lifeShop, "appear");
+}
+
+void GameLevelLayer::addBuyGemsNode() {
+  // The gem shop's classes ("AddGemsNode", "BuyGemsBox") register here.
+  if (!gemShop) gemShop = openPopup("ui/AddGemsNode.ccbi", kShopZ);
+  runPopupTimeline(gemShop, "appear");
+}
+
+void GameLevelLayer::purchaseGemsCallbck(bool success) {
+  if (success) updateTitleHud();
+  addPurchaseResultNode(success);
+}
+
+void GameLevelLayer::addPurchaseResultNode(bool success) {
+  // "PurchaseResult" registers here and gets initPurchase(success).
+  if (purchaseResult) purchaseResult->removeFromParent();
+  purchaseResult = openPopup("ui/PurchaseResult.ccbi", kShopZ);
+}
+
+void GameLevelLayer::addUnlockPropsLayer(ToolType tool, int amount) {
+  // "UnlockProps" registers here and gets unlockProps(tool, amount).
+  if (!unlockPropsLayer) unlockPropsLayer = openPopup("ui/UnlockProps.ccbi", kFeatureZ);
+}
+
+void GameLevelLayer::addDailyRewardLayer() {
+  // "DailyRewardLayer" and "DailyBoxNode" register here.
+  if (!dailyRewardLayer) dailyRewardLayer = openPopup("ui/DailyRewardLayer.ccbi", kFeatureZ);
+}
+
+void GameLevelLayer::addLuckSpinLayer() {
+  // "LuckSpinLayer" registers here and gets initLuckSpin().
+  if (!luckSpinLayer) luckSpinLayer = openPopup("ui/LuckSpinLayer.ccbi", kFeatureZ);
+}
+
+void GameLevelLayer::showFacebookLoginLayer() {
+  // "FacebookLayer" registers here, for both files.
+  if (!facebookLayer) facebookLayer = openPopup("ui/FacebookLogin.ccbi", kPanelZ);
+}
+
+void GameLevelLayer::showFacebookLogoutLayer() {
+  if (!facebookLayer) facebookLayer = openPopup("ui/FacebookLogout.ccbi", kPanelZ);
+}
+
+void GameLevelLayer::showSettingLayer() {
+  if (settingLayer) return;
+  settingLayer = openPopup("ui/SettingLayer.ccbi", kSettingZ);
+  refreshMusicMenus();
+  refreshSoundMenus();
+}
+
+void GameLevelLayer::s_PlayLevel(Ref*) {
+  playButtonSound();
+  DataHandle* data = DataHandle::getInstance();
+  if (!data->isHaveLife()) {
+    addBuyLifeNode();
+    return;
+  }
+  data->setLevelInd(selectedLevel);
+  showScene(GamePlayScene::createScene());
+}
+
+void GameLevelLayer::s_CloseStartLevel(Ref*) {
+  playButtonSound();
+  runPopupTimeline(startPanel, "disappear");
+}
+
+void GameLevelLayer::closeLifeShop() {
+  if (!lifeShop) return;
+  lifeShop->setVisible(true);
+  runPopupTimeline(lifeShop, "disappear");
+}
+
+void GameLevelLayer::closeLifeNode(Ref*) {
+  playButtonSound();
+  closeLifeShop();
+}
+
+void GameLevelLayer::buyLives(int gems, void (DataHandle::*purchase)()) {
+  playButtonSound();
+  DataHandle* data = DataHandle::getInstance();
+  if (!data->costGems(gems)) {
+    addBuyGemsNode();
+    return;
+  }
+  MusicDefine::playEffect("music/coin.mp3");
+  (data->*purchase)();
+  updateTitleHud();
+  closeLifeShop();
+}
+
+void GameLevelLayer::buyLifeOne(Ref*) { buyLives(AddLifeNode::kOneLifeGems, &DataHandle::purchaseOneLife); }
+
+void GameLevelLayer::buyLifeFull(Ref*) { buyLives(AddLifeNode::kFullLivesGems, &DataHandle::purchaseFullLife); }
+
+void GameLevelLayer::closeGemsNode(Ref*) {
+  playButtonSound();
+  runPopupTimeline(gemShop, "disappear");
+}
+
+void GameLevelLayer::touchSettingBtn(Ref*) {
+  playButtonSound();
+  if (settingLayer)
+    runPopupTimeline(settingLayer, "disappear");
+  else
+    showSettingLayer();
+}
+
+void GameLevelLayer::touchBgMusicBtn(Ref*) {
+  playButtonSound();
+  DataHandle::getInstance()->switchBgmOn(kMapMusic);
+  refreshMusicMenus();
+}
+
+void GameLevelLayer::touchSoundBtn(Ref*) {
+  playButtonSound();
+  DataHandle::getInstance()->switchSoundOn();
+  refreshSoundMenus();
+}
+
+void GameLevelLayer::touchExitBtn(Ref*) {
+  playButtonSound();
+  leaveToMainMenu();
+}
+
+void GameLevelLayer::touchRankBtn(Ref*) {
+  playButtonSound();
+  HostBridge::send("showRank");
+}
+
+void GameLevelLayer::touchSpinBtn(Ref*) {
+  playButtonSound();
+  addLuckSpinLayer();
+  // Only a wheel that opened gets its music.
+  if (!luckSpinLayer) return;
+  AudioEngine::getInstance()->stopBackgroundMusic();
+  MusicDefine::playBackgroundMusic("music/bg_choujiang.mp3", true);
+}
