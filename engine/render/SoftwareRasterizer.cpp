@@ -62,6 +62,12 @@ struct Copy {  // opaque texel, white opaque colour, normal blending
   void operator()(uint32_t& d, uint32_t t) const { d = t | kOpaque; }
 };
 template <class Blend>
+struct Straight {  // white opaque colour: the texel's own alpha
+  void operator()(uint32_t& d, uint32_t t) const {
+    if (uint32_t a = t >> 24) d = Blend::apply(d, t, a);
+  }
+};
+template <class Blend>
 struct Fade {  // white colour of some opacity
   uint32_t alpha;
   void operator()(uint32_t& d, uint32_t t) const {
@@ -228,6 +234,8 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
     bool white = c.r == 255 && c.g == 255 && c.b == 255;
     if (normal && white && c.a == 255 && tex.opaque)
       spans(Copy{});
+    else if (white && c.a == 255)
+      spans(Straight<Blend>{});
     else if (white)
       spans(Fade<Blend>{c.a});
     else
