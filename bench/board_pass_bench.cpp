@@ -1,0 +1,74 @@
+// One move's core on a busy 9 x 9 board: the chain check with its removal
+// pass, the cells freed as the removal animations end, and the refill.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameRandom.h"
+#include "data/DataHandle.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "layer/GamePlayLayer.h"
+
+namespace {
+
+// Lines of three, a vertical four, an L and two specials going off in them.
+void makeBusy(GamePlayLayer& play) {
+  auto set = [&](int row, int col, CandyType type) { play.getCandyByRowCol(row, col)->changeCandyType(type); };
+  for (int row : {0, 2, 4, 6, 8})
+    for (int col = 0; col < 3; ++col) set(row, col, CandyType(1 + row % 5));
+  for (int row = 0; row < 4; ++row) set(row, 5, CANDY_5);
+  for (int col = 6; col < 9; ++col) set(6, col, CANDY_2);
+  set(7, 6, CANDY_2);
+  set(8, 6, CANDY_2);
+  play.getCandyByRowCol(2, 1)->setComboMode(COMBO_LIGHTNING_V);
+  play.getCandyByRowCol(4, 2)->setComboMode(COMBO_BOMB);
+}
+
+void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
+  auto* director = engine::Director::getInstance();
+  director->reset();
+  auto scene = engine::Scene::create();
+  director->runWithScene(scene);
+  engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_SOURCE_DIR "/content/", DRUPELLE_ASSETS_DIR "/"});
+  auto store = std::filesystem::temp_directory_path() / "drupelle-board-bench.sqlite";
+  engine::UserDefault::getInstance()->open(store.string());
+  setFixedRandomSeed(11);
+  int removed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto play = GamePlayLayer::create();
+    scene->addChild(play);
+    play->initGame(1);
+    play->unscheduleUpdate();
+    makeBusy(*play);
+    // range 0: the whole step; 1: only the check and removal pass; 2: only the refill.
+    const int part = int(state.range(0));
+    if (part != 2) state.ResumeTiming();
+    play->checkAndRemoveChain();
+    for (Candy* candy : std::vector<Candy*>(play->candyGrid))
+      if (candy && candy->getIsRemoveAction()) play->actionEndCallback(candy);
+    if (part == 2) state.ResumeTiming();
+    if (part == 1) state.PauseTiming();
+    play->fillVacancies();
+    if (part == 1) state.ResumeTiming();
+
+    state.PauseTiming();
+    for (Candy* candy : play->candyGrid) removed += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
+    play->removeFromParent();
+    director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
+    state.ResumeTiming();
+  }
+  state.counters["moved"] = benchmark::Counter(double(removed), benchmark::Counter::kAvgIterations);
+  DataHandle::resetForTests();
+  engine::UserDefault::destroyInstance();
+  std::filesystem::remove(store);
+  director->reset();
+}
+BENCHMARK(BM_ChainCheckRemovalAndFill)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
