@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 #include "engine/io/LayoutReader.h"
+#include "layer/GamePlayLayer.h"
 
 using namespace engine;
 
@@ -12,6 +13,8 @@ RefPtr<Scene> GamePlayScene::createScene() {
 }
 
 void GamePlayScene::runWithLayer(Scene* scene) {
-  LayoutReader reader;
+  LoaderRegistry loaders;
+  loaders.registerLoader("GamePlayScene", GamePlayLayerLoader::loader());
+  LayoutReader reader(loaders);
   if (RefPtr<Node> root = reader.readNodeGraphFromFile("ui/GamePlayScene.ccbi", scene)) scene->addChild(root);
 }
