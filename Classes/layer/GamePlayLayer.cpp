@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameRandom.h"
+#include "app/HostBridge.h"
 #include "app/ScreenFit.h"
 #include "data/DataHandle.h"
 #include "engine/base/Log.h"
@@ -100,7 +101,9 @@ void GamePlayLayer::chooseBackground() {
 }
 
 void GamePlayLayer::startLevel() {
-  // The host message goes out once the host bridge is part of the game.
+  char level[32];
+  std::snprintf(level, sizeof level, "level-%d", levelId);
+  HostBridge::send("startLevel", engine::Value(engine::ValueMap{{"level", engine::Value(level)}}));
 }
 
 void GamePlayLayer::initLevelConfig() {
