@@ -1,12 +1,14 @@
 #include "automation/GameAutomation.h"
 
 #include "app/HostBridge.h"
+#include "automation/PlayStateJson.h"
 #include "automation/ShiftedClock.h"
 #include "automation/StateJson.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/scene/Director.h"
 #include "host/DesktopHost.h"
 #include "host/JsonValue.h"
+#include "layer/GamePlayLayer.h"
 
 using namespace engine;
 
@@ -46,9 +48,21 @@ bool GameAutomation::findNodeCentre(const std::string& name, Vec2& framePixel) {
   return true;
 }
 
-bool GameAutomation::findCellCentre(int, int, Vec2&, float&) { return false; }
+bool GameAutomation::findCellCentre(int row, int col, Vec2& framePixel, float& cellPixels) {
+  GamePlayLayer* play = GamePlayLayer::getInstance();
+  if (!play || !play->boardNode || !view() || !play->getCandyByRowCol(row, col)) return false;
+  framePixel = view()->designPointToFrame(play->getMapBoxPosByRowCol(row, col));
+  // One cell's width on screen, through every scale between board and frame.
+  Vec2 a = play->boardNode->convertToWorldSpace(Vec2(0, 0));
+  Vec2 b = play->boardNode->convertToWorldSpace(Vec2(kCellSize, 0));
+  cellPixels = (b - a).length() * view()->getScale();
+  return true;
+}
 
-bool GameAutomation::boardAcceptsSwap() { return false; }
+bool GameAutomation::boardAcceptsSwap() {
+  GamePlayLayer* play = GamePlayLayer::getInstance();
+  return play && play->boardAcceptsSwap();
+}
 
 bool GameAutomation::deliverHostCallback(const std::string& name, const nlohmann::json& value, std::string& error) {
   if (HostBridge::deliver(name, valueFromJson(value))) return true;
@@ -64,6 +78,7 @@ nlohmann::json GameAutomation::state() {
   s["scene"] = scene ? scene->getName() : "";
   s["frame"] = Director::getInstance()->getTotalFrames();
   s["data"] = dataStateJson();
+  if (GamePlayLayer* play = GamePlayLayer::getInstance()) s["play"] = playStateJson(*play);
   s["popups"] = popupsStateJson();
   s["host"] = nlohmann::json::parse(host_.messagesAsValue().toJson());
   s["audio"] = audioStateJson();
