@@ -1,0 +1,324 @@
+// Chapter 2, the Berry Lanes (levels 24 - 53): desserts grow layers, jam
+// arrives, boards get holes that candies fall through, bars fence the lanes,
+// and the last levels mix it all and try six colours.
+#include "Chapters.h"
+#include "Palette.h"
+#include "Shapes.h"
+
+namespace levelgen {
+
+void berryLanes(Book& book) {
+  // A harvest: the goals are gentle, but every move is played, so the score
+  // of the whole row of moves decides the stars.
+  book.level(24, "Morning harvest")
+      .shape(octagon(1))
+      .moves(20)
+      .harvest()
+      .goal(collect(kRed), 15)
+      .goal(collect(kBlue), 15);
+
+  book.level(25, "Pudding row")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "d.d.d.d.d",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(24)
+      .goal(GOAL_DESSERT)
+      .goal(collect(kYellow), 20);
+
+  book.level(26, "Tiered treats")
+      .pieces({
+          ".........",
+          ".........",
+          "..T...T..",
+          ".........",
+          ".........",
+          "....D....",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .bricks(1, rect(1, 3, 1, 5))
+      .moves(26)
+      .goal(GOAL_DESSERT)
+      .goal(GOAL_BRICK);
+
+  book.level(27, "Frozen pudding")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".D..D..D.",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .ice(1, row(2) | row(6))
+      .moves(28)
+      .goal(GOAL_DESSERT)
+      .goal(GOAL_ICE);
+
+  book.level(28, "Sweet tooth")
+      .pieces({
+          ".........",
+          ".........",
+          "..D.D.D..",
+          ".........",
+          "..D...D..",
+          ".........",
+          "..D.D.D..",
+          ".........",
+          ".........",
+      })
+      .moves(28)
+      .goal(GOAL_DESSERT);
+
+  // Jam: three jammy cells at the foot of the board. Every match that takes a
+  // candy from a jammy cell spreads jam under the whole match.
+  book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(25).goal(GOAL_JAM, 20);
+
+  book.level(30, "Jam spread")
+      .jam(cell(0, 0) | cell(0, 8))
+      .moves(30)
+      .colours({1, 2, 3, 5, 6})
+      .goal(GOAL_JAM, 32);
+
+  book.level(31, "Jam and frost")
+      .jam(cell(4, 4))
+      .ice(1, ring(2))
+      .moves(30)
+      .goal(GOAL_JAM, 35)
+      .goal(GOAL_ICE);
+
+  // A wall of double bricks with three gaps; the jam starts on both sides of it.
+  book.level(32, "Jam wall")
+      .jam(cell(0, 0) | cell(8, 8))
+      .bricks(2, row(4) - col(0) - col(4) - col(8))
+      .moves(30)
+      .goal(GOAL_JAM, 30)
+      .goal(GOAL_BRICK);
+
+  book.level(33, "Jam tarts")
+      .jam(cell(4, 4))
+      .pieces({
+          ".........",
+          ".........",
+          "..D...D..",
+          ".........",
+          ".........",
+          ".........",
+          "..D...D..",
+          ".........",
+          ".........",
+      })
+      .moves(30)
+      .goal(GOAL_JAM, 30)
+      .goal(GOAL_DESSERT);
+
+  book.level(34, "Jam jar")
+      .shape(diamond(4))
+      .jam(cell(4, 4))
+      .moves(32)
+      .colours({2, 3, 4, 5, 6})
+      .goal(GOAL_JAM, 30);
+
+  book.level(35, "Sticky beds")
+      .floor(1, centre(5))
+      .jam(cell(8, 4))
+      .moves(32)
+      .goal(GOAL_MAP_BG)
+      .goal(GOAL_JAM, 30);
+
+  // Holes: five single cells are missing. Candies above a hole rest on it;
+  // the cell under it is fed from the sides.
+  book.level(36, "Stepping stones")
+      .shape(full() - mirrorFourWays(cell(2, 2)) - cell(4, 4))
+      .moves(26)
+      .colours({1, 2, 3, 5, 6})
+      .goal(collect(kGreen), 25)
+      .goal(collect(kYellow), 25);
+
+  // Two islands, one above the other. Candies fall through the gap row, so
+  // the lower island is fed through it.
+  book.level(37, "Waterfall")
+      .shape(full() - row(4))
+      .fallThrough()
+      .floor(1, rows(0, 1))
+      .moves(26)
+      .goal(GOAL_MAP_BG);
+
+  book.level(38, "Hollow tree")
+      .shape(full() - centre(3))
+      .fallThrough()
+      .ice(1, ring(2))
+      .moves(28)
+      .goal(GOAL_ICE);
+
+  // Bars: a fence between columns 3 and 4. A bar goes after two matches that
+  // clear both of its sides at once; no swap crosses it.
+  book.level(39, "Fence posts").bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3)).moves(22).goal(GOAL_ZHUZI);
+
+  book.level(40, "Picket fence")
+      .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
+      .moves(28)
+      .goal(GOAL_ZHUZI)
+      .goal(collect(kPurple), 20);
+
+  {
+    const Cells beds = mirrorLeftRight(rect(1, 1, 3, 3));
+    book.level(41, "Fenced beds")
+        .floor(1, beds)
+        .bars(MAP_ZHUZI_RIGHT, rect(1, 3, 3, 3))
+        .bars(MAP_ZHUZI_LEFT, rect(1, 5, 3, 5))
+        .moves(28)
+        .goal(GOAL_MAP_BG)
+        .goal(GOAL_ZHUZI);
+  }
+
+  // Row 4 is cut into single cells: nothing swaps along it, but a candy
+  // swapped in from above or below can still line up with its neighbours.
+  book.level(42, "Lane markers")
+      .bars(MAP_ZHUZI_RIGHT, rect(4, 0, 4, 7))
+      .ice(1, row(3) | row(5))
+      .moves(30)
+      .goal(GOAL_ZHUZI)
+      .goal(GOAL_ICE);
+
+  book.level(43, "Gate keeper")
+      .bricks(2, centre(3))
+      .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
+      .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
+      .moves(32)
+      .goal(GOAL_BRICK)
+      .goal(GOAL_ZHUZI);
+
+  book.level(44, "Sheltered sweets")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".D.D.D.D.",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .bars(MAP_ZHUZI_RIGHT, rect(6, 1, 6, 6))
+      .moves(30)
+      .goal(GOAL_DESSERT)
+      .goal(GOAL_ZHUZI);
+
+  // A hedge maze of upright bars, and two low hedges between rows 1 and 2
+  // that candies cannot fall through; the cells beneath are fed from the side.
+  book.level(45, "Hedge maze")
+      .bars(MAP_ZHUZI_RIGHT, art({
+                                 ".........",
+                                 ".#....#..",
+                                 "...##....",
+                                 ".#....#..",
+                                 "...##....",
+                                 ".#....#..",
+                                 ".........",
+                                 ".........",
+                                 ".........",
+                             }))
+      .bars(MAP_ZHUZI_TOP, cell(1, 2) | cell(1, 6))
+      .moves(34)
+      .askForRating()
+      .goal(GOAL_ZHUZI);
+
+  book.level(46, "Summer fair")
+      .floor(2, centre(3))
+      .jam(cell(0, 0) | cell(0, 8))
+      .moves(30)
+      .goal(GOAL_MAP_BG)
+      .goal(GOAL_JAM, 30);
+
+  book.level(47, "Berry press")
+      .jam(cell(4, 4))
+      .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 6, 4))
+      .moves(32)
+      .goal(GOAL_JAM, 30)
+      .goal(GOAL_ZHUZI);
+
+  book.level(48, "Honey harvest")
+      .floor(1, centre(3))
+      .moves(24)
+      .harvest()
+      .goal(GOAL_MAP_BG)
+      .goal(collect(kYellow), 20);
+
+  {
+    const Cells board = full() - corners(3);
+    book.level(49, "Crossroads")
+        .shape(board)
+        .floor(1, centre(3))
+        .ice(1, (rows(3, 4) & (col(0) | col(8))) | (row(0) & board))
+        .moves(30)
+        .goal(GOAL_MAP_BG)
+        .goal(GOAL_ICE);
+  }
+
+  book.level(50, "Festival lights")
+      .floor(1, rows(0, 1))
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".D..T..D.",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .bars(MAP_ZHUZI_RIGHT, cell(3, 2) | cell(3, 5) | cell(7, 2) | cell(7, 5))
+      .moves(34)
+      .goal(GOAL_MAP_BG)
+      .goal(GOAL_DESSERT)
+      .goal(GOAL_ZHUZI);
+
+  {
+    const Cells board = hourglass(2);
+    book.level(51, "Narrow lane")
+        .shape(board)
+        .jam(cell(0, 4))
+        .bricks(1, rect(3, 2, 5, 2) | rect(3, 6, 5, 6))
+        .moves(32)
+        .goal(GOAL_JAM, 25)
+        .goal(GOAL_BRICK);
+  }
+
+  // Six colours for the first time: fewer matches fall into place by
+  // themselves, so the goals are plain and the moves generous.
+  book.level(52, "Lanterns")
+      .shape(octagon(2))
+      .colours({1, 2, 3, 4, 5, 6})
+      .moves(28)
+      .goal(collect(kYellow), 18)
+      .goal(collect(kGreen), 18);
+
+  book.level(53, "Lane's end")
+      .jam(cell(0, 4))
+      .bricks(2, rect(6, 3, 6, 5))
+      .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 4, 1))
+      .bars(MAP_ZHUZI_LEFT, rect(2, 7, 4, 7))
+      .ice(1, corners(2) & rows(0, 1))
+      .moves(38)
+      .goal(GOAL_JAM, 35)
+      .goal(GOAL_BRICK)
+      .goal(GOAL_ZHUZI)
+      .goal(GOAL_ICE);
+}
+
+}  // namespace levelgen

@@ -1,0 +1,489 @@
+// Chapter 5, the Summit Garden (levels 115 - 158): the terraces (odd board
+// shapes, triple layers), the greenhouse (cakes, bubbles and jam under six
+// colours), the hilltop (special-candy goals over obstacles) and the summit,
+// where everything meets before the festival of level 158.
+#include "Chapters.h"
+#include "Palette.h"
+#include "Shapes.h"
+
+namespace levelgen {
+namespace {
+
+constexpr std::initializer_list<int> kSixColours = {1, 2, 3, 4, 5, 6};
+
+// A board that climbs from the bottom-left to three full columns on the right.
+Cells terraces() {
+  return art({
+      "......###",
+      ".....####",
+      "....#####",
+      "...######",
+      "..#######",
+      ".########",
+      "#########",
+      "#########",
+      "#########",
+  });
+}
+
+Recipe& mergeLevel(Recipe& r) { return r.colours({1, 2, 3, 4, 5, 1, 2, 3, 4, 5}); }
+
+}  // namespace
+
+void summitGarden(Book& book) {
+  // The terraces.
+  book.level(115, "Terrace steps").shape(terraces()).floor(2, rows(0, 1)).moves(32).goal(GOAL_MAP_BG);
+
+  book.level(116, "Upper meadow")
+      .colours(kSixColours)
+      .floor(1, ring(2))
+      .floor(3, centre(3))
+      .moves(38)
+      .goal(GOAL_MAP_BG);
+
+  book.level(117, "Frost terrace").ice(3, diamond(2)).moves(36).goal(GOAL_ICE);
+
+  book.level(118, "Stone terrace")
+      .bricks(3, row(3) - col(2) - col(6))
+      .moves(34)
+      .goal(GOAL_BRICK)
+      .goal(collect(kBrown), 20);
+
+  // Two gardens side by side with no way across but the candies' colours.
+  book.level(119, "Side gardens")
+      .shape(full() - col(4))
+      .floor(1, rows(0, 3) - col(4))
+      .moves(30)
+      .goal(GOAL_MAP_BG);
+
+  book.level(120, "Harvest terrace")
+      .shape(terraces())
+      .colours(kSixColours)
+      .moves(25)
+      .harvest()
+      .goal(collect(kRed), 14)
+      .goal(collect(kGreen), 14)
+      .goal(collect(kBlue), 14);
+
+  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 0)).moves(32).goal(GOAL_JAM, 36);
+
+  book.level(122, "Cold stair")
+      .shape(terraces())
+      .ice(2, shifted(cell(2, 0) | cell(3, 1) | cell(4, 2) | cell(5, 3) | cell(6, 4) | cell(7, 5), -1, 0))
+      .bricks(2, rect(0, 6, 2, 8))
+      .moves(34)
+      .goal(GOAL_ICE)
+      .goal(GOAL_BRICK);
+
+  book.level(123, "Cake terrace")
+      .shape(terraces())
+      .boxes(cell(0, 6) | cell(0, 8))
+      .cakesFrom({7, 9})
+      .moves(32)
+      .goal(GOAL_CAKE, 5);
+
+  book.level(124, "Bubble terrace")
+      .colours(kSixColours)
+      .shape(terraces())
+      .bubblesFrom({7, 8, 9})
+      .moves(32)
+      .goal(GOAL_BUBBLE, 10);
+
+  book.level(125, "Terrace top")
+      .floor(1, rows(0, 1))
+      .ice(2, rect(6, 0, 7, 1) | rect(6, 7, 7, 8))
+      .bricks(1, rect(4, 3, 4, 5))
+      .jam(cell(2, 4))
+      .moves(36)
+      .goal(GOAL_MAP_BG)
+      .goal(GOAL_ICE)
+      .goal(GOAL_BRICK)
+      .goal(GOAL_JAM, 30);
+
+  // The greenhouse.
+  book.level(126, "Greenhouse door")
+      .shape(full() - rect(2, 3, 6, 5))
+      .fallThrough()
+      .bubblesFrom({4, 5, 6})
+      .moves(30)
+      .goal(GOAL_BUBBLE, 8)
+      .goal(collect(kPurple), 20);
+
+  book.level(127, "Seedlings")
+      .colours(kSixColours)
+      .pieces({
+          ".........",
+          ".........",
+          "..T...T..",
+          ".........",
+          ".........",
+          ".........",
+          "..T...T..",
+          ".........",
+          ".........",
+      })
+      .jam(cell(4, 4))
+      .moves(36)
+      .goal(GOAL_DESSERT)
+      .goal(GOAL_JAM, 25);
+
+  book.level(128, "Glass panes").ice(2, checker(0) & centre(5)).moves(32).goal(GOAL_ICE);
+
+  mergeLevel(book.level(129, "Potting bench"))
+      .pieces({
+          ".........",
+          ".M.M.M.M.",
+          ".........",
+          "..M...M..",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .bricks(2, rect(2, 2, 2, 6))
+      .moves(32)
+      .goal(GOAL_BARFIX, 3)
+      .goal(GOAL_BRICK);
+
+  book.level(130, "Watering day")
+      .colours(kSixColours)
+      .pieces({
+          ".........",
+          ".........",
+          "..o...o..",
+          ".........",
+          "....o....",
+          ".........",
+          "..o...o..",
+          ".........",
+          ".........",
+      })
+      .moves(26)
+      .harvest()
+      .goal(GOAL_BUBBLE);
+
+  book.level(131, "Vine bars")
+      .jam(cell(0, 4))
+      .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
+      .moves(36)
+      .goal(GOAL_JAM, 35)
+      .goal(GOAL_ZHUZI);
+
+  book.level(132, "Hothouse cakes")
+      .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
+      .cakesFrom({2, 5, 8})
+      .ice(1, rows(2, 3))
+      .moves(36)
+      .goal(GOAL_CAKE, 6)
+      .goal(GOAL_ICE);
+
+  book.level(133, "Sprouts")
+      .floor(3, rows(0, 1) & cols(1, 7))
+      .moves(38)
+      .goal(GOAL_MAP_BG)
+      .goal(GOAL_LIGHTNING, 5);
+
+  // A trellis: upright bars in a grid over frozen candies.
+  book.level(134, "Trellis")
+      .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(0) | col(3) | col(4) | col(7)))
+      .ice(1, row(3) | row(5))
+      .moves(36)
+      .goal(GOAL_ZHUZI)
+      .goal(GOAL_ICE);
+
+  book.level(135, "Greenhouse jam")
+      .colours(kSixColours)
+      .jam(cell(0, 4) | cell(8, 4))
+      .moves(38)
+      .goal(GOAL_JAM, 40);
+
+  book.level(136, "Greenhouse finale")
+      .boxes(cell(0, 2) | cell(0, 6))
+      .cakesFrom({3, 7})
+      .bubblesFrom({5})
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          "....D....",
+          ".........",
+          "....D....",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .bars(MAP_ZHUZI_RIGHT, rect(4, 1, 4, 2) | rect(4, 5, 4, 6))
+      .moves(38)
+      .goal(GOAL_CAKE, 4)
+      .goal(GOAL_BUBBLE, 5)
+      .goal(GOAL_DESSERT)
+      .goal(GOAL_ZHUZI);
+
+  // The hilltop.
+  book.level(137, "Hilltop path")
+      .bricks(2, rect(6, 1, 6, 7) - col(4))
+      .moves(34)
+      .goal(GOAL_LIGHTNING, 8)
+      .goal(GOAL_BRICK);
+
+  book.level(138, "Bonfire")
+      .floor(2, centre(3) | corners(1))
+      .moves(34)
+      .goal(GOAL_BOMB, 5)
+      .goal(GOAL_MAP_BG);
+
+  book.level(139, "Rainbow hill")
+      .ice(1, ring(0) - row(8))
+      .moves(36)
+      .goal(GOAL_COLOR, 3)
+      .goal(GOAL_ICE);
+
+  book.level(140, "Windmill")
+      .shape(full() - corners(3))
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          "...H.....",
+          "...V.....",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(32)
+      .goal(GOAL_COMBO_LIGHTNING, 3);
+
+  book.level(141, "Hill harvest")
+      .colours(kSixColours)
+      .floor(1, diamond(3))
+      .moves(28)
+      .harvest()
+      .goal(GOAL_MAP_BG);
+
+  book.level(142, "Rockslide")
+      .bricks(3, rect(3, 2, 3, 6))
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "...HB....",
+          ".........",
+          ".........",
+      })
+      .moves(34)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 2)
+      .goal(GOAL_BRICK);
+
+  mergeLevel(book.level(143, "Hill merge"))
+      .pieces({
+          ".........",
+          ".........",
+          "..M...M..",
+          ".........",
+          ".M.M.M.M.",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .ice(1, rows(0, 1))
+      .moves(36)
+      .goal(GOAL_BARFIX, 3)
+      .goal(GOAL_ICE);
+
+  book.level(144, "Lookout")
+      .shape(full() - row(4) - row(5))
+      .fallThrough()
+      .boxes(cell(0, 3) | cell(0, 5))
+      .cakesFrom({4, 6})
+      .moves(34)
+      .goal(GOAL_CAKE, 4);
+
+  book.level(145, "Hill fair")
+      .colours(kSixColours)
+      .moves(36)
+      .goal(GOAL_LIGHTNING, 6)
+      .goal(GOAL_BOMB, 3)
+      .goal(GOAL_COLOR, 1);
+
+  book.level(146, "Storm clouds")
+      .colours(kSixColours)
+      .bubblesFrom({1, 3, 5, 7, 9})
+      .moves(36)
+      .goal(GOAL_BUBBLE, 8)
+      .goal(GOAL_LIGHTNING, 6);
+
+  book.level(147, "Hill crest")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "..H*V....",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(34)
+      .goal(GOAL_COMBO_LIGHTNING, 2)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
+      .goal(GOAL_COLOR, 2);
+
+  // The summit.
+  book.level(148, "Summit trail")
+      .colours(kSixColours)
+      .jam(cell(0, 0))
+      .bricks(1, rect(4, 2, 4, 6))
+      .ice(1, rect(6, 0, 6, 8))
+      .moves(38)
+      .goal(GOAL_JAM, 35)
+      .goal(GOAL_BRICK)
+      .goal(GOAL_ICE);
+
+  {
+    const Cells board = hourglass(1);
+    book.level(149, "Thin air")
+        .shape(board)
+        .floor(2, rows(0, 1) & board)
+        .moves(36)
+        .goal(GOAL_MAP_BG);
+  }
+
+  book.level(150, "Summit view")
+      .floor(3, centre(3))
+      .ice(3, mirrorFourWays(cell(7, 1)))
+      .floor(1, rows(0, 1))
+      .moves(40)
+      .askForRating()
+      .goal(GOAL_MAP_BG)
+      .goal(GOAL_ICE);
+
+  // Four islands: candies fall through the gaps into the lower two.
+  book.level(151, "Cloud garden")
+      .shape(full() - row(4) - col(4))
+      .fallThrough()
+      .bubblesFrom({1, 2, 8, 9})
+      .floor(1, rows(0, 1) - col(4))
+      .moves(34)
+      .goal(GOAL_BUBBLE, 8)
+      .goal(GOAL_MAP_BG);
+
+  book.level(152, "Summit kitchen")
+      .colours(kSixColours)
+      .boxes(cell(0, 1) | cell(0, 7))
+      .cakesFrom({2, 8})
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          "...D.D...",
+          ".........",
+          "...D.D...",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(38)
+      .goal(GOAL_CAKE, 5)
+      .goal(GOAL_DESSERT);
+
+  book.level(153, "Peak frost")
+      .colours(kSixColours)
+      .ice(3, centre(3))
+      .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
+      .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
+      .moves(38)
+      .goal(GOAL_ICE)
+      .goal(GOAL_ZHUZI);
+
+  book.level(154, "Last harvest")
+      .colours(kSixColours)
+      .shape(octagon(1))
+      .moves(30)
+      .harvest()
+      .goal(collect(kYellow), 18)
+      .goal(collect(kRed), 18)
+      .goal(collect(kPurple), 18);
+
+  mergeLevel(book.level(155, "Summit forge"))
+      .pieces({
+          ".........",
+          ".M.....M.",
+          "....M....",
+          "...M.M...",
+          ".........",
+          "..M...M..",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .bricks(3, rect(2, 3, 2, 5))
+      .bars(MAP_ZHUZI_RIGHT, rect(0, 1, 3, 1) | rect(0, 6, 3, 6))
+      .moves(38)
+      .goal(GOAL_BARFIX, 3)
+      .goal(GOAL_BRICK)
+      .goal(GOAL_ZHUZI);
+
+  book.level(156, "Starlight")
+      .pieces({
+          ".........",
+          ".........",
+          "..HV.....",
+          ".........",
+          ".........",
+          ".........",
+          ".....HB..",
+          ".........",
+          ".........",
+      })
+      .moves(38)
+      .goal(GOAL_LIGHTNING, 10)
+      .goal(GOAL_BOMB, 4)
+      .goal(GOAL_COMBO_LIGHTNING, 1)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1);
+
+  book.level(157, "Eve of the feast")
+      .colours(kSixColours)
+      .jam(cell(0, 4))
+      .bricks(2, rect(5, 1, 5, 2) | rect(5, 6, 5, 7))
+      .ice(2, rect(2, 0, 2, 8))
+      .moves(40)
+      .goal(GOAL_JAM, 45)
+      .goal(GOAL_BRICK)
+      .goal(GOAL_ICE);
+
+  // The festival: soil to clear, cakes to bring down, bubbles to burst and
+  // puddings to eat on a rounded board, with six colours and forty moves.
+  book.level(158, "The festival")
+      .shape(octagon(2))
+      .colours(kSixColours)
+      .floor(2, rows(0, 1) & octagon(2))
+      .boxes(cell(0, 3) | cell(0, 5))
+      .cakesFrom({4, 6})
+      .bubblesFrom({2, 8})
+      .pieces({
+          ".........",
+          ".........",
+          "..D...D..",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(40)
+      .askForRating()
+      .goal(GOAL_MAP_BG)
+      .goal(GOAL_CAKE, 4)
+      .goal(GOAL_BUBBLE, 6)
+      .goal(GOAL_DESSERT);
+}
+
+}  // namespace levelgen

@@ -1,0 +1,455 @@
+// Chapter 4, the Sweet Workshop (levels 85 - 114): merge pieces that grow when
+// three line up, then goals that ask for special candies to be fired and for
+// the two special pairs, and a closing mix.
+#include "Chapters.h"
+#include "Palette.h"
+#include "Shapes.h"
+
+namespace levelgen {
+namespace {
+
+// Merge levels list each colour twice, so the merge piece that the goal adds
+// to the draw comes one time in eleven instead of one in six and the board
+// does not fill up with pieces that no match removes.
+Recipe& mergeLevel(Recipe& r) { return r.colours({1, 2, 3, 4, 5, 1, 2, 3, 4, 5}); }
+
+}  // namespace
+
+void sweetWorkshop(Book& book) {
+  // Merge pieces: three second-stage pieces wait around (4,4). Swapping the
+  // one at (5,4) down lines up three in row 4, which become one finished
+  // piece and count for the goal at once.
+  mergeLevel(book.level(85, "First merge"))
+      .pieces({
+          ".........",
+          ".M.....M.",
+          ".........",
+          "....M....",
+          "...M.M...",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(25)
+      .goal(GOAL_BARFIX, 2);
+
+  mergeLevel(book.level(86, "Merge lane"))
+      .pieces({
+          ".........",
+          "....M....",
+          "..M...M..",
+          "...M.M...",
+          "...m.m...",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .floor(1, rows(0, 1))
+      .moves(30)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_MAP_BG);
+
+  mergeLevel(book.level(87, "Frozen parts"))
+      .pieces({
+          ".........",
+          "....M....",
+          ".........",
+          "..M...M..",
+          ".........",
+          "...M.M...",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .ice(1, rows(0, 1))
+      .moves(30)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_ICE);
+
+  mergeLevel(book.level(88, "Workshop wall"))
+      .pieces({
+          ".........",
+          "....M....",
+          "...M.M...",
+          ".........",
+          ".........",
+          ".........",
+          ".M.....M.",
+          ".........",
+          ".........",
+      })
+      .bricks(1, row(4) - col(4))
+      .moves(30)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_BRICK);
+
+  mergeLevel(book.level(89, "Assembly line"))
+      .pieces({
+          ".........",
+          ".M.....M.",
+          "....M....",
+          "...M.M...",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 2, 6))
+      .moves(30)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_ZHUZI);
+
+  mergeLevel(book.level(90, "Double batch"))
+      .pieces({
+          ".........",
+          ".........",
+          ".M.M.M.M.",
+          ".........",
+          ".M.....M.",
+          "..m.m.m..",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(32)
+      .goal(GOAL_BARFIX, 3);
+
+  mergeLevel(book.level(91, "Merge and jam"))
+      .jam(cell(0, 4))
+      .pieces({
+          ".........",
+          ".........",
+          "....M....",
+          "...M.M...",
+          ".........",
+          ".........",
+          "..M...M..",
+          ".........",
+          ".........",
+      })
+      .moves(34)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_JAM, 30);
+
+  mergeLevel(book.level(92, "Spare parts"))
+      .boxes(cell(0, 4))
+      .cakesFrom({5})
+      .pieces({
+          ".........",
+          "....M....",
+          ".........",
+          "..M...M..",
+          ".........",
+          "..M...M..",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(32)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_CAKE, 3);
+
+  // Special-candy goals: each line special that fires counts. Two wait on
+  // the board to show the way.
+  book.level(93, "Spark")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "..H...V..",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(22)
+      .goal(GOAL_LIGHTNING, 4);
+
+  book.level(94, "Lightning rows")
+      .pieces({
+          ".........",
+          ".........",
+          ".H.....H.",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .floor(1, rows(0, 2))
+      .moves(30)
+      .goal(GOAL_LIGHTNING, 6)
+      .goal(GOAL_MAP_BG);
+
+  book.level(95, "Storm")
+      .ice(1, ring(1))
+      .moves(34)
+      .goal(GOAL_LIGHTNING, 8)
+      .goal(GOAL_ICE);
+
+  book.level(96, "Fireworks")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          "..B...B..",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(24)
+      .goal(GOAL_BOMB, 3);
+
+  book.level(97, "Boom and bloom")
+      .floor(2, corners(2))
+      .moves(32)
+      .goal(GOAL_BOMB, 4)
+      .goal(GOAL_MAP_BG);
+
+  book.level(98, "Demolition")
+      .bricks(2, rect(2, 2, 2, 6) | rect(6, 2, 6, 6))
+      .moves(32)
+      .goal(GOAL_BOMB, 4)
+      .goal(GOAL_BRICK);
+
+  // A colour candy waits in the middle; the second must be made from five.
+  book.level(99, "Rainbow")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "....*....",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(25)
+      .goal(GOAL_COLOR, 2);
+
+  book.level(100, "Double rainbow")
+      .pieces({
+          ".........",
+          ".........",
+          "..D...D..",
+          ".........",
+          ".........",
+          ".........",
+          "..D...D..",
+          ".........",
+          ".........",
+      })
+      .moves(30)
+      .askForRating()
+      .goal(GOAL_COLOR, 2)
+      .goal(GOAL_DESSERT);
+
+  book.level(101, "Prism")
+      .jam(cell(0, 4))
+      .moves(32)
+      .goal(GOAL_COLOR, 2)
+      .goal(GOAL_JAM, 30);
+
+  // The pair goals: swapping two line specials fires a row and a column at
+  // once. The first pair waits side by side; the second has to be built.
+  book.level(102, "Crossfire")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "...HV....",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(28)
+      .goal(GOAL_COMBO_LIGHTNING, 2);
+
+  book.level(103, "Lattice")
+      .pieces({
+          ".........",
+          "...V.....",
+          "...H.....",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .floor(1, row(4) | col(4))
+      .moves(28)
+      .goal(GOAL_COMBO_LIGHTNING, 2)
+      .goal(GOAL_MAP_BG);
+
+  book.level(104, "Cross stitch")
+      .pieces({
+          ".........",
+          ".........",
+          ".HV...VH.",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .ice(1, rows(0, 1))
+      .moves(32)
+      .goal(GOAL_COMBO_LIGHTNING, 3)
+      .goal(GOAL_ICE);
+
+  // A line special swapped with a bomb sweeps three rows or columns.
+  book.level(105, "Big bang")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "...HB....",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(28)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 2);
+
+  book.level(106, "Blast lines")
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "....V....",
+          "....B....",
+          ".........",
+      })
+      .bricks(1, rect(5, 0, 5, 8) - col(4))
+      .moves(30)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 2)
+      .goal(GOAL_BRICK);
+
+  book.level(107, "Thunderclap")
+      .pieces({
+          ".........",
+          ".........",
+          "...HV....",
+          ".........",
+          ".........",
+          ".........",
+          "....HB...",
+          ".........",
+          ".........",
+      })
+      .moves(30)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
+      .goal(GOAL_COMBO_LIGHTNING, 1)
+      .goal(GOAL_BOMB, 2);
+
+  book.level(108, "Workshop rush")
+      .shape(octagon(2))
+      .moves(30)
+      .goal(GOAL_LIGHTNING, 6)
+      .goal(GOAL_BOMB, 3);
+
+  book.level(109, "Sparkling cakes")
+      .boxes(cell(0, 2) | cell(0, 6))
+      .cakesFrom({3, 7})
+      .pieces({
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+          "....*....",
+          ".........",
+          ".........",
+          ".........",
+          ".........",
+      })
+      .moves(30)
+      .goal(GOAL_COLOR, 1)
+      .goal(GOAL_CAKE, 3);
+
+  mergeLevel(book.level(110, "Grand workshop"))
+      .pieces({
+          ".........",
+          "....M....",
+          "...M.M...",
+          ".........",
+          ".........",
+          ".........",
+          ".M.....M.",
+          ".........",
+          ".........",
+      })
+      .floor(1, rows(0, 1) | row(4))
+      .moves(36)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_LIGHTNING, 4)
+      .goal(GOAL_MAP_BG);
+
+  book.level(111, "Bubble spark")
+      .bubblesFrom({2, 5, 8})
+      .moves(32)
+      .goal(GOAL_BUBBLE, 8)
+      .goal(GOAL_LIGHTNING, 5);
+
+  book.level(112, "Six sparks")
+      .colours({1, 2, 3, 4, 5, 6})
+      .jam(cell(0, 0) | cell(0, 8))
+      .moves(36)
+      .goal(GOAL_LIGHTNING, 5)
+      .goal(GOAL_JAM, 30);
+
+  mergeLevel(book.level(113, "Jammed gears"))
+      .jam(cell(4, 4))
+      .pieces({
+          ".........",
+          ".........",
+          ".M.....M.",
+          ".........",
+          "..M...M..",
+          ".........",
+          ".M.....M.",
+          ".........",
+          ".........",
+      })
+      .bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3) | rect(3, 4, 5, 4))
+      .moves(36)
+      .goal(GOAL_BARFIX, 2)
+      .goal(GOAL_JAM, 25)
+      .goal(GOAL_ZHUZI);
+
+  book.level(114, "Workshop finale")
+      .colours({1, 2, 3, 4, 5, 6})
+      .pieces({
+          ".........",
+          ".........",
+          "..D...D..",
+          ".........",
+          "...HB....",
+          ".........",
+          "..D...D..",
+          ".........",
+          ".........",
+      })
+      .moves(36)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
+      .goal(GOAL_COMBO_LIGHTNING, 1)
+      .goal(GOAL_DESSERT);
+}
+
+}  // namespace levelgen

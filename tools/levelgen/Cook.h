@@ -1,0 +1,21 @@
+#pragma once
+// Turns a recipe into what the game reads: the level's map layers and its
+// catalogue record. Defaults are filled in here; a recipe that asks for the
+// impossible (a piece off the board, a goal with nothing to count) throws
+// std::invalid_argument naming the level.
+#include "LevelMap.h"
+#include "Recipe.h"
+#include "data/LevelInfo.h"
+
+namespace levelgen {
+
+struct CookedLevel {
+  int number = 0;
+  std::string name;
+  LevelMap map;
+  LevelInfo info;
+};
+
+CookedLevel cook(const Recipe& recipe);
+
+}  // namespace levelgen
