@@ -100,17 +100,17 @@ TEST_F(BoardConstructionTest, UsedCellsAreCentredWhereTheFullSquareWas) {
 TEST_F(BoardConstructionTest, AMissingOrBrokenMapIsOneErrorLineAndAnEmptyBoard) {
   LogCapture log;
   dir.write("data/MissionData.plist", catalogue(LevelSpec()));
-  auto* missing = startLevel(9);  // the game's content has no level 9 yet
+  auto* missing = startLevel(159);  // beyond the game's levels, so no content has it
   EXPECT_EQ(missing->getCandyByRowCol(0, 0), nullptr);
-  EXPECT_GE(linesNaming(log, "MissionData/level_9.tmx"), 1);
+  EXPECT_GE(linesNaming(log, "MissionData/level_159.tmx"), 1);
   layer->removeFromParent();
 
-  dir.write("MissionData/level_9.tmx", "<map width=\"9\"");
-  auto* broken = startLevel(9);
+  dir.write("MissionData/level_159.tmx", "<map width=\"9\"");
+  auto* broken = startLevel(159);
   EXPECT_EQ(broken->getCandyByRowCol(0, 0), nullptr);
   broken->scheduleUpdate();
   frames(5);  // the turn loop copes with a board that has nothing on it
-  EXPECT_GE(linesNaming(log, "level_9.tmx"), 2);
+  EXPECT_GE(linesNaming(log, "level_159.tmx"), 2);
 }
 
 }  // namespace
