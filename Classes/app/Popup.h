@@ -1,0 +1,31 @@
+#pragma once
+// What every popup shares. A popup is read from its layout file with the
+// screen that opens it as owner; its content panel (the descendant tagged
+// 661) is scaled by getScaleWH(); it opens with its "appear" timeline and
+// closes with "disappear", whose end calls the owner's (or, for a popup
+// that removes itself, its own) "actionFinishCallback".
+#include <string>
+
+#include "engine/io/LoaderRegistry.h"
+#include "engine/scene/Node.h"
+
+namespace popup {
+
+constexpr int kContentPanelTag = 661;
+
+// Reads `file` with `owner` through `loaders` (plus "MaskLayer"), scales
+// the content panel and returns the popup, not yet added; null when the
+// file yields nothing.
+engine::RefPtr<engine::Node> read(const std::string& file, engine::Ref* owner, engine::LoaderRegistry loaders);
+
+// Scales the first descendant tagged 661 (depth-first); false when there
+// is none, and the popup stays as laid out.
+bool scaleContentPanel(engine::Node* popup);
+
+// Runs a timeline of the popup's own document (its user object); false
+// when the popup is null or has no timeline of that name.
+bool runTimeline(engine::Node* popup, const std::string& name);
+inline bool appear(engine::Node* popup) { return runTimeline(popup, "appear"); }
+inline bool disappear(engine::Node* popup) { return runTimeline(popup, "disappear"); }
+
+}  // namespace popup

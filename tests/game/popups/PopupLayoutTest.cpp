@@ -1,0 +1,72 @@
+// Every popup layout opens with its panel fitted to the screen, binds all
+// its members without a fault, and closes through the right
+// "actionFinishCallback".
+#include "game/popups/PopupFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+struct PopupCase {
+  const char* file;
+  const char* popupName;
+  bool closesThroughOwner;  // else the popup removes itself (the result popup)
+};
+
+const PopupCase kPopups[] = {
+    {"ui/PauseLayer.ccbi", "PauseLayer", true},
+    {"ui/OutOfMoveLayer.ccbi", "OutOfMoveLayer", true},
+    {"ui/LevelSuccessLayer.ccbi", "LevelResultLayer", false},
+    {"ui/LevelFailLayer.ccbi", "LevelResultLayer", false},
+    {"ui/BuyPropsLayer.ccbi", "BuyPropsLayer", true},
+    {"ui/AddGemsNode.ccbi", "AddGemsNode", true},
+    {"ui/PurchaseResult.ccbi", "PurchaseResult", true},
+};
+
+class PopupLayoutTest : public PopupFixture, public ::testing::WithParamInterface<PopupCase> {};
+
+}  // namespace
+
+TEST_P(PopupLayoutTest, OpensFittedBindsCleanlyAndClosesThroughItsFinishCallback) {
+  const PopupCase& c = GetParam();
+  view->setFrameSize(720, 1280);  // a narrow phone: content shrinks to 0.9
+  LogCapture log;
+  engine::RefPtr<engine::Node> popup = popup::read(c.file, owner.get(), popupLoaders());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(log.errors, std::vector<std::string>{});
+  ASSERT_NE(dynamic_cast<PopupTag*>(popup.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<PopupTag*>(popup.get())->popupName(), c.popupName);
+  engine::Node* panel = popup->findDescendant([](engine::Node* n) { return n->getTag() == popup::kContentPanelTag; });
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FLOAT_EQ(panel->getScale(), 0.9f);
+
+  owner->addChild(popup);
+  frames(30);
+  EXPECT_FLOAT_EQ(panel->getScale(), 0.9f) << "\"appear\" must not undo the fit";
+  ASSERT_TRUE(popup::disappear(popup));
+  frames(30);
+  EXPECT_EQ(popup->getParent(), nullptr);
+  if (c.closesThroughOwner) EXPECT_EQ(owner->finished, std::vector<engine::Node*>{popup.get()});
+  else EXPECT_EQ(mapRoutes, (std::vector<std::pair<int, bool>>{{0, false}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPopups, PopupLayoutTest, ::testing::ValuesIn(kPopups),
+                         [](const auto& info) { return std::string(info.param.popupName) + std::to_string(info.index); });
+
+TEST_F(PopupFixture, APopupFileThatCannotBeReadYieldsNothing) {
+  LogCapture log;
+  EXPECT_EQ(popup::read("ui/NoSuchPopup.ccbi", owner.get(), popupLoaders()), nullptr);
+  EXPECT_FALSE(popup::scaleContentPanel(nullptr));
+  EXPECT_FALSE(popup::disappear(nullptr));
+}
+
+TEST_F(PopupFixture, OnlyTheTopPopupTakesTouches) {
+  data()->purchaseGems(1000);
+  auto* props = open<BuyPropsLayer>("ui/BuyPropsLayer.ccbi", [](BuyPropsLayer* p) { p->initToolNode(TOOL_BOMB); });
+  ASSERT_NE(props, nullptr);
+  auto* shop = open<AddGemsNode>("ui/AddGemsNode.ccbi");
+  ASSERT_NE(shop, nullptr);
+  tap(props, "buyProps");  // under the gem shop's backdrop
+  EXPECT_EQ(data()->toolCountInfo[TOOL_BOMB], 0);
+  tap(shop, "closeGemsNode");
+  EXPECT_EQ(owner->pressed, std::vector<std::string>{"closeGemsNode"});
+}
