@@ -1,20 +1,16 @@
 #pragma once
 // The base of a popup class: a node of the given kind (engine::Layer or
 // engine::Node, as its loader makes it) that binds to its layout file and
-// is listed among the screen's open popups. The hooks answer nothing;
-// a popup overrides the ones its layout needs.
+// is listed among the screen's open popups. A popup overrides the hooks
+// its layout needs.
 #include <string>
 
+#include "app/LayoutBound.h"
 #include "app/Popup.h"
 #include "app/PopupTag.h"
-#include "engine/io/LayoutBinding.h"
 
 template <class NodeKind>
-class PopupNode : public NodeKind,
-                  public PopupTag,
-                  public engine::SelectorResolver,
-                  public engine::MemberAssigner,
-                  public engine::LoadedListener {
+class PopupNode : public NodeKind, public PopupTag, public LayoutBound {
  public:
   // Runs "disappear"; its end removes the popup. From then on the popup's
   // own buttons ignore presses, so a second tap during the closing
@@ -25,11 +21,6 @@ class PopupNode : public NodeKind,
     return closing_;
   }
   bool isClosing() const { return closing_; }
-
-  engine::MenuCallback resolveMenuSelector(engine::Ref*, const std::string&) override { return {}; }
-  engine::TimelineCallback resolveTimelineCallback(engine::Ref*, const std::string&) override { return {}; }
-  bool assignMember(engine::Ref*, const std::string&, engine::Node*) override { return false; }
-  void onNodeLoaded(engine::Node*, engine::LayoutReader*) override {}
 
  protected:
   // One of the popup's own button handlers, deaf while the popup closes.

@@ -3,22 +3,18 @@
 // bonus and picture, and the button that asks the host store to sell it.
 #include <string>
 
-#include "engine/io/LayoutBinding.h"
+#include "app/LayoutBound.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
-class BuyGemsBox : public engine::Node,
-                   public engine::SelectorResolver,
-                   public engine::MemberAssigner,
-                   public engine::LoadedListener {
+class BuyGemsBox : public engine::Node, public LayoutBound {
  public:
   static constexpr int kParticleTag = 101;
 
   static engine::RefPtr<BuyGemsBox> create() { return engine::createNode<BuyGemsBox>(); }
 
   engine::MenuCallback resolveMenuSelector(engine::Ref* target, const std::string& name) override;
-  engine::TimelineCallback resolveTimelineCallback(engine::Ref*, const std::string&) override { return {}; }
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
   void onNodeLoaded(engine::Node* node, engine::LayoutReader* reader) override;
 

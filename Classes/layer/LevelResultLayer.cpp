@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "app/GameScenes.h"
 #include "app/HostBridge.h"
-#include "app/LevelMapRoute.h"
 #include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
 #include "app/NumberedMember.h"
+#include "app/SceneBase.h"
 #include "data/DataHandle.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -165,13 +166,13 @@ engine::RefPtr<engine::Node> LevelResultLayer::readStaging(const std::string& fi
 void LevelResultLayer::touchNextBtn(engine::Ref*) {
   MusicDefine::playEffect("music/btn.mp3");
   engine::AudioEngine::getInstance()->stopBackgroundMusic();
-  LevelMapRoute::showLevelMap(levelId + 1, false);
+  showScene(GameLevelScene::createScene(levelId + 1, false));
 }
 
 void LevelResultLayer::touchRetryBtn(engine::Ref*) {
   MusicDefine::playEffect("music/btn.mp3");
   engine::AudioEngine::getInstance()->stopBackgroundMusic();
-  LevelMapRoute::showLevelMap(levelId, true);
+  showScene(GameLevelScene::createScene(levelId, true));
 }
 
 void LevelResultLayer::closeLevelResultLayer(engine::Ref*) {
@@ -184,9 +185,8 @@ void LevelResultLayer::closeLevelResultLayer(engine::Ref*) {
 void LevelResultLayer::actionFinishCallback(engine::Node*) { leaveForLevelMap(); }
 
 void LevelResultLayer::leaveForLevelMap() {
-  engine::RefPtr<LevelResultLayer> keep(this);  // removing may drop the last other hold on this popup
-  removeFromParent();
-  LevelMapRoute::showLevelMap();
+  removeFromParent();  // may drop the last hold on this popup: nothing of it is used below
+  showScene(GameLevelScene::createScene());
 }
 
 void LevelResultLayer::rateCallback(const engine::Value&) {

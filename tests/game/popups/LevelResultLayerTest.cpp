@@ -129,36 +129,35 @@ TEST_F(LevelResultLayerTest, NoRatingWithoutTheLevelsFlag) {
   EXPECT_EQ(data()->storeInfo[STORE_GEMS], 0);
 }
 
-TEST_F(LevelResultLayerTest, ButtonsLeadToTheLevelMapWithoutMusic) {
-  struct Case {
-    const char* button;
-    std::pair<int, bool> route;
-  };
-  for (const Case& c : {Case{"touchNextBtn", {6, false}}, Case{"touchRetryBtn", {5, true}}}) {
-    SCOPED_TRACE(c.button);
-    mapRoutes.clear();
+TEST_F(LevelResultLayerTest, EveryButtonLeadsToTheLevelMapWithoutMusic) {
+  for (const char* button : {"touchNextBtn", "touchRetryBtn", "closeLevelResultLayer"}) {
+    SCOPED_TRACE(button);
+    engine::Director::getInstance()->replaceScene(scene);  // back on the play screen
     engine::AudioEngine::getInstance()->clearRequests();
     engine::AudioEngine::getInstance()->playBackgroundMusic("music/bgm_level_win.mp3", false);
     playing(5, 9);
     LevelResultLayer* popup = win(5, 100, 0);
     ASSERT_NE(popup, nullptr);
-    tap(popup, c.button);
-    EXPECT_EQ(mapRoutes, (std::vector<std::pair<int, bool>>{c.route}));
+    engine::RefPtr<LevelResultLayer> hold(popup);
+    tap(popup, button);
     EXPECT_EQ(engine::AudioEngine::getInstance()->getCurrentMusic(), "");
     EXPECT_EQ(effects().back(), "music/btn.mp3");
+    frames(30);  // the close button's "disappear"
+    EXPECT_EQ(sceneShown(), "map");
     popup->removeFromParent();
   }
 }
 
-TEST_F(LevelResultLayerTest, CloseLeavesForThePlainMapOnceItsAnimationEnds) {
+TEST_F(LevelResultLayerTest, AClosingPopupIgnoresFurtherPresses) {
   playing(5, 9);
   LevelResultLayer* popup = lose(5);
   ASSERT_NE(popup, nullptr);
   engine::RefPtr<LevelResultLayer> hold(popup);
   tap(popup, "closeLevelResultLayer");
-  tap(popup, "touchRetryBtn");  // too late: the popup is closing
-  EXPECT_TRUE(mapRoutes.empty());
+  tap(popup, "touchRetryBtn");  // too late
+  EXPECT_EQ(effectCount("music/btn.mp3"), 1);
+  EXPECT_EQ(sceneShown(), "");
   frames(30);
-  EXPECT_EQ(mapRoutes, (std::vector<std::pair<int, bool>>{{0, false}}));
   EXPECT_EQ(popup->getParent(), nullptr);
+  EXPECT_EQ(sceneShown(), "map");
 }

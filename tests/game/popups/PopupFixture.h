@@ -1,8 +1,8 @@
 #pragma once
 // A screen with popups over it: a drawn 800 x 1280 scene, the game's
 // layouts and pictures on the search path, a fresh DataHandle on a temp
-// store with the test catalogue, a host that records messages, the audio
-// request history cleared, and the level map route recorded.
+// store with the test catalogue, a host that records messages and the
+// audio request history cleared.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -13,7 +13,6 @@
 
 #include "app/GemShopScreen.h"
 #include "app/HostBridge.h"
-#include "app/LevelMapRoute.h"
 #include "app/Popup.h"
 #include "ccbnode/AddGemsNode.h"
 #include "ccbnode/BuyGemsBox.h"
@@ -90,7 +89,6 @@ class PopupFixture : public RenderFixture {
     HostBridge::resetForTests();
     HostBridge::setHost(&host);
     engine::AudioEngine::setInstance(nullptr);
-    LevelMapRoute::install([this](int level, bool openStartPanel) { mapRoutes.push_back({level, openStartPanel}); });
     owner = OwnerScreen::create();
     scene->addChild(owner);
   }
@@ -98,7 +96,6 @@ class PopupFixture : public RenderFixture {
   void TearDown() override {
     owner = nullptr;
     scene->removeAllChildren();
-    LevelMapRoute::install(nullptr);
     HostBridge::resetForTests();
     DataHandle::resetForTests();
     engine::UserDefault::destroyInstance();
@@ -166,6 +163,13 @@ class PopupFixture : public RenderFixture {
     return label ? label->getString() : "<none>";
   }
 
+  // The scene shown after the next frame ("map" for the level map).
+  static std::string sceneShown() {
+    frames(1);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running ? running->getName() : "";
+  }
+
   static DataHandle* data() { return DataHandle::getInstance(); }
   static bool isShown(engine::Node* node) { return node && node->isVisibleInTree(); }
 
@@ -173,7 +177,6 @@ class PopupFixture : public RenderFixture {
   std::shared_ptr<engine::FixedClock> clock;
   RecordingHost host;
   engine::RefPtr<OwnerScreen> owner;
-  std::vector<std::pair<int, bool>> mapRoutes;  // level 0 = the plain map
 };
 
 namespace engine {

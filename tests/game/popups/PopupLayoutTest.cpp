@@ -46,7 +46,7 @@ TEST_P(PopupLayoutTest, OpensFittedBindsCleanlyAndClosesThroughItsFinishCallback
   frames(30);
   EXPECT_EQ(popup->getParent(), nullptr);
   if (c.closesThroughOwner) EXPECT_EQ(owner->finished, std::vector<engine::Node*>{popup.get()});
-  else EXPECT_EQ(mapRoutes, (std::vector<std::pair<int, bool>>{{0, false}}));
+  else EXPECT_EQ(sceneShown(), "map");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPopups, PopupLayoutTest, ::testing::ValuesIn(kPopups),
