@@ -1,6 +1,7 @@
 #include "app/Popup.h"
 
 #include "app/MaskLayer.h"
+#include "app/PopupTag.h"
 #include "app/ScreenFit.h"
 #include "engine/base/Log.h"
 #include "engine/io/LayoutReader.h"
@@ -28,7 +29,8 @@ bool scaleContentPanel(engine::Node* popup) {
 bool runTimeline(engine::Node* popup, const std::string& name) {
   auto* timelines = popup ? dynamic_cast<engine::TimelineManager*>(popup->getUserObject()) : nullptr;
   if (!timelines || !timelines->hasTimeline(name)) {
-    engine::log("popup \"%s\": no timeline \"%s\" to run", popup ? popup->getName().c_str() : "", name.c_str());
+    auto* tag = dynamic_cast<PopupTag*>(popup);
+    engine::log("popup %s: no timeline \"%s\" to run", tag ? tag->popupName().c_str() : "(untagged)", name.c_str());
     return false;
   }
   timelines->runTimeline(name);

@@ -2,6 +2,7 @@
 // its members without a fault, and closes through the right
 // "actionFinishCallback".
 #include "game/popups/PopupFixture.h"
+#include "engine/io/LayoutReader.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -69,4 +70,50 @@ TEST_F(PopupFixture, OnlyTheTopPopupTakesTouches) {
   EXPECT_EQ(data()->toolCountInfo[TOOL_BOMB], 0);
   tap(shop, "closeGemsNode");
   EXPECT_EQ(owner->pressed, std::vector<std::string>{"closeGemsNode"});
+}
+
+// A layout that lost every member and timeline: the popups show less, but
+// every operation still runs, and the result popup still leads away.
+TEST_F(PopupFixture, PopupsWithNothingButTheirRootStillWork) {
+  auto bare = [this](const std::string& customClass, const char* kind = "Layer") {
+    engine::LayoutReader reader(popupLoaders());
+    std::string doc = std::string(R"({"root": {"class": ")") + kind + R"(", "customClass": ")" + customClass + "\"}}";
+    engine::RefPtr<engine::Node> node = reader.readNodeGraphFromString(doc, customClass, owner.get());
+    owner->addChild(node);
+    return node;
+  };
+  data()->purchaseGems(500);
+
+  auto pause = engine::dynamicRefCast<PauseLayer>(bare("PauseLayer"));
+  ASSERT_NE(pause, nullptr);
+  pause->touchBgMusicBtn(nullptr);
+  pause->touchSoundBtn(nullptr);
+  pause->touchResumeBtn(nullptr);
+
+  auto offer = engine::dynamicRefCast<OutOfMoveLayer>(bare("OutOfMoveLayer"));
+  ASSERT_NE(offer, nullptr);
+  std::map<int, GoalInfo> goals;
+  goals[1].goalType = GOAL_CANDY_1;
+  goals[1].goalCount = 3;
+  offer->initGoalInfos(goals);
+
+  auto props = engine::dynamicRefCast<BuyPropsLayer>(bare("BuyPropsLayer", "Node"));
+  ASSERT_NE(props, nullptr);
+  props->initToolNode(TOOL_HAMMER);
+  props->buyProps(nullptr);
+  EXPECT_EQ(data()->toolCountInfo[TOOL_HAMMER], 3);
+
+  auto shop = engine::dynamicRefCast<AddGemsNode>(bare("AddGemsNode", "Node"));
+  ASSERT_NE(shop, nullptr);
+  auto notice = engine::dynamicRefCast<PurchaseResult>(bare("PurchaseResult"));
+  ASSERT_NE(notice, nullptr);
+  notice->initPurchase(true);
+  notice->touchOKBtn(nullptr);
+
+  auto result = engine::dynamicRefCast<LevelResultLayer>(bare("LevelResultLayer"));
+  ASSERT_NE(result, nullptr);
+  result->initLevelInfos(true, 2, 100, 3);
+  frames(120);
+  result->closeLevelResultLayer(nullptr);  // no "disappear" to wait for
+  EXPECT_EQ(sceneShown(), "map");
 }
