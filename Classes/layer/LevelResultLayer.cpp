@@ -107,9 +107,8 @@ void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars)
     data->nextLevel();
   }
   if (levelId >= 1 && levelId <= DataHandle::kLevelCount) {
-    // The best play counts: a replay with fewer stars keeps the stars won before.
-    LevelStoreData& stored = data->levelStoreData[levelId];
-    stored.result = std::max(stored.result, starCount);
+    // The last won play counts, even when it earned fewer stars than before.
+    data->levelStoreData[levelId].result = starCount;
     data->saveLevelData(levelId);
   }
   HostBridge::send("submitScore", engine::ValueMap{{"score", levelId}});

@@ -25,7 +25,7 @@ class LevelResultLayerTest : public PopupFixture {
 
 }  // namespace
 
-TEST_F(LevelResultLayerTest, AWinKeepsTheBestStarsAndMovesOnOnlyFromTheHighestLevel) {
+TEST_F(LevelResultLayerTest, AWinStoresItsStarsAndMovesOnOnlyFromTheHighestLevel) {
   struct Case {
     const char* what;
     int level, maxLevel, starsBefore, starsNow;
@@ -34,7 +34,7 @@ TEST_F(LevelResultLayerTest, AWinKeepsTheBestStarsAndMovesOnOnlyFromTheHighestLe
   };
   const Case cases[] = {
       {"first win of the newest level", 1, 1, 0, 2, 2, 2, true},
-      {"replay with fewer stars", 1, 3, 3, 1, 3, 1, true},
+      {"replay with fewer stars", 1, 3, 3, 1, 1, 1, true},
       {"replay with more stars", 2, 3, 1, 3, 3, 2, true},
       {"the last level", 158, 158, 0, 3, 3, 158, false},
   };
