@@ -44,48 +44,33 @@ void LayoutFields::wrongType(const char* key, const char* expected) const {
   error("field \"%s\" must be %s", key, expected);
 }
 
-bool LayoutFields::getString(const char* key, std::string& out) const {
+template <class T>
+bool LayoutFields::getTyped(const char* key, bool (*accepts)(const nlohmann::json&), const char* expected,
+                            T& out) const {
   const nlohmann::json* j = field(key);
   if (!j) return false;
-  if (!j->is_string()) {
-    wrongType(key, "a string");
+  if (!accepts(*j)) {
+    wrongType(key, expected);
     return false;
   }
-  out = j->get<std::string>();
+  out = j->get<T>();
   return true;
+}
+
+bool LayoutFields::getString(const char* key, std::string& out) const {
+  return getTyped(key, [](const nlohmann::json& j) { return j.is_string(); }, "a string", out);
 }
 
 bool LayoutFields::getFloat(const char* key, float& out) const {
-  const nlohmann::json* j = field(key);
-  if (!j) return false;
-  if (!j->is_number()) {
-    wrongType(key, "a number");
-    return false;
-  }
-  out = j->get<float>();
-  return true;
+  return getTyped(key, [](const nlohmann::json& j) { return j.is_number(); }, "a number", out);
 }
 
 bool LayoutFields::getInt(const char* key, int& out) const {
-  const nlohmann::json* j = field(key);
-  if (!j) return false;
-  if (!j->is_number_integer()) {
-    wrongType(key, "an integer");
-    return false;
-  }
-  out = j->get<int>();
-  return true;
+  return getTyped(key, [](const nlohmann::json& j) { return j.is_number_integer(); }, "an integer", out);
 }
 
 bool LayoutFields::getBool(const char* key, bool& out) const {
-  const nlohmann::json* j = field(key);
-  if (!j) return false;
-  if (!j->is_boolean()) {
-    wrongType(key, "true or false");
-    return false;
-  }
-  out = j->get<bool>();
-  return true;
+  return getTyped(key, [](const nlohmann::json& j) { return j.is_boolean(); }, "true or false", out);
 }
 
 bool LayoutFields::getPair(const char* key, const char* form, float& first, float& second) const {

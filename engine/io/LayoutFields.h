@@ -39,6 +39,8 @@ class LayoutFields {
  private:
   const nlohmann::json* field(const char* key) const;
   bool getPair(const char* key, const char* form, float& first, float& second) const;
+  template <class T>
+  bool getTyped(const char* key, bool (*accepts)(const nlohmann::json&), const char* expected, T& out) const;
 
   const nlohmann::json& object_;
   std::string file_;

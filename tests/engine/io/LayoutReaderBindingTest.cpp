@@ -11,7 +11,7 @@
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/MenuItem.h"
 #include "support/EngineFixture.h"
-#include "support/LogCapture.h"
+#include "ErrorLines.h"
 
 using namespace engine;
 
@@ -147,10 +147,7 @@ TEST_F(LayoutBinding, MemberOfTheWrongKindIsLeftNullWithOneErrorNamingTheSource)
       EXPECT_TRUE(log.errors.empty());
       continue;
     }
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("Classes/test/Recorder:"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find("assignMember"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find("\"mPanel\""), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(oneErrorLineHolds(log, {"Classes/test/Recorder:", "assignMember", "\"mPanel\""}));
   }
 }
 
@@ -159,8 +156,7 @@ TEST_F(LayoutBinding, MissingMemberNodeStoresNullAndLogsOnce) {
   LogCapture log;
   EXPECT_TRUE(bindMember(nullptr, "mGone", member, "Classes/test/Direct"));
   EXPECT_EQ(member, nullptr);
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("Classes/test/Direct:"), std::string::npos) << log.errors[0];
+  EXPECT_TRUE(oneErrorLineHolds(log, {"Classes/test/Direct:", "\"mGone\""}));
 }
 
 TEST_F(LayoutBinding, ManagerBecomesTheRootsUserObjectUnlessTheRootHasOne) {

@@ -10,7 +10,7 @@
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/scene/EventDispatcher.h"  // a ScrollView subclass destroys its touch listener
 #include "support/EngineFixture.h"
-#include "support/LogCapture.h"
+#include "ErrorLines.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -158,10 +158,8 @@ TEST_F(LayoutRead, ArmaturesNeedARegisteredName) {
   ASSERT_NE(puppet, nullptr);
   EXPECT_EQ(puppet->getAnimation()->getCurrentMovementID(), "wave");
   EXPECT_EQ(root->getChildrenCount(), 1u);
-  ASSERT_EQ(log.errors.size(), 2u);
-  EXPECT_NE(log.errors[0].find("/root/children/1: no registered armature file holds \"ghost\""), std::string::npos)
-      << log.errors[0];
-  EXPECT_NE(log.errors[1].find("/root/children/2: an Armature needs"), std::string::npos) << log.errors[1];
+  EXPECT_TRUE(errorLineHolds(log, 2, 0, {"/root/children/1: no registered armature file holds \"ghost\""}));
+  EXPECT_TRUE(errorLineHolds(log, 2, 1, {"/root/children/2: an Armature needs"}));
 }
 
 class MapStrip : public ScrollView {
@@ -194,8 +192,7 @@ TEST_F(LayoutRead, UnregisteredCustomClassIsMadeAsItsClassWithOneError) {
       reader.readNodeGraphFromString(R"({"root": {"class": "Layer", "customClass": "PauseLayer"}})", "pause.json");
   ASSERT_NE(root, nullptr);
   EXPECT_NE(dynamic_cast<Layer*>(root.get()), nullptr);
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("\"PauseLayer\""), std::string::npos) << log.errors[0];
+  EXPECT_TRUE(oneErrorLineHolds(log, {"pause.json", "\"PauseLayer\""}));
 }
 
 TEST_F(LayoutRead, UnreadableDocumentsGiveANullRootAndOneErrorNamingTheFile) {
@@ -221,9 +218,7 @@ TEST_F(LayoutRead, UnreadableDocumentsGiveANullRootAndOneErrorNamingTheFile) {
                                : reader.readNodeGraphFromFile("ui/Broken.ccbi");
     EXPECT_EQ(root, nullptr);
     EXPECT_EQ(reader.getAnimationManager(), nullptr);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("ui/Broken.ccbi"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(oneErrorLineHolds(log, {"ui/Broken.ccbi", c.fault}));
   }
 }
 
@@ -255,9 +250,7 @@ TEST_F(LayoutRead, ABadNodeOrFieldIsSkippedWithOneErrorAtItsPlace) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getChildrenCount(), c.made ? 2u : 1u);
     EXPECT_NE(root->getChildByTag(7), nullptr);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("/root/children/0"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(oneErrorLineHolds(log, {"/root/children/0", c.fault}));
   }
 }
 

@@ -9,7 +9,7 @@
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/Sprite.h"
 #include "support/EngineFixture.h"
-#include "support/LogCapture.h"
+#include "ErrorLines.h"
 
 using namespace engine;
 
@@ -204,9 +204,7 @@ TEST_F(LayoutTimeline, DurationsAndUnknownNames) {
   EXPECT_EQ(manager->getSequenceDuration("vanish"), 0.0f);
   manager->runTimeline("vanish");
   EXPECT_EQ(manager->getRunningSequenceName(), "appear");
-  ASSERT_EQ(log.errors.size(), 2u);
-  EXPECT_NE(log.errors[1].find("popup.json"), std::string::npos) << log.errors[1];
-  EXPECT_NE(log.errors[1].find("\"vanish\""), std::string::npos) << log.errors[1];
+  EXPECT_TRUE(errorLineHolds(log, 2, 1, {"popup.json", "\"vanish\""}));
 }
 
 TEST_F(LayoutTimeline, BadTimelineEntriesAreSkippedWithOneErrorEach) {
@@ -244,9 +242,7 @@ TEST_F(LayoutTimeline, BadTimelineEntriesAreSkippedWithOneErrorEach) {
     RefPtr<Node> root = reader.readNodeGraphFromString(text, "timelines.json");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(reader.getAnimationManager()->getTimelineNames().size(), c.timelinesLeft);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("timelines.json"), std::string::npos) << log.errors[0];
-    EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(oneErrorLineHolds(log, {"timelines.json", c.fault}));
   }
 }
 
