@@ -23,13 +23,20 @@ bool isNumberArray(const nlohmann::json& j, size_t minSize, size_t maxSize) {
 LayoutFields::LayoutFields(const nlohmann::json& object, const std::string& file, const std::string& path)
     : object_(object), file_(file), path_(path) {}
 
-const nlohmann::json* LayoutFields::field(const char* key) const {
+const nlohmann::json* LayoutFields::find(const char* key) const {
+  asked_.insert(key);
   if (!object_.is_object()) return nullptr;
   auto it = object_.find(key);
   return it == object_.end() ? nullptr : &*it;
 }
 
-bool LayoutFields::has(const char* key) const { return field(key) != nullptr; }
+void LayoutFields::reportUnknownFields() const {
+  if (!object_.is_object()) return;
+  std::string unknown;
+  for (auto it = object_.begin(); it != object_.end(); ++it)
+    if (!asked_.count(it.key())) unknown += (unknown.empty() ? "\"" : ", \"") + it.key() + "\"";
+  if (!unknown.empty()) error("unknown field %s", unknown.c_str());
+}
 
 void LayoutFields::error(const char* fmt, ...) const {
   char message[1024];
@@ -47,7 +54,7 @@ void LayoutFields::wrongType(const char* key, const char* expected) const {
 template <class T>
 bool LayoutFields::getTyped(const char* key, bool (*accepts)(const nlohmann::json&), const char* expected,
                             T& out) const {
-  const nlohmann::json* j = field(key);
+  const nlohmann::json* j = find(key);
   if (!j) return false;
   if (!accepts(*j)) {
     wrongType(key, expected);
@@ -74,7 +81,7 @@ bool LayoutFields::getBool(const char* key, bool& out) const {
 }
 
 bool LayoutFields::getPair(const char* key, const char* form, float& first, float& second) const {
-  const nlohmann::json* j = field(key);
+  const nlohmann::json* j = find(key);
   if (!j) return false;
   if (!isNumberArray(*j, 2, 2)) {
     wrongType(key, form);
@@ -92,7 +99,7 @@ bool LayoutFields::getSize(const char* key, Size& out) const {
 }
 
 bool LayoutFields::getScale(const char* key, Vec2& out) const {
-  const nlohmann::json* j = field(key);
+  const nlohmann::json* j = find(key);
   if (j && j->is_number()) {
     out = Vec2(j->get<float>(), j->get<float>());
     return true;
@@ -101,7 +108,7 @@ bool LayoutFields::getScale(const char* key, Vec2& out) const {
 }
 
 bool LayoutFields::getColor4(const char* key, Color4B& out, bool* withAlpha) const {
-  const nlohmann::json* j = field(key);
+  const nlohmann::json* j = find(key);
   if (!j) return false;
   if (!isNumberArray(*j, 3, 4)) {
     wrongType(key, "[r, g, b] or [r, g, b, a]");

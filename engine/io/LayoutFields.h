@@ -3,7 +3,9 @@
 // node-kind loaders. A getter returns false and leaves `out` alone when the
 // field is absent; a field of the wrong type does the same after one error
 // line naming the file, the object's place in the document and the field.
+// Every field asked for counts as known; the rest are typos to report.
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -15,7 +17,9 @@ class LayoutFields {
   // `path` is the object's JSON pointer in the file, e.g. "/root/children/1".
   LayoutFields(const nlohmann::json& object, const std::string& file, const std::string& path);
 
-  bool has(const char* key) const;
+  bool has(const char* key) const { return find(key) != nullptr; }
+  // The raw field, or null when absent.
+  const nlohmann::json* find(const char* key) const;
   bool getString(const char* key, std::string& out) const;
   bool getFloat(const char* key, float& out) const;
   bool getInt(const char* key, int& out) const;
@@ -35,9 +39,10 @@ class LayoutFields {
   void error(const char* fmt, ...) const __attribute__((format(printf, 2, 3)));
   // The same about one of its fields, naming the expected form.
   void wrongType(const char* key, const char* expected) const;
+  // One error line naming the fields nobody asked for, if there are any.
+  void reportUnknownFields() const;
 
  private:
-  const nlohmann::json* field(const char* key) const;
   bool getPair(const char* key, const char* form, float& first, float& second) const;
   template <class T>
   bool getTyped(const char* key, bool (*accepts)(const nlohmann::json&), const char* expected, T& out) const;
@@ -45,6 +50,7 @@ class LayoutFields {
   const nlohmann::json& object_;
   std::string file_;
   std::string path_;
+  mutable std::set<std::string> asked_;
 };
 
 }  // namespace engine

@@ -70,15 +70,18 @@ RefPtr<Node> LayoutReader::readDocument(const std::string& text, const std::stri
     logError("layout \"%s\": malformed JSON: %s", file.c_str(), e.what());
     return nullptr;
   }
-  if (!json.is_object() || !json.contains("root") || !json["root"].is_object()) {
+  LayoutFields document(json, file, "");
+  const nlohmann::json* rootObject = document.find("root");
+  if (!rootObject || !rootObject->is_object()) {
     logError("layout \"%s\": the document has no \"root\" node object", file.c_str());
     return nullptr;
   }
   includeStack_.push_back(file);
   Document doc;
   doc.file = file;
-  doc.timelines = parseTimelines(json, file);
-  RefPtr<Node> root = readNode(doc, json["root"], "/root", nullptr, parentSize);
+  doc.timelines = parseTimelines(document);
+  document.reportUnknownFields();
+  RefPtr<Node> root = readNode(doc, *rootObject, "/root", nullptr, parentSize);
   if (root) {
     linkTracks(doc);
     finishDocument(doc);
@@ -105,8 +108,8 @@ RefPtr<Node> LayoutReader::readNode(Document& doc, const nlohmann::json& object,
   bindNode(doc, node, fields);
   if (parent) parent->addChild(node, node->getLocalZOrder());
 
-  auto children = object.find("children");
-  if (children != object.end()) {
+  const nlohmann::json* children = fields.find("children");
+  if (children) {
     if (!children->is_array()) {
       fields.wrongType("children", "a list of nodes");
     } else {
@@ -118,6 +121,7 @@ RefPtr<Node> LayoutReader::readNode(Document& doc, const nlohmann::json& object,
   }
   // An included root had its loaded hook in its own document.
   if (loader && dynamic_cast<LoadedListener*>(node.get())) doc.loaded.push_back(node);
+  fields.reportUnknownFields();
   return node;
 }
 
@@ -198,8 +202,8 @@ void LayoutReader::bindNode(Document& doc, Node* node, const LayoutFields& field
     if (!assigner || !assigner->assignMember(target, member, node))
       log("layout \"%s\" %s: member \"%s\" was not taken", doc.file.c_str(), fields.path().c_str(), member.c_str());
   }
-  auto properties = fields.object().find("customProperties");
-  if (properties == fields.object().end()) return;
+  const nlohmann::json* properties = fields.find("customProperties");
+  if (!properties) return;
   if (!properties->is_object()) {
     fields.wrongType("customProperties", "an object");
     return;

@@ -96,7 +96,7 @@ bool parseTrack(const LayoutFields& fields, float duration, TimelineTrack& track
     fields.error("unknown track property \"%s\"", property.c_str());
     return false;
   }
-  return parseKeys(fields.object()["keys"], track, duration, fields);
+  return parseKeys(*fields.find("keys"), track, duration, fields);
 }
 
 // { "time", "name", "target" } or [time, name, target].
@@ -123,8 +123,8 @@ bool parseCallback(const nlohmann::json& j, const LayoutFields& fields, Timeline
 
 template <class Item, class Parse>
 void parseList(const LayoutFields& parent, const char* key, std::vector<Item>& out, Parse parse) {
-  auto list = parent.object().find(key);
-  if (list == parent.object().end()) return;
+  const nlohmann::json* list = parent.find(key);
+  if (!list) return;
   if (!list->is_array()) {
     parent.wrongType(key, "a list");
     return;
@@ -132,7 +132,9 @@ void parseList(const LayoutFields& parent, const char* key, std::vector<Item>& o
   for (size_t i = 0; i < list->size(); ++i) {
     LayoutFields fields((*list)[i], parent.file(), parent.path() + "/" + key + "/" + std::to_string(i));
     Item item;
-    if (parse(fields, item)) out.push_back(std::move(item));
+    if (!parse(fields, item)) continue;
+    fields.reportUnknownFields();
+    out.push_back(std::move(item));
   }
 }
 
@@ -159,15 +161,16 @@ bool parseTimeline(const LayoutFields& fields, Timeline& timeline) {
 
 }  // namespace
 
-TimelineList parseTimelines(const nlohmann::json& document, const std::string& file) {
+TimelineList parseTimelines(const LayoutFields& document) {
   std::vector<Timeline> read;
-  parseList(LayoutFields(document, file, ""), "timelines", read, parseTimeline);
+  parseList(document, "timelines", read, parseTimeline);
   TimelineList timelines;
   for (auto& timeline : read) {
     bool duplicate = std::any_of(timelines.begin(), timelines.end(),
                                  [&](const std::shared_ptr<Timeline>& t) { return t->name == timeline.name; });
     if (duplicate) {
-      LayoutFields(document, file, "/timelines").error("timeline \"%s\" is defined twice", timeline.name.c_str());
+      LayoutFields(document.object(), document.file(), "/timelines")
+          .error("timeline \"%s\" is defined twice", timeline.name.c_str());
       continue;
     }
     timelines.push_back(std::make_shared<Timeline>(std::move(timeline)));

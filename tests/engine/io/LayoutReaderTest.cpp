@@ -239,6 +239,7 @@ TEST_F(LayoutRead, ABadNodeOrFieldIsSkippedWithOneErrorAtItsPlace) {
       {R"({"class": "Node", "color": [1, 2]})", "\"color\" must be [r, g, b]", true},
       {R"({"class": "Node", "memberName": "m", "memberTarget": "parent"})", "\"memberTarget\" must be", true},
       {R"({"class": "Node", "children": {}})", "\"children\" must be a list", true},
+      {R"({"class": "Node", "positon": [1, 2], "file": "a.png"})", "unknown field \"file\", \"positon\"", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.child);

@@ -230,6 +230,7 @@ TEST_F(LayoutTimeline, BadTimelineEntriesAreSkippedWithOneErrorEach) {
       {R"([{"name": "a", "duration": 1, "callbacks": [{"time": 0, "name": "x", "target": "parent"}]}])",
        "target must be \"owner\" or \"root\"", 1},
       {R"([{"name": "a", "duration": 1}, {"name": "a", "duration": 2}])", "defined twice", 1},
+      {R"([{"name": "a", "duration": 1, "autoPlay": true}])", "/timelines/0: unknown field \"autoPlay\"", 1},
       {R"({"name": "a"})", "\"timelines\" must be a list", 0},
   };
   for (const Case& c : cases) {
