@@ -47,7 +47,7 @@ void bakersYard(Book& book) {
   book.level(56, "Cakes on ice")
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
       .cakesFrom({2, 5, 8})
-      .ice(1, rows(1, 2))
+      .ice(1, rows(1, 2) & checker(0))
       .moves(30)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_ICE);
@@ -168,13 +168,13 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .ice(1, (rows(0, 1) - cols(3, 5)) | centre(1))
+      .ice(1, ((rows(0, 1) - cols(3, 5)) & checker(0)) | centre(1))
       .moves(28)
       .goal(GOAL_BUBBLE)
       .goal(GOAL_ICE);
 
   book.level(65, "Bubble wall")
-      .bricks(1, row(4) - col(1) - col(7))
+      .bricks(1, row(4) & (col(0) | cols(2, 3) | cols(5, 6) | col(8)))
       .bubblesFrom({2, 8})
       .pieces({
           ".........",
@@ -255,7 +255,7 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 2) | cell(0, 6))
       .cakesFrom({3, 7})
       .floor(1, rows(0, 1))
-      .ice(1, row(6))
+      .ice(1, row(6) & checker(0))
       .moves(34)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_MAP_BG)
@@ -277,10 +277,11 @@ void bakersYard(Book& book) {
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_JAM, 30);
 
-  // The boxes sit behind a row of bricks: the cakes wait until it breaks.
+  // The boxes sit behind bricks with one lane open in the middle; the side
+  // boxes only take cakes once the bricks over them break.
   book.level(73, "Broken oven")
       .boxes(rect(0, 3, 0, 5))
-      .bricks(1, rect(1, 2, 1, 6))
+      .bricks(1, row(1) & (cols(2, 3) | cols(5, 6)))
       .pieces({
           ".........",
           ".........",
@@ -346,7 +347,7 @@ void bakersYard(Book& book) {
 
   book.level(77, "Icing")
       .ice(3, centre(1))
-      .ice(2, ring(3))
+      .ice(2, mirrorFourWays(cell(3, 3)))
       .pieces({
           ".........",
           ".........",
@@ -373,7 +374,7 @@ void bakersYard(Book& book) {
   book.level(79, "Crowded counter")
       .colours({1, 2, 3, 4, 5, 6})
       .floor(2, rows(0, 2) & cols(2, 6))
-      .ice(1, rect(6, 1, 6, 7))
+      .ice(1, rect(6, 1, 6, 7) & checker(1))
       .moves(34)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -404,8 +405,8 @@ void bakersYard(Book& book) {
   book.level(82, "Brick oven")
       .colours({1, 2, 3, 4, 5, 6})
       .bricks(3, centre(1))
-      .bricks(2, neighbours(centre(1)))
-      .bricks(1, rect(3, 3, 5, 5) - centre(1) - neighbours(centre(1)))
+      .bricks(2, mirrorFourWays(cell(3, 3)))
+      .bricks(1, mirrorFourWays(cell(2, 4)) | mirrorFourWays(cell(4, 2)))
       .moves(32)
       .goal(GOAL_BRICK);
 

@@ -45,7 +45,7 @@ void berryLanes(Book& book) {
           ".........",
           ".........",
       })
-      .bricks(1, rect(1, 3, 1, 5))
+      .bricks(1, row(1) & (cols(2, 3) | cols(5, 6)))
       .moves(26)
       .goal(GOAL_DESSERT)
       .goal(GOAL_BRICK);
@@ -62,7 +62,7 @@ void berryLanes(Book& book) {
           ".........",
           ".........",
       })
-      .ice(1, row(2) | row(6))
+      .ice(1, (row(2) | row(6)) & checker(0))
       .moves(28)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ICE);
@@ -94,15 +94,15 @@ void berryLanes(Book& book) {
 
   book.level(31, "Jam and frost")
       .jam(cell(4, 4))
-      .ice(1, ring(2))
+      .ice(1, ring(2) & checker(0))
       .moves(30)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ICE);
 
-  // A wall of double bricks with three gaps; the jam starts on both sides of it.
+  // A wall of double bricks with loopholes; the jam starts on both sides of it.
   book.level(32, "Jam wall")
       .jam(cell(0, 0) | cell(8, 8))
-      .bricks(2, row(4) - col(0) - col(4) - col(8))
+      .bricks(2, row(4) & (cols(1, 2) | col(4) | cols(6, 7)))
       .moves(30)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_BRICK);
@@ -159,7 +159,7 @@ void berryLanes(Book& book) {
   book.level(38, "Hollow tree")
       .shape(full() - centre(3))
       .fallThrough()
-      .ice(1, ring(2))
+      .ice(1, ring(2) & checker(0))
       .moves(28)
       .goal(GOAL_ICE);
 
@@ -188,13 +188,13 @@ void berryLanes(Book& book) {
   // swapped in from above or below can still line up with its neighbours.
   book.level(42, "Lane markers")
       .bars(MAP_ZHUZI_RIGHT, rect(4, 0, 4, 7))
-      .ice(1, row(3) | row(5))
+      .ice(1, (row(3) | row(5)) & checker(0))
       .moves(30)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
   book.level(43, "Gate keeper")
-      .bricks(2, centre(3))
+      .bricks(2, centre(3) & checker(0))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
       .moves(32)
@@ -310,10 +310,10 @@ void berryLanes(Book& book) {
 
   book.level(53, "Lane's end")
       .jam(cell(0, 4))
-      .bricks(2, rect(6, 3, 6, 5))
+      .bricks(2, cell(6, 3) | cell(6, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 4, 1))
       .bars(MAP_ZHUZI_LEFT, rect(2, 7, 4, 7))
-      .ice(1, corners(2) & rows(0, 1))
+      .ice(1, row(0) & (cols(0, 1) | cols(7, 8)))
       .moves(38)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_BRICK)

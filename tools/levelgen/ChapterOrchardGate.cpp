@@ -143,8 +143,10 @@ void orchardGate(Book& book) {
       .unlocks(TOOL_ROW)
       .goal(GOAL_MAP_BG);
 
-  // Ice: nine frozen candies in the middle; a match through one cracks it.
-  book.level(10, "First frost").ice(1, centre(3)).moves(20).goal(GOAL_ICE);
+  // Ice: a snowflake of nine frozen candies; a match through one cracks it.
+  // Frozen candies hold still and stop what falls onto them, so ice is laid
+  // with gaps: no cell ever has three of it above itself in a row.
+  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(20).goal(GOAL_ICE);
 
   // The bomb prop: soil lies in the four corners, where one blast at the
   // corner's inner cell covers a whole patch, and in the middle. No ice and
@@ -156,7 +158,7 @@ void orchardGate(Book& book) {
       .goal(GOAL_MAP_BG);
 
   book.level(12, "Frosted edges")
-      .ice(1, ring(1))
+      .ice(1, ring(1) & checker(0))
       .ice(2, cell(4, 4))
       .moves(28)
       .goal(GOAL_ICE);
@@ -172,7 +174,7 @@ void orchardGate(Book& book) {
 
   book.level(14, "Frost and soil")
       .floor(1, rows(0, 1))
-      .ice(1, rect(5, 2, 6, 6))
+      .ice(1, rect(5, 1, 6, 7) & checker(1))
       .moves(28)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -187,9 +189,9 @@ void orchardGate(Book& book) {
         .goal(GOAL_ICE);
   }
 
-  // Bricks: a wall across the middle; the rows under it refill from the
-  // open columns at the sides until it is broken.
-  book.level(16, "Garden wall").bricks(1, rect(4, 1, 4, 7)).moves(22).goal(GOAL_BRICK);
+  // Bricks: a wall across the middle with loopholes, through which the rows
+  // under it keep refilling until it is broken.
+  book.level(16, "Garden wall").bricks(1, row(4) & (cols(1, 2) | col(4) | cols(6, 7))).moves(22).goal(GOAL_BRICK);
 
   book.level(17, "Stone steps")
       .bricks(1, art({
@@ -197,17 +199,17 @@ void orchardGate(Book& book) {
                      ".........",
                      ".........",
                      ".........",
+                     "...##....",
+                     ".##......",
                      ".........",
-                     "..##.....",
-                     "##.......",
                      ".........",
                      ".........",
                  }))
       .bricks(2, art({
                      ".........",
                      ".........",
-                     "......##.",
-                     "....##...",
+                     ".......#.",
+                     ".....##..",
                      ".........",
                      ".........",
                      ".........",
@@ -229,7 +231,7 @@ void orchardGate(Book& book) {
     const Cells stones = mirrorFourWays(cell(6, 2));
     book.level(19, "Cold stones")
         .bricks(2, stones)
-        .ice(1, neighbours(stones))
+        .ice(1, shifted(stones, 1, 0) | shifted(stones, -1, 0))
         .moves(28)
         .goal(GOAL_BRICK)
         .goal(GOAL_ICE);
@@ -243,7 +245,7 @@ void orchardGate(Book& book) {
         .shape(board)
         .floor(2, rect(0, 3, 2, 5))
         .bricks(1, rect(3, 2, 5, 2) | rect(3, 6, 5, 6))
-        .ice(1, rect(5, 0, 6, 1) | rect(5, 7, 6, 8))
+        .ice(1, rect(5, 1, 7, 1) | rect(5, 7, 7, 7))
         .moves(32)
         .askForRating()
         .goal(GOAL_MAP_BG)
@@ -287,7 +289,7 @@ void orchardGate(Book& book) {
     book.level(23, "Gate party")
         .shape(board)
         .floor(1, rows(0, 1) & board)
-        .bricks(1, rect(4, 3, 4, 5))
+        .bricks(1, cell(4, 3) | cell(4, 5) | cell(5, 4))
         .pieces({
             ".........",
             ".........",

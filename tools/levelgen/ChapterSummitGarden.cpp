@@ -41,10 +41,10 @@ void summitGarden(Book& book) {
       .moves(38)
       .goal(GOAL_MAP_BG);
 
-  book.level(117, "Frost terrace").ice(3, diamond(2)).moves(36).goal(GOAL_ICE);
+  book.level(117, "Frost terrace").ice(2, diamond(3) & checker(1)).moves(36).goal(GOAL_ICE);
 
   book.level(118, "Stone terrace")
-      .bricks(3, row(3) - col(2) - col(6))
+      .bricks(3, row(3) & (col(1) | col(3) | col(5) | col(7)))
       .moves(34)
       .goal(GOAL_BRICK)
       .goal(collect(kBrown), 20);
@@ -70,7 +70,7 @@ void summitGarden(Book& book) {
   book.level(122, "Cold stair")
       .shape(terraces())
       .ice(2, shifted(cell(2, 0) | cell(3, 1) | cell(4, 2) | cell(5, 3) | cell(6, 4) | cell(7, 5), -1, 0))
-      .bricks(2, rect(0, 6, 2, 8))
+      .bricks(2, cell(0, 6) | cell(0, 8) | cell(1, 7) | cell(2, 6) | cell(2, 8))
       .moves(34)
       .goal(GOAL_ICE)
       .goal(GOAL_BRICK);
@@ -91,8 +91,8 @@ void summitGarden(Book& book) {
 
   book.level(125, "Terrace top")
       .floor(1, rows(0, 1))
-      .ice(2, rect(6, 0, 7, 1) | rect(6, 7, 7, 8))
-      .bricks(1, rect(4, 3, 4, 5))
+      .ice(2, rect(6, 1, 7, 1) | rect(6, 7, 7, 7))
+      .bricks(1, cell(4, 3) | cell(4, 5))
       .jam(cell(2, 4))
       .moves(36)
       .goal(GOAL_MAP_BG)
@@ -141,7 +141,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .bricks(2, rect(2, 2, 2, 6))
+      .bricks(2, rect(2, 2, 2, 6) & checker(0))
       .moves(32)
       .goal(GOAL_BARFIX, 3)
       .goal(GOAL_BRICK);
@@ -173,7 +173,7 @@ void summitGarden(Book& book) {
   book.level(132, "Hothouse cakes")
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
       .cakesFrom({2, 5, 8})
-      .ice(1, rows(2, 3))
+      .ice(1, rows(2, 3) & checker(0))
       .moves(36)
       .goal(GOAL_CAKE, 6)
       .goal(GOAL_ICE);
@@ -187,7 +187,7 @@ void summitGarden(Book& book) {
   // A trellis: upright bars in a grid over frozen candies.
   book.level(134, "Trellis")
       .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(0) | col(3) | col(4) | col(7)))
-      .ice(1, row(3) | row(5))
+      .ice(1, (row(3) | row(5)) & checker(0))
       .moves(36)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
@@ -222,7 +222,7 @@ void summitGarden(Book& book) {
 
   // The hilltop.
   book.level(137, "Hilltop path")
-      .bricks(2, rect(6, 1, 6, 7) - col(4))
+      .bricks(2, row(6) & (cols(1, 2) | col(4) | cols(6, 7)))
       .moves(34)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_BRICK);
@@ -263,7 +263,7 @@ void summitGarden(Book& book) {
       .goal(GOAL_MAP_BG);
 
   book.level(142, "Rockslide")
-      .bricks(3, rect(3, 2, 3, 6))
+      .bricks(3, row(3) & (cols(2, 3) | cols(5, 6)))
       .pieces({
           ".........",
           ".........",
@@ -291,7 +291,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .ice(1, rows(0, 1))
+      .ice(1, rows(0, 1) & checker(0))
       .moves(36)
       .goal(GOAL_BARFIX, 3)
       .goal(GOAL_ICE);
@@ -339,8 +339,8 @@ void summitGarden(Book& book) {
   book.level(148, "Summit trail")
       .colours(kSixColours)
       .jam(cell(0, 0))
-      .bricks(1, rect(4, 2, 4, 6))
-      .ice(1, rect(6, 0, 6, 8))
+      .bricks(1, row(4) & (cols(2, 3) | cols(5, 6)))
+      .ice(1, row(6) & checker(0))
       .moves(38)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_BRICK)
@@ -395,7 +395,7 @@ void summitGarden(Book& book) {
 
   book.level(153, "Peak frost")
       .colours(kSixColours)
-      .ice(3, centre(3))
+      .ice(3, centre(3) & checker(0))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
       .moves(38)
@@ -423,7 +423,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .bricks(3, rect(2, 3, 2, 5))
+      .bricks(3, cell(2, 3) | cell(2, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(0, 1, 3, 1) | rect(0, 6, 3, 6))
       .moves(38)
       .goal(GOAL_BARFIX, 3)
@@ -452,7 +452,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .jam(cell(0, 4))
       .bricks(2, rect(5, 1, 5, 2) | rect(5, 6, 5, 7))
-      .ice(2, rect(2, 0, 2, 8))
+      .ice(2, row(2) & checker(0))
       .moves(40)
       .goal(GOAL_JAM, 45)
       .goal(GOAL_BRICK)

@@ -63,7 +63,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .ice(1, rows(0, 1))
+      .ice(1, rows(0, 1) & checker(0))
       .moves(30)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ICE);
@@ -80,7 +80,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .bricks(1, row(4) - col(4))
+      .bricks(1, row(4) & (cols(1, 2) | cols(6, 7)))
       .moves(30)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK);
@@ -187,7 +187,7 @@ void sweetWorkshop(Book& book) {
       .goal(GOAL_MAP_BG);
 
   book.level(95, "Storm")
-      .ice(1, ring(1))
+      .ice(1, ring(1) & checker(0))
       .moves(34)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_ICE);
@@ -214,7 +214,7 @@ void sweetWorkshop(Book& book) {
       .goal(GOAL_MAP_BG);
 
   book.level(98, "Demolition")
-      .bricks(2, rect(2, 2, 2, 6) | rect(6, 2, 6, 6))
+      .bricks(2, (rect(2, 2, 2, 6) | rect(6, 2, 6, 6)) & checker(0))
       .moves(32)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_BRICK);
@@ -304,7 +304,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .ice(1, rows(0, 1))
+      .ice(1, rows(0, 1) & checker(0))
       .moves(32)
       .goal(GOAL_COMBO_LIGHTNING, 3)
       .goal(GOAL_ICE);
@@ -337,7 +337,7 @@ void sweetWorkshop(Book& book) {
           "....B....",
           ".........",
       })
-      .bricks(1, rect(5, 0, 5, 8) - col(4))
+      .bricks(1, row(5) & (cols(1, 2) | cols(6, 7)))
       .moves(30)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 2)
       .goal(GOAL_BRICK);

@@ -104,8 +104,4 @@ Cells shifted(const Cells& cells, int rows, int cols) {
   return result;
 }
 
-Cells neighbours(const Cells& cells) {
-  return (shifted(cells, 1, 0) | shifted(cells, -1, 0) | shifted(cells, 0, 1) | shifted(cells, 0, -1)) - cells;
-}
-
 }  // namespace levelgen

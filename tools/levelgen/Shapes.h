@@ -41,7 +41,5 @@ Cells mirrorLeftRight(const Cells& cells);
 Cells mirrorTopBottom(const Cells& cells);
 Cells mirrorFourWays(const Cells& cells);
 Cells shifted(const Cells& cells, int rows, int cols);
-// The cells next to the set (up, down, left, right) that are not in it.
-Cells neighbours(const Cells& cells);
 
 }  // namespace levelgen

@@ -17,14 +17,18 @@ bool barBetween(const LevelBoard& b, int lowerRow, int col) {
          b.slide[size_t(lowerRow + 1)][size_t(col)] == MAP_ZHUZI_BOTTOM;
 }
 
-// Which board cells gravity can ever fill again once emptied: entry cells,
-// cells under a fillable cell (through holes only when candies fall through
-// them) and cells under a fillable diagonal neighbour. Bricks and ice count
-// as gone, since both can be cleared.
+// Whether gravity refills a board cell emptied while every other obstacle
+// still stands: from the entry at the top of its column, from the cell above
+// (through holes only when candies fall through them, never across a bar) or
+// from a diagonal neighbour above. Frozen candies and bricks neither fall nor
+// let anything pass, so they feed nothing; a cell under three of them in a
+// row would stay empty until one breaks.
 std::array<std::array<bool, 9>, 9> refillable(const LevelBoard& b, const LevelInfo& info) {
   const std::set<int> entries = columnList(info.dropCols);
   const bool fallsThrough = info.isDrop == 1;
   std::array<std::array<bool, 9>, 9> fed{};
+  auto solid = [&](int r, int c) { return b.obstacle[size_t(r)][size_t(c)] != 0 || b.element[size_t(r)][size_t(c)] != 0; };
+  auto feeds = [&](int r, int c) { return r >= 0 && fed[size_t(r)][size_t(c)] && !solid(r, c); };
   // The first board cell above `row` in `col`, or -1 when a hole or the top stops the way.
   auto firstAbove = [&](int row, int col, bool barsStop) {
     for (int r = row + 1; r < 9; ++r) {
@@ -39,12 +43,11 @@ std::array<std::array<bool, 9>, 9> refillable(const LevelBoard& b, const LevelIn
       if (!b.onBoard(row, col)) continue;
       bool& f = fed[size_t(row)][size_t(col)];
       if (row == b.topRow(col) && entries.count(col + 1)) f = true;
-      const int above = firstAbove(row, col, true);
-      if (above >= 0 && fed[size_t(above)][size_t(col)]) f = true;
+      if (feeds(firstAbove(row, col, true), col)) f = true;
       for (int side : {col - 1, col + 1}) {
         if (side < 0 || side > 8 || row == 8) continue;
         const int from = b.onBoard(row + 1, side) ? row + 1 : fallsThrough ? firstAbove(row + 1, side, false) : -1;
-        if (from >= 0 && fed[size_t(from)][size_t(side)]) f = true;
+        if (feeds(from, side)) f = true;
       }
     }
   }

@@ -176,6 +176,57 @@ class BoardFixture : public EngineFixture {
     return n;
   }
 
+  struct Move {
+    BoardPos from, to;
+  };
+
+  // Swaps that stand: a line at either end, or a special pair.
+  std::vector<Move> standingMoves() {
+    std::vector<Move> moves;
+    for (int row = 0; row < 9; ++row) {
+      for (int col = 0; col < 9; ++col) {
+        for (auto [dr, dc, dir] : {std::tuple(0, 1, SLIDE_RIGHT), std::tuple(1, 0, SLIDE_UP)}) {
+          Candy* a = at(row, col);
+          Candy* b = at(row + dr, col + dc);
+          if (!a || !b || !a->isCanSwapItem() || !b->isCanSwapItem() || a->getIsIceLocked() || b->getIsIceLocked() ||
+              !layer->isSlide(row, col, dir))
+            continue;
+          bool pair = (a->isPropsCandy() && b->isPropsCandy()) || (a->getCandyType() == CANDY_COLOR && b->isCandy()) ||
+                      (b->getCandyType() == CANDY_COLOR && a->isCandy());
+          layer->swapCandyInfo({row, col}, {row + dr, col + dc});
+          std::vector<Candy*> runs[4];
+          layer->getColChain(a, runs[0]);
+          layer->getRowChain(a, runs[1]);
+          layer->getColChain(b, runs[2]);
+          layer->getRowChain(b, runs[3]);
+          layer->swapCandyInfo({row, col}, {row + dr, col + dc});
+          bool line = false;
+          for (const auto& run : runs) line = line || run.size() >= 3;
+          if (line || pair) moves.push_back({{row, col}, {row + dr, col + dc}});
+        }
+      }
+    }
+    return moves;
+  }
+
+  // After a move has settled: every cell holds a piece resting at its
+  // centre, nothing is left marked and no candy runs an action.
+  void expectSettled(const std::string& where) {
+    SCOPED_TRACE(where);
+    for (int row = 0; row < 9; ++row) {
+      for (int col = 0; col < 9; ++col) {
+        Candy* c = at(row, col);
+        ASSERT_NE(c, nullptr) << row << "," << col;
+        EXPECT_EQ(c->getRow(), row);
+        EXPECT_EQ(c->getCol(), col);
+        EXPECT_FALSE(c->getIsNeedRemove()) << row << "," << col;
+        EXPECT_FALSE(c->getIsRemoveItem()) << row << "," << col;
+        EXPECT_EQ(c->getNumberOfRunningActions(), 0) << row << "," << col;
+        EXPECT_EQ(c->getPosition(), cellCentre(row, col)) << row << "," << col;
+      }
+    }
+  }
+
   TempDir dir;
   engine::RefPtr<GamePlayLayer> layer;
 };
