@@ -314,10 +314,8 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
   PixelRect band_, scissor_;
 };
 
-SoftwareRasterizer::SoftwareRasterizer(unsigned threads) {
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-  workers_ = std::make_unique<ParallelFor>(threads - 1);
-}
+SoftwareRasterizer::SoftwareRasterizer(unsigned threads)
+    : threads_(threads ? threads : std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)) {}
 
 SoftwareRasterizer::~SoftwareRasterizer() = default;
 
@@ -371,8 +369,11 @@ void SoftwareRasterizer::draw(const DisplayList& list, const View& view) {
   const bool covered = startsWithOpaqueCover(list, mapping, opaque_);
   const PixelRect& vp = mapping.viewport();
 
-  int bands = std::clamp(height_ / kMinBandRows, 1, int(workers_->threadCount()));
-  workers_->run(bands, [&](int band) {
+  int bands = std::clamp(height_ / kMinBandRows, 1, int(threads_));
+  // Made on the first frame that has use for them: many rasterizers only
+  // ever take a screenshot or two.
+  if (bands > 1 && !workers_) workers_ = std::make_unique<ParallelFor>(threads_ - 1);
+  auto drawBand = [&](int band) {
     PixelRect rows{0, height_ * band / bands, width_, height_ * (band + 1) / bands};
     if (!covered) {
       fillRows(frame_.data(), width_, rows, kOpaque);
@@ -385,7 +386,11 @@ void SoftwareRasterizer::draw(const DisplayList& list, const View& view) {
     }
     Painter painter(frame_.data(), width_, mapping, opaque_, rows);
     replayClipped(list, mapping, painter, rows);
-  });
+  };
+  if (bands > 1)
+    workers_->run(bands, drawBand);
+  else
+    drawBand(0);
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ class SoftwareRasterizer {
   std::vector<uint32_t> frame_;
   std::unordered_map<uint64_t, bool> opaque_;  // by texture id, filled before painters start
   TextureReleaseWatch released_;
+  unsigned threads_;
   std::unique_ptr<ParallelFor> workers_;
 };
 
