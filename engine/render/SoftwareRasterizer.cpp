@@ -139,24 +139,38 @@ bool asQuad(const Vertex* v, const FrameMapping& mapping, Quad& q) {
 // Calls `op` on every pixel of `area` with the texel that a straight
 // mapping puts there: texel x = tx0 + (px - area.x0) * dtx, likewise y.
 // Everything the loop reads is local, so stores to the frame cannot make
-// the compiler reload it.
+// the compiler reload it. Texel x moves monotonically along a row, so when
+// both ends of the row fall inside the texture no pixel needs clamping.
+template <bool Clamp, class Op>
+void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw, int th,
+                  int64_t start, int64_t step, double ty0, double dty, Op op) {
+  const int maxX = tw - 1;
+  const int n = area.x1 - area.x0;
+  for (int py = area.y0; py < area.y1; ++py) {
+    int ty = std::clamp(int(std::floor(ty0 + (py - area.y0) * dty)), 0, th - 1);
+    const uint8_t* __restrict source = texels + size_t(ty) * size_t(tw) * 4;
+    uint32_t* __restrict row = frame + size_t(py) * size_t(stride) + area.x0;
+    int64_t fx = start;
+    for (int i = 0; i < n; ++i, fx += step) {
+      int tx = int(fx >> 32);
+      if (Clamp) tx = std::clamp(tx, 0, maxX);
+      uint32_t t;
+      std::memcpy(&t, source + size_t(tx) * 4, 4);
+      op(row[i], t);
+    }
+  }
+}
+
 template <class Op>
 void texturedSpans(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw,
                    int th, double tx0, double dtx, double ty0, double dty, Op op) {
   const int64_t step = std::llround(dtx * 4294967296.0);
   const int64_t start = std::llround(tx0 * 4294967296.0);
-  const int maxX = tw - 1;
-  for (int py = area.y0; py < area.y1; ++py) {
-    int ty = std::clamp(int(std::floor(ty0 + (py - area.y0) * dty)), 0, th - 1);
-    const uint8_t* __restrict source = texels + size_t(ty) * size_t(tw) * 4;
-    uint32_t* __restrict row = frame + size_t(py) * size_t(stride);
-    int64_t fx = start;
-    for (int px = area.x0; px < area.x1; ++px, fx += step) {
-      uint32_t t;
-      std::memcpy(&t, source + size_t(std::clamp(int(fx >> 32), 0, maxX)) * 4, 4);
-      op(row[px], t);
-    }
-  }
+  const int64_t first = start >> 32, last = (start + step * (area.x1 - area.x0 - 1)) >> 32;
+  if (std::min(first, last) >= 0 && std::max(first, last) < tw)
+    texturedRows<false>(frame, stride, area, texels, tw, th, start, step, ty0, dty, op);
+  else
+    texturedRows<true>(frame, stride, area, texels, tw, th, start, step, ty0, dty, op);
 }
 
 template <class Op>
