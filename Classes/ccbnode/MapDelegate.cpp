@@ -109,7 +109,8 @@ void MapDelegate::nextLevelMoveOpt() {
                                      self->letLightQuanShow(level);
                                    }),
                                    DelayTime::create(1.2f), CallFunc::create([level] {
-                                     if (GameLevelLayer* map = GameLevelLayer::getInstance()) map->addStartLevelNode(level);
+                                     if (GameLevelLayer* map = GameLevelLayer::getInstance())
+                                       map->addStartLevelNode(level);
                                    })));
 }
 

@@ -8,6 +8,7 @@
 #include "app/MusicDefine.h"
 #include "app/SceneBase.h"
 #include "app/ScreenFit.h"
+#include "app/SwitchMenus.h"
 #include "ccbnode/MapDelegate.h"
 #include "data/DataHandle.h"
 #include "engine/audio/AudioEngine.h"
@@ -36,9 +37,8 @@ bool isBackKey(int keyCode) { return keyCode == KEY_BACK || keyCode == KEY_BACKS
 float titleBarScale() {
   View* view = Director::getInstance()->getView();
   if (!view) return 1.0f;
-  Size frame = view->getFrameSize();
-  float sx = frame.width / 800, sy = frame.height / 1280;
-  return sx < sy ? sx / sy : 1.0f;
+  bool narrow = designResolutionForFrame(view->getFrameSize()).width < 800;
+  return narrow ? scaleWHForFrame(view->getFrameSize()) : 1.0f;
 }
 
 bool isTool(int value) { return value >= TOOL_HAMMER && value <= TOOL_COLOR; }
@@ -210,8 +210,7 @@ void GameLevelLayer::awardGems() {
   data->setUserStatus(false);
   updateTitleHud();
   LayoutReader reader;
-  if (RefPtr<Node> award = reader.readNodeGraphFromFile("ui/ccbanim/Award100Gems.ccbi", this))
-    addChild(award, kAwardZ);
+  if (RefPtr<Node> award = reader.readNodeGraphFromFile("ui/ccbanim/Award100Gems.ccbi", this)) addChild(award, kAwardZ);
 }
 
 void GameLevelLayer::awardFinishCallback(Node* node) {
@@ -225,15 +224,11 @@ void GameLevelLayer::updateTitleHud() {
 }
 
 void GameLevelLayer::refreshMusicMenus() {
-  bool on = DataHandle::getInstance()->getBgmOn();
-  if (pOpenBgMusicBtn) pOpenBgMusicBtn->setVisible(on);
-  if (pCloseBgMusicBtn) pCloseBgMusicBtn->setVisible(!on);
+  showSwitchMenus(pOpenBgMusicBtn, pCloseBgMusicBtn, DataHandle::getInstance()->getBgmOn());
 }
 
 void GameLevelLayer::refreshSoundMenus() {
-  bool on = DataHandle::getInstance()->getSoundOn();
-  if (pOpenSoundBtn) pOpenSoundBtn->setVisible(on);
-  if (pCloseSoundBtn) pCloseSoundBtn->setVisible(!on);
+  showSwitchMenus(pOpenSoundBtn, pCloseSoundBtn, DataHandle::getInstance()->getSoundOn());
 }
 
 void GameLevelLayer::onKeyReleased(int keyCode) {

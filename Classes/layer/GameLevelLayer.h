@@ -10,9 +10,9 @@
 #include <map>
 
 #include "app/LayoutBound.h"
-#include "data/DataHandle.h"
 #include "ccbnode/AddLifeNode.h"
 #include "ccbnode/TitleHud.h"
+#include "data/DataHandle.h"
 #include "engine/io/BuiltinLoaders.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/LoaderRegistry.h"
@@ -36,9 +36,9 @@ class GameLevelLayer : public engine::Layer, public LayoutBound, public engine::
   // Drawing orders of the popups.
   static constexpr int kSettingZ = 1;
   static constexpr int kSettingButtonZ = 2;
-  static constexpr int kPanelZ = 3;  // start panel, life shop, social login
+  static constexpr int kPanelZ = 3;    // start panel, life shop, social login
   static constexpr int kFeatureZ = 6;  // unlocked prop, daily reward, lucky spin
-  static constexpr int kShopZ = 7;  // gem shop, purchase result
+  static constexpr int kShopZ = 7;     // gem shop, purchase result
   static constexpr int kAwardZ = 8;
   static constexpr float kLifeRefreshInterval = 0.1f;  // seconds
 

@@ -53,8 +53,8 @@ void GameLevelLayer::forgetPopup(Node* node) {
   Node* popup = dynamic_cast<LayoutPopup*>(node->getParent()) ? node->getParent() : node;
   RefPtr<Node> keep(popup);
   popup->removeFromParent();
-  for (RefPtr<Node>* held : {&gemShop, &settingLayer, &startPanel, &facebookLayer, &purchaseResult,
-                             &dailyRewardLayer, &luckSpinLayer})
+  for (RefPtr<Node>* held :
+       {&gemShop, &settingLayer, &startPanel, &facebookLayer, &purchaseResult, &dailyRewardLayer, &luckSpinLayer})
     if (held->get() == popup) *held = nullptr;
   if (lifeShop.get() == popup) lifeShop = nullptr;
   if (unlockPropsLayer.get() == popup) {

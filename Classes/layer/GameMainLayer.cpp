@@ -6,6 +6,7 @@
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
 #include "app/ScreenFit.h"
+#include "app/SwitchMenus.h"
 #include "app/SceneBase.h"
 #include "data/DataHandle.h"
 #include "engine/io/BindMember.h"
@@ -62,15 +63,11 @@ void GameMainLayer::onNodeLoaded(Node*, LayoutReader*) {
 }
 
 void GameMainLayer::refreshMusicMenus() {
-  bool on = DataHandle::getInstance()->getBgmOn();
-  if (pOpenBgMusicBtn) pOpenBgMusicBtn->setVisible(on);
-  if (pCloseBgMusicBtn) pCloseBgMusicBtn->setVisible(!on);
+  showSwitchMenus(pOpenBgMusicBtn, pCloseBgMusicBtn, DataHandle::getInstance()->getBgmOn());
 }
 
 void GameMainLayer::refreshSoundMenus() {
-  bool on = DataHandle::getInstance()->getSoundOn();
-  if (pOpenSoundBtn) pOpenSoundBtn->setVisible(on);
-  if (pCloseSoundBtn) pCloseSoundBtn->setVisible(!on);
+  showSwitchMenus(pOpenSoundBtn, pCloseSoundBtn, DataHandle::getInstance()->getSoundOn());
 }
 
 void GameMainLayer::onKeyReleased(int keyCode) {

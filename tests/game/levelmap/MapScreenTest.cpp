@@ -1,0 +1,222 @@
+// The map screen's entries, buttons, popups and back key.
+#include "engine/nodes/Label.h"
+#include "game/levelmap/LevelMapFixture.h"
+
+namespace {
+
+class MapScreen : public LevelMapFixture {
+ protected:
+  int64_t& store(int key) { return data()->storeInfo[key]; }
+  std::vector<std::string> hostMessages() {
+    std::vector<std::string> names;
+    for (auto& m : host.getMessages()) names.push_back(m.name);
+    return names;
+  }
+};
+
+TEST_F(MapScreen, ANewPlayerGets100GemsOnceAndTheDailyRewardOnlyNextTime) {
+  provideStubPopups({"ui/DailyRewardLayer.ccbi"});
+  openMap();
+  EXPECT_EQ(store(STORE_GEMS), 100);
+  EXPECT_FALSE(data()->isNewUser());
+  EXPECT_FALSE(isOpen("ui/DailyRewardLayer.ccbi"));
+  frames(200);
+  EXPECT_EQ(popups(), std::vector<std::string>{});  // the award animation went away by itself
+  openMap();
+  EXPECT_EQ(store(STORE_GEMS), 100);
+  EXPECT_TRUE(isOpen("ui/DailyRewardLayer.ccbi"));
+}
+
+TEST_F(MapScreen, EnteringPlaysTheMapMusicHidesTheBannerAndShowsTheSpinIcon) {
+  progress(1, 1);
+  openMap();
+  EXPECT_EQ(engine::AudioEngine::getInstance()->getCurrentMusic(), "music/game_background_snd_1.mp3");
+  EXPECT_EQ(hostMessages(), std::vector<std::string>{"hideAdmobAds"});
+  EXPECT_TRUE(GameLevelLayer::getInstance()->getSpin()->isVisible());
+  EXPECT_EQ(TitleHud::refType, 1);
+}
+
+TEST_F(MapScreen, PlayStartsTheLevelOnlyWithALifeLeft) {
+  progress(3, 1);
+  setLives(0);
+  openMap(2, true);
+  tap("s_PlayLevel");
+  EXPECT_EQ(sceneName(), "map");
+  EXPECT_TRUE(isOpen("AddLifeNode"));
+  EXPECT_EQ(data()->getLevelInd(), 1);
+
+  setLives(1);
+  tap("closeLifeNode");
+  tap("s_PlayLevel");
+  frames(2);
+  EXPECT_EQ(sceneName(), "play");
+  EXPECT_EQ(data()->getLevelInd(), 2);
+  EXPECT_EQ(GameLevelLayer::getInstance(), nullptr);
+}
+
+TEST_F(MapScreen, BuyingLivesSpendsGemsOrOpensTheGemShop) {
+  provideStubPopups({"ui/AddGemsNode.ccbi"});
+  struct Case {
+    const char* button;
+    int gems, lives;
+    int gemsAfter, livesAfter;
+    bool paid;
+  } cases[] = {
+      {"buyLifeOne", 29, 3, 29, 3, false},  {"buyLifeOne", 30, 3, 0, 4, true},    {"buyLifeOne", 40, 15, 10, 15, true},
+      {"buyLifeFull", 99, 0, 99, 0, false}, {"buyLifeFull", 100, 0, 0, 15, true},
+  };
+  for (auto& c : cases) {
+    progress(1, 1);
+    store(STORE_GEMS) = c.gems;
+    setLives(c.lives);
+    GameLevelLayer* map = openMap();
+    map->addBuyLifeNode();
+    frames(30);
+    engine::AudioEngine::getInstance()->clearRequests();
+    tap(c.button);
+    EXPECT_EQ(store(STORE_GEMS), c.gemsAfter) << c.button << " " << c.gems;
+    EXPECT_EQ(store(STORE_LIFE), c.livesAfter) << c.button << " " << c.gems;
+    EXPECT_EQ(isOpen("AddLifeNode"), !c.paid) << c.button << " " << c.gems;
+    EXPECT_EQ(isOpen("ui/AddGemsNode.ccbi"), !c.paid) << c.button << " " << c.gems;
+    EXPECT_EQ(effectCount("music/coin.mp3"), c.paid ? 1 : 0) << c.button << " " << c.gems;
+    auto* bar = dynamic_cast<engine::Label*>(find("gemsNum"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getString(), std::to_string(c.gemsAfter));
+  }
+}
+
+TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
+  provideStubPopups({"ui/PurchaseResult.ccbi", "ui/AddGemsNode.ccbi", "ui/FacebookLogin.ccbi"});
+  progress(2, 2);
+  GameLevelLayer* map = openMap();
+  map->showSettingLayer();
+  map->showFacebookLoginLayer();
+  map->addStartLevelNode(1);
+  map->addBuyLifeNode();
+  map->addBuyGemsNode();
+  map->purchaseGemsCallbck(false);
+  frames(30);
+  const std::vector<std::string> order = {"ui/PurchaseResult.ccbi", "ui/AddGemsNode.ccbi",   "AddLifeNode",
+                                          "ui/StartLevelNode.ccbi", "ui/FacebookLogin.ccbi", "ui/SettingLayer.ccbi"};
+  for (size_t i = 0; i < order.size(); ++i) {
+    ASSERT_TRUE(isOpen(order[i])) << order[i];
+    back();
+    EXPECT_FALSE(isOpen(order[i])) << order[i];
+    EXPECT_EQ(popups().size(), order.size() - i - 1) << order[i];
+  }
+  EXPECT_FALSE(map->isSettingOpen() || map->isFacebookOpen() || map->isStartPanelOpen() || map->isLifeShopOpen() ||
+               map->isGemShopOpen());
+  back();
+  frames(2);
+  EXPECT_EQ(sceneName(), "menu");
+}
+
+// Popups whose layouts are missing leave nothing open behind, so the back key still works.
+TEST_F(MapScreen, APopupThatCannotBeReadLeavesNothingOpen) {
+  progress(1, 1);
+  GameLevelLayer* map = openMap();
+  map->addBuyGemsNode();
+  map->showFacebookLoginLayer();
+  map->addPurchaseResultNode(true);
+  EXPECT_FALSE(map->isGemShopOpen() || map->isFacebookOpen());
+  EXPECT_EQ(popups(), std::vector<std::string>{});
+  back();
+  frames(2);
+  EXPECT_EQ(sceneName(), "menu");
+}
+
+TEST_F(MapScreen, SettingsToggleAndFlipTheSwitches) {
+  progress(1, 1);
+  GameLevelLayer* map = openMap();
+  tap("touchSettingBtn");
+  ASSERT_TRUE(map->isSettingOpen());
+  EXPECT_NE(find("pOpenBgMusicBtn"), nullptr);
+  EXPECT_EQ(find("pCloseBgMusicBtn"), nullptr);
+  tap("touchBgMusicBtn");
+  EXPECT_FALSE(data()->getBgmOn());
+  EXPECT_EQ(engine::AudioEngine::getInstance()->getCurrentMusic(), "");
+  EXPECT_EQ(find("pOpenBgMusicBtn"), nullptr);
+  EXPECT_NE(find("pCloseBgMusicBtn"), nullptr);
+  tap("touchSoundBtn");
+  EXPECT_FALSE(data()->getSoundOn());
+  EXPECT_NE(find("pCloseSoundBtn"), nullptr);
+  tap("touchSettingBtn");
+  EXPECT_FALSE(map->isSettingOpen());
+  tap("touchSettingBtn");  // reopened, it shows the switches as they are
+  EXPECT_NE(find("pCloseBgMusicBtn"), nullptr);
+  EXPECT_NE(find("pCloseSoundBtn"), nullptr);
+  tap("touchRankBtn");
+  EXPECT_EQ(hostMessages().back(), "showRank");
+  tap("touchExitBtn");
+  frames(2);
+  EXPECT_EQ(sceneName(), "menu");
+}
+
+// With no life left the bar shows the black heart sweeping back as the
+// next life comes, and the timer counts down in the bar and the life shop.
+TEST_F(MapScreen, TheLifeTimerRunsInTheBarAndTheLifeShop) {
+  progress(1, 1);
+  setLives(0);
+  GameLevelLayer* map = openMap();
+  map->addBuyLifeNode();
+  clock->advance(150);
+  frames(7);
+  auto label = [](const char* name) { return static_cast<engine::Label*>(find(name))->getString(); };
+  ASSERT_NE(find("leftTime"), nullptr);
+  EXPECT_EQ(label("leftTime"), "02:30");
+  EXPECT_EQ(label("LifeLeftTime"), "02:30");
+  EXPECT_EQ(label("LifeRedCount"), "0");
+  EXPECT_EQ(find("lifeNum"), nullptr);
+  engine::ProgressTimer* ring = map->getTitleHud()->getLifeRing();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_FLOAT_EQ(ring->getPercentage(), 50);
+
+  clock->advance(150);
+  frames(7);
+  EXPECT_EQ(label("lifeNum"), "1");
+  EXPECT_EQ(label("LifeRedCount"), "1");
+  EXPECT_FALSE(ring->isVisible());
+  EXPECT_EQ(label("leftTime"), "05:00");
+}
+
+// Winning the level before one that brings a prop: the prop is announced
+// first, and closing the announcement goes on to the next level.
+TEST_F(MapScreen, ANewlyOpenedPropIsAnnouncedBeforeTheWayOn) {
+  provideStubPopups({"ui/UnlockProps.ccbi"});
+  progress(2, 1);  // the test catalogue's level 2 brings a prop
+  GameLevelLayer* map = openMap(2, false);
+  ASSERT_TRUE(isOpen("ui/UnlockProps.ccbi"));
+  EXPECT_FALSE(isOpen("ui/StartLevelNode.ccbi"));
+  runTimeline(popupNode("ui/UnlockProps.ccbi"), "disappear");
+  frames(20);
+  EXPECT_FALSE(isOpen("ui/UnlockProps.ccbi"));
+  EXPECT_TRUE(isOpen("ui/StartLevelNode.ccbi"));
+  EXPECT_EQ(map->getSelectedLevel(), 2);
+}
+
+TEST_F(MapScreen, WithoutThePropPopupTheWayOnIsNotBlocked) {
+  progress(2, 1);
+  openMap(2, false);
+  EXPECT_TRUE(isOpen("ui/StartLevelNode.ccbi"));
+  EXPECT_EQ(GameLevelLayer::getInstance()->getSelectedLevel(), 2);
+}
+
+TEST_F(MapScreen, TheSpinIconSwitchesToTheWheelMusicOnlyWhenTheWheelOpens) {
+  progress(1, 1);
+  openMap();
+  auto* audio = engine::AudioEngine::getInstance();
+  tap("mSpin");
+  EXPECT_EQ(audio->getCurrentMusic(), "music/game_background_snd_1.mp3");
+
+  provideStubPopups({"ui/LuckSpinLayer.ccbi"});
+  tap("mSpin");
+  EXPECT_TRUE(isOpen("ui/LuckSpinLayer.ccbi"));
+  EXPECT_EQ(audio->getCurrentMusic(), "music/bg_choujiang.mp3");
+  back();  // the wheel's music does not follow to the menu
+  frames(2);
+  EXPECT_EQ(sceneName(), "menu");
+  EXPECT_EQ(audio->getCurrentMusic(), "music/game_background_snd_1.mp3");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Scrolling the strip and the avatar's way from level to level.
+#include "game/levelmap/LevelMapFixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+class MapStrip : public LevelMapFixture {
+ protected:
+  float offsetX() { return GameLevelLayer::getInstance()->getMapScrollView()->getContentOffset().x; }
+  Vec2 rolePos() { return strip()->getRole()->getPosition(); }
+};
+
+TEST_F(MapStrip, ScrollsNeverPastEitherEnd) {
+  progress(1, 1);
+  openMap();
+  engine::ScrollView* view = GameLevelLayer::getInstance()->getMapScrollView();
+  for (auto [asked, kept] : {std::pair{50.0f, 0.0f}, {0.7f, 0.7f}, {-500.0f, -500.0f}, {-9000.0f, -8000.0f}}) {
+    view->setContentOffset(Vec2(asked, 0));
+    EXPECT_FLOAT_EQ(offsetX(), kept) << asked;
+  }
+  // The finger cannot pull the start of the strip away from the edge either.
+  view->setContentOffset(Vec2(0, 0));
+  touch(Vec2(300, 600), {{340, 600}, {400, 600}, {500, 600}});
+  frames(60);
+  EXPECT_FLOAT_EQ(offsetX(), 0);
+}
+
+TEST_F(MapStrip, ScrollingToALevelBringsItToTheMiddle) {
+  progress(1, 1);
+  openMap();
+  strip()->setDelegateOffsetByLevel(80, 0);
+  EXPECT_FLOAT_EQ(offsetX(), 400 - strip()->getLevelBtnPos(80).x);
+  strip()->setDelegateOffsetByLevel(1, 0);  // too near the start to centre
+  EXPECT_FLOAT_EQ(offsetX(), 0);
+  strip()->setDelegateOffsetByLevel(158, 1.0f);
+  frames(61);
+  EXPECT_FLOAT_EQ(offsetX(), -8000);  // the end of the strip holds
+}
+
+TEST_F(MapStrip, TheWalkTakesTheDistanceOverSeventyTwoUpToTwoAndAHalfSeconds) {
+  for (auto [distance, seconds] :
+       {std::pair{0.0f, 0.0f}, {72.0f, 1.0f}, {180.0f, 2.5f}, {181.0f, 2.5f}, {900.0f, 2.5f}})
+    EXPECT_FLOAT_EQ(MapDelegate::walkDuration(distance), seconds) << distance;
+}
+
+// Winning the furthest level and pressing Next: the avatar walks on and the
+// new level's panel opens 1.2 s after it arrives.
+TEST_F(MapStrip, NextAfterTheFurthestLevelWalksOnThenOpensThePanel) {
+  progress(3, 3);  // level 2 won, level 3 opened and current
+  openMap(3, false);
+  Vec2 from = strip()->getLevelBtnPos(2), to = strip()->getLevelBtnPos(3);
+  EXPECT_LT(rolePos().distance(from), from.distance(to) / 10);  // two frames into the walk
+  EXPECT_FALSE(strip()->getLevelButton(3)->hasLightQuan());
+  int walkFrames = int(MapDelegate::walkDuration(from.distance(to)) * 60);
+  frames(walkFrames);
+  EXPECT_EQ(rolePos(), to);
+  EXPECT_TRUE(strip()->getLevelButton(3)->hasLightQuan());
+  frames(66);
+  EXPECT_FALSE(isOpen("ui/StartLevelNode.ccbi"));
+  frames(8);
+  EXPECT_TRUE(isOpen("ui/StartLevelNode.ccbi"));
+  EXPECT_EQ(GameLevelLayer::getInstance()->getSelectedLevel(), 3);
+}
+
+TEST_F(MapStrip, OtherWaysBackOpenAPanelAtOnceWithoutAWalk) {
+  struct Case {
+    const char* what;
+    int furthest, current, level;
+    bool openStartPanel;
+    int panelLevel;
+  } cases[] = {
+      {"Next after an older level", 3, 1, 2, false, 2},
+      {"Retry", 3, 2, 2, true, 2},
+      {"Next after the last level", 158, 158, 159, false, 158},
+  };
+  for (auto& c : cases) {
+    progress(c.furthest, c.current);
+    openMap(c.level, c.openStartPanel);
+    EXPECT_TRUE(isOpen("ui/StartLevelNode.ccbi")) << c.what;
+    EXPECT_EQ(GameLevelLayer::getInstance()->getSelectedLevel(), c.panelLevel) << c.what;
+    EXPECT_EQ(rolePos(), strip()->getLevelBtnPos(c.furthest)) << c.what;
+    EXPECT_EQ(strip()->getRole()->getNumberOfRunningActions(), 0) << c.what;
+  }
+}
+
+// While the avatar walks the player may open another level's panel; the
+// walk's own panel then replaces it, and nothing of the first stays.
+TEST_F(MapStrip, APanelOpenedOverAnotherShowsOnlyItsOwnLevel) {
+  progress(3, 3);
+  GameLevelLayer* map = openMap();
+  map->addStartLevelNode(3);  // one goal, moved to the middle
+  map->addStartLevelNode(2);  // four goals in their places
+  frames(30);
+  EXPECT_EQ(popups(), std::vector<std::string>{"ui/StartLevelNode.ccbi"});
+  ASSERT_NE(find("mGoalsNode1"), nullptr);
+  EXPECT_EQ(find("mGoalsNode1")->getPosition(), Vec2(94, 170));
+  for (const char* goal : {"s_GoldSp2", "s_GoldSp3", "s_GoldSp4"}) EXPECT_NE(find(goal), nullptr) << goal;
+}
+
+}  // namespace
