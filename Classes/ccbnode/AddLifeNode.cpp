@@ -1,5 +1,6 @@
 #include "ccbnode/AddLifeNode.h"
 
+#include "app/MemberDisplay.h"
 #include "ccbnode/TimeText.h"
 #include "data/DataHandle.h"
 #include "engine/io/BindMember.h"
@@ -25,15 +26,13 @@ void AddLifeNode::onNodeLoaded(Node*, LayoutReader*) {
   int minutes = 0, seconds = 0;
   DataHandle::getInstance()->getLifeCountDownTime(minutes, seconds);
   showlifeLeftTime(minutes, seconds);
-  if (mOneCostGems) mOneCostGems->setString(std::to_string(kOneLifeGems));
-  if (mFullCostGems) mFullCostGems->setString(std::to_string(kFullLivesGems));
+  showText(mOneCostGems, std::to_string(kOneLifeGems));
+  showText(mFullCostGems, std::to_string(kFullLivesGems));
   if (mHeatParticle) mHeatParticle->setBlendAdditive(false);
 }
 
 void AddLifeNode::showLifeRedCount() {
-  if (LifeRedCount) LifeRedCount->setString(std::to_string(DataHandle::getInstance()->storeInfo[STORE_LIFE]));
+  showText(LifeRedCount, std::to_string(DataHandle::getInstance()->storeInfo[STORE_LIFE]));
 }
 
-void AddLifeNode::showlifeLeftTime(int minutes, int seconds) {
-  if (LifeLeftTime) LifeLeftTime->setString(timeText(minutes, seconds));
-}
+void AddLifeNode::showlifeLeftTime(int minutes, int seconds) { showText(LifeLeftTime, timeText(minutes, seconds)); }

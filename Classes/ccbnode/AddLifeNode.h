@@ -2,14 +2,12 @@
 // The life shop: how many lives there are, when the next one comes, and the
 // prices of one life and of a full set. Its buttons belong to the screen
 // that opens it, which also refreshes the count and the timer.
-#include "app/LayoutBound.h"
-#include "app/PopupTag.h"
-#include "engine/io/BuiltinLoaders.h"
+#include "app/PopupNode.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
 
-class AddLifeNode : public engine::Node, public LayoutBound, public PopupTag {
+class AddLifeNode : public PopupNode<engine::Node> {
  public:
   static engine::RefPtr<AddLifeNode> create() { return engine::createNode<AddLifeNode>(); }
 

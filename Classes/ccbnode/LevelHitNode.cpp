@@ -4,6 +4,7 @@
 
 #include "app/AnimalAction.h"
 #include "app/MusicDefine.h"
+#include "app/NumberedMember.h"
 #include "data/DataHandle.h"
 #include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
@@ -34,8 +35,7 @@ bool LevelHitNode::assignMember(Ref* target, const std::string& name, Node* node
   if (name == "LevelId") return bindMember(node, name, LevelId, kSource);
   if (name == "mLevelBtn") return bindMember(node, name, mLevelBtn, kSource);
   if (name == "mLightParent") return bindMember(node, name, mLightParent, kSource);
-  if (name == "star1" || name == "star2" || name == "star3")
-    return bindMember(node, name, stars[name.back() - '0'], kSource);
+  if (int star = numberedMember(name, "star", 3)) return bindMember(node, name, stars[star], kSource);
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/NumberedMember.h"
 #include "app/WritableTexture.h"
 #include "data/DataHandle.h"
 #include "engine/actions/CompositeActions.h"
@@ -17,18 +18,6 @@ using namespace engine;
 namespace {
 const char* const kSource = "Classes/ccbnode/MapDelegate";
 MapDelegate* currentDelegate = nullptr;
-
-// "level12" -> 12; 0 for any other name.
-int levelOfMemberName(const std::string& name) {
-  static const std::string prefix = "level";
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
-  int level = 0;
-  for (size_t i = prefix.size(); i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9' || level > DataHandle::kLevelCount) return 0;
-    level = level * 10 + (name[i] - '0');
-  }
-  return level >= 1 && level <= DataHandle::kLevelCount ? level : 0;
-}
 
 Sprite* spriteByTag(Node* root, int tag) {
   if (!root) return nullptr;
@@ -46,7 +35,8 @@ MapDelegate::~MapDelegate() {
 
 bool MapDelegate::assignMember(Ref* target, const std::string& name, Node* node) {
   if (target != this) return false;
-  if (int level = levelOfMemberName(name)) return bindMember(node, name, levelButtons[level], kSource);
+  if (int level = numberedMember(name, "level", DataHandle::kLevelCount))
+    return bindMember(node, name, levelButtons[level], kSource);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "ccbnode/TitleHud.h"
 
+#include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
 #include "ccbnode/TimeText.h"
 #include "data/DataHandle.h"
@@ -49,9 +50,7 @@ void TitleHud::onNodeLoaded(Node*, LayoutReader*) {
   showGemsCount();
 }
 
-void TitleHud::showlifeLeftTime(int minutes, int seconds) {
-  if (leftTime) leftTime->setString(timeText(minutes, seconds));
-}
+void TitleHud::showlifeLeftTime(int minutes, int seconds) { showText(leftTime, timeText(minutes, seconds)); }
 
 void TitleHud::showLifeRedCount() {
   int64_t lives = DataHandle::getInstance()->storeInfo[STORE_LIFE];
@@ -64,9 +63,7 @@ void TitleHud::showLifeRedCount() {
   lifeRing->setPercentage(empty ? left / DataHandle::kLifeInterval * 100 : 100);
 }
 
-void TitleHud::showGemsCount() {
-  if (gemsNum) gemsNum->setString(std::to_string(DataHandle::getInstance()->storeInfo[STORE_GEMS]));
-}
+void TitleHud::showGemsCount() { showText(gemsNum, std::to_string(DataHandle::getInstance()->storeInfo[STORE_GEMS])); }
 
 void TitleHud::buyLife(Ref*) {
   MusicDefine::playEffect("music/btn.mp3");

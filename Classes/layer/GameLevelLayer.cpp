@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
+#include "app/NumberedMember.h"
 #include "app/SceneBase.h"
 #include "app/ScreenFit.h"
 #include "app/SwitchMenus.h"
@@ -23,13 +24,6 @@ namespace {
 const char* const kSource = "Classes/layer/GameLevelLayer";
 GameLevelLayer* currentLevelLayer = nullptr;
 
-// "s_AimNum3" with prefix "s_AimNum" -> 3, for slots 1 .. last; else 0.
-int slotOf(const std::string& name, const std::string& prefix, int last) {
-  if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return 0;
-  int slot = name.back() - '0';
-  return slot >= 1 && slot <= last ? slot : 0;
-}
-
 bool isBackKey(int keyCode) { return keyCode == KEY_BACK || keyCode == KEY_BACKSPACE; }
 
 // The top bar keeps its full size on wide frames and shrinks with the
@@ -46,7 +40,7 @@ bool isTool(int value) { return value >= TOOL_HAMMER && value <= TOOL_COLOR; }
 
 GameLevelLayer* GameLevelLayer::getInstance() { return currentLevelLayer; }
 
-GameLevelLayer::GameLevelLayer() { currentLevelLayer = this; }
+GameLevelLayer::GameLevelLayer() : GemShopScreen(Kind::LevelMap) { currentLevelLayer = this; }
 
 GameLevelLayer::~GameLevelLayer() {
   if (currentLevelLayer == this) currentLevelLayer = nullptr;
@@ -93,10 +87,10 @@ bool GameLevelLayer::assignMember(Ref* target, const std::string& name, Node* no
   if (name == "m_SettingBtn") return bindMember(node, name, m_SettingBtn, kSource);
   if (name == "mSpin") return bindMember(node, name, mSpin, kSource);
   if (name == "s_LevelId") return bindMember(node, name, s_LevelId, kSource);
-  if (int slot = slotOf(name, "mGoalsNode", 4)) return bindMember(node, name, mGoalsNodes[slot], kSource);
-  if (int slot = slotOf(name, "s_GoldSp", 4)) return bindMember(node, name, s_GoldSps[slot], kSource);
-  if (int slot = slotOf(name, "s_AimNum", 4)) return bindMember(node, name, s_AimNums[slot], kSource);
-  if (int slot = slotOf(name, "s_StarLight", 3)) return bindMember(node, name, s_StarLights[slot], kSource);
+  if (int slot = numberedMember(name, "mGoalsNode", 4)) return bindMember(node, name, mGoalsNodes[slot], kSource);
+  if (int slot = numberedMember(name, "s_GoldSp", 4)) return bindMember(node, name, s_GoldSps[slot], kSource);
+  if (int slot = numberedMember(name, "s_AimNum", 4)) return bindMember(node, name, s_AimNums[slot], kSource);
+  if (int slot = numberedMember(name, "s_StarLight", 3)) return bindMember(node, name, s_StarLights[slot], kSource);
   if (name == "pOpenBgMusicBtn") return bindMember(node, name, pOpenBgMusicBtn, kSource);
   if (name == "pCloseBgMusicBtn") return bindMember(node, name, pCloseBgMusicBtn, kSource);
   if (name == "pOpenSoundBtn") return bindMember(node, name, pOpenSoundBtn, kSource);
@@ -234,19 +228,19 @@ void GameLevelLayer::refreshSoundMenus() {
 void GameLevelLayer::onKeyReleased(int keyCode) {
   if (!isBackKey(keyCode)) return;
   if (purchaseResult) {
-    runPopupTimeline(purchaseResult, "disappear");
+    closePopup(purchaseResult);
   } else if (gemShop) {
     MusicDefine::playEffect("music/btn.mp3");
-    runPopupTimeline(gemShop, "disappear");
+    closePopup(gemShop);
   } else if (lifeShop) {
     closeLifeNode(nullptr);
   } else if (startPanel) {
     MusicDefine::playEffect("music/btn.mp3");
-    runPopupTimeline(startPanel, "disappear");
+    closePopup(startPanel);
   } else if (facebookLayer) {
-    runPopupTimeline(facebookLayer, "disappear");
+    closePopup(facebookLayer);
   } else if (settingLayer) {
-    runPopupTimeline(settingLayer, "disappear");
+    closePopup(settingLayer);
   } else {
     leaveToMainMenu();
   }

@@ -9,6 +9,7 @@
 //   GameLevelLayerPopups.cpp  opening and closing the popups, the buttons
 #include <map>
 
+#include "app/GemShopScreen.h"
 #include "app/LayoutBound.h"
 #include "ccbnode/AddLifeNode.h"
 #include "ccbnode/TitleHud.h"
@@ -25,7 +26,10 @@
 #include "engine/scene/Scene.h"
 #include "node/BoardTypes.h"
 
-class GameLevelLayer : public engine::Layer, public LayoutBound, public engine::ScrollViewDelegate {
+class GameLevelLayer : public engine::Layer,
+                       public LayoutBound,
+                       public engine::ScrollViewDelegate,
+                       public GemShopScreen {
  public:
   static engine::RefPtr<GameLevelLayer> create() { return engine::createNode<GameLevelLayer>(); }
   // The map while it is the screen, else null.
@@ -58,8 +62,8 @@ class GameLevelLayer : public engine::Layer, public LayoutBound, public engine::
   void addStartLevelNode(int level);
   void nextLevelOpt();
   void addBuyLifeNode();
-  void addBuyGemsNode();
-  void purchaseGemsCallbck(bool success);
+  void addBuyGemsNode() override;
+  void purchaseGemsCallbck(bool success) override;
   void addPurchaseResultNode(bool success);
   void addUnlockPropsLayer(ToolType tool, int amount);
   void addDailyRewardLayer();
@@ -111,11 +115,12 @@ class GameLevelLayer : public engine::Layer, public LayoutBound, public engine::
   void leaveToMainMenu();
 
   // GameLevelLayerPopups.cpp
-  // Reads a popup with this layer as owner, scales its panel and adds it;
-  // null when the file yields nothing.
+  // Reads a popup with this layer as owner and adds it; null when the file
+  // yields nothing.
   engine::RefPtr<engine::Node> openPopup(const std::string& file, int z,
                                          engine::LoaderRegistry loaders = engine::LoaderRegistry());
-  static void runPopupTimeline(engine::Node* popup, const std::string& name);
+  // Runs its "disappear"; a popup without one goes at once.
+  void closePopup(engine::Node* popup);
   void fillStartPanel(int level);
   void buyLives(int gems, void (DataHandle::*purchase)());
   void closeLifeShop();

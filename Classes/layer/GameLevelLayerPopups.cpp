@@ -6,46 +6,50 @@
 #include "app/HostBridge.h"
 #include "app/MaskLayer.h"
 #include "app/MusicDefine.h"
+#include "app/Popup.h"
+#include "app/PopupNode.h"
 #include "app/PopupTag.h"
 #include "app/SceneBase.h"
-#include "app/ScreenFit.h"
+#include "ccbnode/AddGemsNode.h"
+#include "ccbnode/BuyGemsBox.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/LayoutReader.h"
 #include "layer/GameLevelLayer.h"
+#include "layer/PurchaseResult.h"
 
 using namespace engine;
 
 namespace {
-// The content panel of a popup layout, scaled to fit the screen.
-constexpr int kPopupPanelTag = 661;
 const char* const kMapMusic = "music/game_background_snd_1.mp3";
 
 void playButtonSound() { MusicDefine::playEffect("music/btn.mp3"); }
+
+// A popup class also turns deaf to its own buttons while it closes.
+bool runDisappear(Node* popup) {
+  if (auto* own = dynamic_cast<PopupNode<Node>*>(popup)) return own->disappear();
+  if (auto* own = dynamic_cast<PopupNode<Layer>*>(popup)) return own->disappear();
+  return popup::disappear(popup);
+}
 }  // namespace
 
 RefPtr<Node> GameLevelLayer::openPopup(const std::string& file, int z, LoaderRegistry loaders) {
-  loaders.registerLoader("MaskLayer", MaskLayerLoader::loader());
-  LayoutReader reader(loaders);
-  RefPtr<Node> root = reader.readNodeGraphFromFile(file, this);
+  RefPtr<Node> root = popup::read(file, this, std::move(loaders));
   if (!root) return nullptr;
-  if (Node* panel = root->findDescendant([](Node* n) { return n->getTag() == kPopupPanelTag; }))
-    panel->setScale(getScaleWH());
-  RefPtr<Node> popup = root;
+  RefPtr<Node> holder = root;
   // Automation lists open popups by their tag; a layout without a class of
-  // its own gets a holder that carries it.
+  // its own gets a holder that carries it, and its timelines.
   if (!dynamic_cast<PopupTag*>(root.get())) {
-    popup = LayoutPopup::create(file);
-    if (!popup) return nullptr;
-    popup->addChild(root);
-    popup->setUserObject(root->getUserObject());
+    holder = LayoutPopup::create(file);
+    if (!holder) return nullptr;
+    holder->addChild(root);
+    holder->setUserObject(root->getUserObject());
   }
-  addChild(popup, z);
-  return popup;
+  addChild(holder, z);
+  return holder;
 }
 
-void GameLevelLayer::runPopupTimeline(Node* popup, const std::string& name) {
-  if (auto* timelines = popup ? dynamic_cast<TimelineManager*>(popup->getUserObject()) : nullptr)
-    timelines->runTimeline(name);
+void GameLevelLayer::closePopup(Node* popup) {
+  if (popup && !runDisappear(popup)) forgetPopup(popup);
 }
 
 void GameLevelLayer::forgetPopup(Node* node) {
@@ -74,7 +78,7 @@ void GameLevelLayer::addStartLevelNode(int level) {
   startPanel = openPopup("ui/StartLevelNode.ccbi", kPanelZ);
   if (!startPanel) return;
   fillStartPanel(level);
-  runPopupTimeline(startPanel, "appear");
+  popup::appear(startPanel);
 }
 
 void GameLevelLayer::fillStartPanel(int level) {
@@ -103,13 +107,17 @@ void GameLevelLayer::addBuyLifeNode() {
     // A layout whose root is not the life shop cannot be refreshed or closed as one.
     if (popup && !lifeShop) popup->removeFromParent();
   }
-  runPopupTimeline(lifeShop, "appear");
+  popup::appear(lifeShop);
 }
 
 void GameLevelLayer::addBuyGemsNode() {
-  // The gem shop's classes ("AddGemsNode", "BuyGemsBox") register here.
-  if (!gemShop) gemShop = openPopup("ui/AddGemsNode.ccbi", kShopZ);
-  runPopupTimeline(gemShop, "appear");
+  if (!gemShop) {
+    LoaderRegistry loaders;
+    loaders.registerLoader("AddGemsNode", AddGemsNodeLoader::loader());
+    loaders.registerLoader("BuyGemsBox", BuyGemsBoxLoader::loader());
+    gemShop = openPopup("ui/AddGemsNode.ccbi", kShopZ, loaders);
+  }
+  popup::appear(gemShop);
 }
 
 void GameLevelLayer::purchaseGemsCallbck(bool success) {
@@ -118,9 +126,12 @@ void GameLevelLayer::purchaseGemsCallbck(bool success) {
 }
 
 void GameLevelLayer::addPurchaseResultNode(bool success) {
-  // "PurchaseResult" registers here and gets initPurchase(success).
+  // A second answer replaces the notice of the first.
   if (purchaseResult) purchaseResult->removeFromParent();
-  purchaseResult = openPopup("ui/PurchaseResult.ccbi", kShopZ);
+  LoaderRegistry loaders;
+  loaders.registerLoader("PurchaseResult", PurchaseResultLoader::loader());
+  purchaseResult = openPopup("ui/PurchaseResult.ccbi", kShopZ, loaders);
+  if (auto* notice = dynamic_cast<PurchaseResult*>(purchaseResult.get())) notice->initPurchase(success);
 }
 
 void GameLevelLayer::addUnlockPropsLayer(ToolType tool, int amount) {
@@ -167,13 +178,13 @@ void GameLevelLayer::s_PlayLevel(Ref*) {
 
 void GameLevelLayer::s_CloseStartLevel(Ref*) {
   playButtonSound();
-  runPopupTimeline(startPanel, "disappear");
+  closePopup(startPanel);
 }
 
 void GameLevelLayer::closeLifeShop() {
   if (!lifeShop) return;
   lifeShop->setVisible(true);
-  runPopupTimeline(lifeShop, "disappear");
+  closePopup(lifeShop);
 }
 
 void GameLevelLayer::closeLifeNode(Ref*) {
@@ -182,6 +193,8 @@ void GameLevelLayer::closeLifeNode(Ref*) {
 }
 
 void GameLevelLayer::buyLives(int gems, void (DataHandle::*purchase)()) {
+  // A second press while the shop closes must not pay again.
+  if (!lifeShop || lifeShop->isClosing()) return;
   playButtonSound();
   DataHandle* data = DataHandle::getInstance();
   if (!data->costGems(gems)) {
@@ -200,13 +213,13 @@ void GameLevelLayer::buyLifeFull(Ref*) { buyLives(AddLifeNode::kFullLivesGems, &
 
 void GameLevelLayer::closeGemsNode(Ref*) {
   playButtonSound();
-  runPopupTimeline(gemShop, "disappear");
+  closePopup(gemShop);
 }
 
 void GameLevelLayer::touchSettingBtn(Ref*) {
   playButtonSound();
   if (settingLayer)
-    runPopupTimeline(settingLayer, "disappear");
+    closePopup(settingLayer);
   else
     showSettingLayer();
 }

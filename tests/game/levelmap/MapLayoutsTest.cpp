@@ -24,20 +24,19 @@ TEST_F(MapLayouts, ReadWithoutFaultAndNameEverythingTheCodeUses) {
     if (line.find("MissionData") == std::string::npos) faults.push_back(line);
   EXPECT_EQ(faults, std::vector<std::string>{});
 
-  const char* names[] = {
-      // screen and top bar
-      "m_MapScrollView", "m_TitleHud", "m_SettingBtn", "mSpin", "touchSettingBtn", "redHeart", "blackHeart",
-      "lifeNum", "leftTime", "gemsNum", "buyLife", "buyGems",
-      // start panel
-      "s_LevelId", "mGoalsNode1", "mGoalsNode2", "mGoalsNode3", "mGoalsNode4", "s_GoldSp1", "s_GoldSp2", "s_GoldSp3",
-      "s_GoldSp4", "s_AimNum1", "s_AimNum2", "s_AimNum3", "s_AimNum4", "s_StarLight1", "s_StarLight2", "s_StarLight3",
-      "s_PlayLevel", "s_CloseStartLevel",
-      // life shop
-      "LifeRedCount", "LifeLeftTime", "mOneCostGems", "mFullCostGems", "mHeatParticle", "buyLifeOne", "buyLifeFull",
-      "closeLifeNode",
-      // settings
-      "pOpenBgMusicBtn", "pCloseBgMusicBtn", "pOpenSoundBtn", "pCloseSoundBtn", "touchBgMusicBtn", "touchSoundBtn",
-      "touchRankBtn", "touchExitBtn"};
+  const char* names[] = {// screen and top bar
+                         "m_MapScrollView", "m_TitleHud", "m_SettingBtn", "mSpin", "touchSettingBtn", "redHeart",
+                         "blackHeart", "lifeNum", "leftTime", "gemsNum", "buyLife", "buyGems",
+                         // start panel
+                         "s_LevelId", "mGoalsNode1", "mGoalsNode2", "mGoalsNode3", "mGoalsNode4", "s_GoldSp1",
+                         "s_GoldSp2", "s_GoldSp3", "s_GoldSp4", "s_AimNum1", "s_AimNum2", "s_AimNum3", "s_AimNum4",
+                         "s_StarLight1", "s_StarLight2", "s_StarLight3", "s_PlayLevel", "s_CloseStartLevel",
+                         // life shop
+                         "LifeRedCount", "LifeLeftTime", "mOneCostGems", "mFullCostGems", "mHeatParticle", "buyLifeOne",
+                         "buyLifeFull", "closeLifeNode",
+                         // settings
+                         "pOpenBgMusicBtn", "pCloseBgMusicBtn", "pOpenSoundBtn", "pCloseSoundBtn", "touchBgMusicBtn",
+                         "touchSoundBtn", "touchRankBtn", "touchExitBtn"};
   auto* scene = engine::Director::getInstance()->getRunningScene();
   for (const char* name : names)
     EXPECT_NE(scene->findDescendant([name](engine::Node* n) { return n->getName() == name; }), nullptr) << name;

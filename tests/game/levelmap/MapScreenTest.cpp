@@ -55,7 +55,6 @@ TEST_F(MapScreen, PlayStartsTheLevelOnlyWithALifeLeft) {
 }
 
 TEST_F(MapScreen, BuyingLivesSpendsGemsOrOpensTheGemShop) {
-  provideStubPopups({"ui/AddGemsNode.ccbi"});
   struct Case {
     const char* button;
     int gems, lives;
@@ -77,16 +76,33 @@ TEST_F(MapScreen, BuyingLivesSpendsGemsOrOpensTheGemShop) {
     EXPECT_EQ(store(STORE_GEMS), c.gemsAfter) << c.button << " " << c.gems;
     EXPECT_EQ(store(STORE_LIFE), c.livesAfter) << c.button << " " << c.gems;
     EXPECT_EQ(isOpen("AddLifeNode"), !c.paid) << c.button << " " << c.gems;
-    EXPECT_EQ(isOpen("ui/AddGemsNode.ccbi"), !c.paid) << c.button << " " << c.gems;
+    EXPECT_EQ(isOpen("AddGemsNode"), !c.paid) << c.button << " " << c.gems;
     EXPECT_EQ(effectCount("music/coin.mp3"), c.paid ? 1 : 0) << c.button << " " << c.gems;
-    auto* bar = dynamic_cast<engine::Label*>(find("gemsNum"));
+    auto* bar = dynamic_cast<engine::Label*>(map->getTitleHud()->getChildByName("gemsNum"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getString(), std::to_string(c.gemsAfter));
   }
 }
 
+TEST_F(MapScreen, ASecondPressWhileTheLifeShopClosesDoesNotPayAgain) {
+  progress(1, 1);
+  setLives(3);
+  data()->storeInfo[STORE_GEMS] = 100;
+  GameLevelLayer* map = openMap();
+  map->addBuyLifeNode();
+  frames(30);
+  engine::Vec2 buy = centreOf(find("buyLifeOne"));
+  touch(buy);
+  frames(2);
+  touch(buy);
+  frames(30);
+  EXPECT_EQ(store(STORE_GEMS), 70);
+  EXPECT_EQ(store(STORE_LIFE), 4);
+  EXPECT_FALSE(isOpen("AddLifeNode"));
+}
+
 TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
-  provideStubPopups({"ui/PurchaseResult.ccbi", "ui/AddGemsNode.ccbi", "ui/FacebookLogin.ccbi"});
+  provideStubPopups({"ui/FacebookLogin.ccbi"});
   progress(2, 2);
   GameLevelLayer* map = openMap();
   map->showSettingLayer();
@@ -96,7 +112,7 @@ TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
   map->addBuyGemsNode();
   map->purchaseGemsCallbck(false);
   frames(30);
-  const std::vector<std::string> order = {"ui/PurchaseResult.ccbi", "ui/AddGemsNode.ccbi",   "AddLifeNode",
+  const std::vector<std::string> order = {"PurchaseResult",         "AddGemsNode",           "AddLifeNode",
                                           "ui/StartLevelNode.ccbi", "ui/FacebookLogin.ccbi", "ui/SettingLayer.ccbi"};
   for (size_t i = 0; i < order.size(); ++i) {
     ASSERT_TRUE(isOpen(order[i])) << order[i];
@@ -115,10 +131,11 @@ TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
 TEST_F(MapScreen, APopupThatCannotBeReadLeavesNothingOpen) {
   progress(1, 1);
   GameLevelLayer* map = openMap();
-  map->addBuyGemsNode();
   map->showFacebookLoginLayer();
-  map->addPurchaseResultNode(true);
-  EXPECT_FALSE(map->isGemShopOpen() || map->isFacebookOpen());
+  map->addLuckSpinLayer();
+  map->addDailyRewardLayer();
+  map->addUnlockPropsLayer(TOOL_BOMB, 3);
+  EXPECT_FALSE(map->isFacebookOpen());
   EXPECT_EQ(popups(), std::vector<std::string>{});
   back();
   frames(2);
