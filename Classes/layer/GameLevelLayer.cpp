@@ -136,18 +136,27 @@ void GameLevelLayer::scrollViewDidScroll(ScrollView* view) {
   if (x < MapDelegate::kMinOffsetX) view->setContentOffset(Vec2(MapDelegate::kMinOffsetX, 0));
 }
 
-bool GameLevelLayer::openUnlockedPropOf(int level) {
+bool GameLevelLayer::bringsNewProp(int level) {
   DataHandle* data = DataHandle::getInstance();
-  const LevelInfo& info = data->getLevelInfo(level);
-  if (!isTool(info.unlockProps) || data->isUnlockProps(ToolType(info.unlockProps))) return false;
+  int prop = data->getLevelInfo(level).unlockProps;
+  return isTool(prop) && !data->isUnlockProps(ToolType(prop));
+}
+
+bool GameLevelLayer::openUnlockedPropOf(int level) {
+  if (!bringsNewProp(level)) return false;
+  const LevelInfo& info = DataHandle::getInstance()->getLevelInfo(level);
   addUnlockPropsLayer(ToolType(info.unlockProps), info.unlockPropsNum);
   return unlockPropsLayer != nullptr;
 }
 
 void GameLevelLayer::initLevelLayer() {
   DataHandle* data = DataHandle::getInstance();
-  for (int level = 1; level <= DataHandle::kLevelCount; ++level)
-    if (data->levelStoreData[level].isUnlocked && openUnlockedPropOf(level)) break;
+  for (int level = 1; level <= DataHandle::kLevelCount; ++level) {
+    if (data->levelStoreData[level].isUnlocked && bringsNewProp(level)) {
+      openUnlockedPropOf(level);
+      break;
+    }
+  }
   listenToSpin();
   if (MapDelegate* strip = MapDelegate::getInstance()) strip->letRoleAtLevelPos(data->getMaxLevelId());
   if (data->isNewUser())

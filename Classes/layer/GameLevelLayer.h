@@ -109,6 +109,9 @@ class GameLevelLayer : public engine::Layer,
   // GameLevelLayer.cpp
   void refreshLives(float dt);
   void listenToSpin();
+  // Whether the level's catalogue entry names a prop the player lacks.
+  static bool bringsNewProp(int level);
+  // False when the level brings no new prop or its popup cannot be shown.
   bool openUnlockedPropOf(int level);
   void refreshMusicMenus();
   void refreshSoundMenus();
