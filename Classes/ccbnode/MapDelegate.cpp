@@ -90,18 +90,23 @@ void MapDelegate::nextLevelMoveOpt() {
   Vec2 from = getLevelBtnPos(level - 1), to = getLevelBtnPos(level);
   setDelegateOffsetByLevel(level - 1, 0);
   setDelegateOffsetByLevel(level, 2.0f);
-  if (!role) return;
+  auto openPanel = [level] {
+    if (GameLevelLayer* map = GameLevelLayer::getInstance()) map->addStartLevelNode(level);
+  };
+  // Without an avatar there is no walk to wait for.
+  if (!role) {
+    openPanel();
+    return;
+  }
+  RefPtr<MapDelegate> self(this);
+  auto arrive = [self, level] {
+    if (LevelHitNode* button = self->getLevelButton(level)) button->setLevelId(level);
+    self->letLightQuanShow(level);
+  };
   role->stopAllActions();
   role->setPosition(from);
-  RefPtr<MapDelegate> self(this);
-  role->runAction(Sequence::create(MoveTo::create(walkDuration(from.distance(to)), to), CallFunc::create([self, level] {
-                                     if (LevelHitNode* button = self->getLevelButton(level)) button->setLevelId(level);
-                                     self->letLightQuanShow(level);
-                                   }),
-                                   DelayTime::create(1.2f), CallFunc::create([level] {
-                                     if (GameLevelLayer* map = GameLevelLayer::getInstance())
-                                       map->addStartLevelNode(level);
-                                   })));
+  role->runAction(Sequence::create(MoveTo::create(walkDuration(from.distance(to)), to), CallFunc::create(arrive),
+                                   DelayTime::create(1.2f), CallFunc::create(openPanel)));
 }
 
 void MapDelegate::letLightQuanShow(int level) {

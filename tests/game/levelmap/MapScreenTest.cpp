@@ -36,6 +36,17 @@ TEST_F(MapScreen, EnteringPlaysTheMapMusicHidesTheBannerAndShowsTheSpinIcon) {
   EXPECT_EQ(TitleHud::refType, 1);
 }
 
+TEST_F(MapScreen, TheTopBarsPlusButtonsOpenTheShops) {
+  progress(1, 1);
+  openMap();
+  tap("buyLife");
+  EXPECT_TRUE(isOpen("AddLifeNode"));
+  tap("closeLifeNode");
+  tap("buyGems");
+  EXPECT_TRUE(isOpen("AddGemsNode"));
+  EXPECT_EQ(effectCount("music/btn.mp3"), 3);
+}
+
 TEST_F(MapScreen, PlayStartsTheLevelOnlyWithALifeLeft) {
   progress(3, 1);
   setLives(0);
