@@ -528,7 +528,7 @@ void drawSpecialPair(cairo_t* cr, bool withBomb, bool simple) {
         cairo_restore(cr);
     };
     piece(-1, 0, {5, Special::Row, false, simple});
-    piece(31, 30, {withBomb ? 2 : 1, withBomb ? Special::Bomb : Special::Column, false, simple});
+    piece(29, 29, {withBomb ? 2 : 1, withBomb ? Special::Bomb : Special::Column, false, simple});
     sparkleStar(cr, 44, 42, simple ? 9 : 11, 1);
 }
 

@@ -9,6 +9,16 @@ namespace artgen {
 namespace {
 
 const double kCell = 84;
+// Board pieces sit this much above the cell centre so that their drop
+// shadow, which falls down and right, stays inside the picture.
+const double kLift = 2.5;
+
+// How much each kind grows from its base outline to fill about 80 % of the
+// cell: pointed silhouettes need more than round ones to look as big.
+double fill(int kind) {
+    static const double grow[] = {1.08, 1.05, 1.05, 1.08, 1.08, 1.12};
+    return grow[(kind - 1 + 6) % 6];
+}
 
 std::vector<Pt> scaled(const std::vector<Pt>& pts, Pt c, double k) {
     std::vector<Pt> out;
@@ -52,19 +62,12 @@ std::vector<Pt> diamondOutline(double cx, double cy, double s) {
 }
 std::vector<Pt> hexOutline(double cx, double cy, double s) { return regularPolygon(cx, cy, 35 * s, 6, 0); }
 
+// The berry sits low in its box, a little wider than tall, leaving room
+// for the calyx on top.
+const double kBerryDrop = 4;
+
 void raspberryPath(cairo_t* cr, double cx, double cy, double s) {
-    cairo_new_sub_path(cr);
-    const int steps = 180;
-    for (int i = 0; i <= steps; ++i) {
-        double t = 2 * kPi * i / steps;
-        double r = 31 * s * (1 + 0.045 * std::cos(9 * t)) * (1 - 0.07 * std::sin(t));
-        double x = cx + r * std::cos(t), y = cy + 3 * s + r * 1.04 * std::sin(t);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+    bumpyOval(cr, cx, cy + kBerryDrop * s, 31 * s, 31 * 0.96 * s, 9, 0.045, 0.07);
 }
 
 void leafPath(cairo_t* cr, double cx, double cy, double s) {
@@ -88,33 +91,18 @@ void starDetails(cairo_t* cr, double s, bool simple) {
 }
 
 void raspberryDetails(cairo_t* cr, Rgb base, double s, bool simple) {
-    if (simple) return;
-    const double r = 6.2 * s;
-    for (int row = -3; row <= 3; ++row) {
-        for (int col = -3; col <= 3; ++col) {
-            double x = kCell / 2 + (col + (row % 2 ? 0.5 : 0)) * 2 * r * 0.98;
-            double y = kCell / 2 + 4 * s + row * 2 * r * 0.86;
-            if (std::hypot(x - kCell / 2, y - kCell / 2 - 3 * s) > 28 * s) continue;
-            circle(cr, x, y, r * 0.92);
-            cairo_set_source_rgba(cr, 0, 0, 0, 0.0);
-            fillWith(cr, radial(x - r * 0.35, y - r * 0.4, 0, x, y, r,
-                                {{0, lighter(base, 0.35), 0.55}, {0.6, base, 0.0}, {1, darker(base, 0.4), 0.45}}));
-            circle(cr, x - r * 0.32, y - r * 0.36, r * 0.22);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-            cairo_fill(cr);
-        }
-    }
+    if (!simple) drupelets(cr, kCell / 2, kCell / 2 + (kBerryDrop + 0.5) * s, 28 * s, 6.2 * s, base);
 }
 
 void calyx(cairo_t* cr, double s) {
-    Rgb leaf = hex(0x3DAA4F);
-    double cx = kCell / 2, cy = kCell / 2 - 27 * s;
+    Rgb leaf = palette::leaf;
+    double cx = kCell / 2, cy = kCell / 2 - 23 * s;
     for (int i = 0; i < 5; ++i) {
         double a = deg(-90 + (i - 2) * 34);
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, a + kPi / 2);
-        cairo_scale(cr, s, s);
+        cairo_scale(cr, 0.85 * s, 0.85 * s);
         cairo_move_to(cr, 0, 0);
         cairo_curve_to(cr, -6, -4, -4, -12, 0, -15);
         cairo_curve_to(cr, 4, -12, 6, -4, 0, 0);
@@ -126,7 +114,7 @@ void calyx(cairo_t* cr, double s) {
     cairo_set_line_width(cr, 1.2 * s);
     cairo_stroke(cr);
     cairo_move_to(cr, cx, cy - 2 * s);
-    cairo_curve_to(cr, cx + 1 * s, cy - 7 * s, cx + 4 * s, cy - 10 * s, cx + 6 * s, cy - 11 * s);
+    cairo_curve_to(cr, cx + 1 * s, cy - 6 * s, cx + 4 * s, cy - 9 * s, cx + 6 * s, cy - 10 * s);
     cairo_set_line_width(cr, 3 * s);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, darker(leaf, 0.25));
@@ -198,21 +186,35 @@ Box shapeBox(double s) {
     return {kCell / 2 - half, kCell / 2 - half, 2 * half, 2 * half};
 }
 
+// Where the wrapper's ends begin (under the candy) and end, side -1 or 1.
+double wrapperInner(int side) { return kCell / 2 + side * 22; }
+double wrapperOuter(int side) { return kCell / 2 + side * 37; }
+
+void wrapperEndPath(cairo_t* c, int side) {
+    const double inner = wrapperInner(side), outer = wrapperOuter(side);
+    cairo_new_sub_path(c);
+    cairo_move_to(c, inner, 40);
+    cairo_curve_to(c, inner + side * 8, 34, outer - side * 4, 20, outer, 24);
+    cairo_curve_to(c, outer + side * 2, 36, outer + side * 2, 50, outer, 62);
+    cairo_curve_to(c, outer - side * 4, 66, inner + side * 8, 54, inner, 48);
+    cairo_close_path(c);
+}
+
+// The wrapped candy sits smaller in the middle of the wrapper.
+void wrappedTransform(cairo_t* cr) {
+    cairo_translate(cr, kCell / 2, kCell / 2 + 2);
+    cairo_scale(cr, 0.72, 0.72);
+    cairo_translate(cr, -kCell / 2, -kCell / 2);
+}
+
 // The wrapper's twisted ends, behind the wrapped candy.
 void wrapperEnds(cairo_t* cr, Rgb base) {
     Rgb paper = lighter(base, 0.25);
     for (int side = -1; side <= 1; side += 2) {
-        double inner = kCell / 2 + side * 22, outer = kCell / 2 + side * 40;
-        auto path = [&](cairo_t* c) {
-            cairo_new_sub_path(c);
-            cairo_move_to(c, inner, 40);
-            cairo_curve_to(c, inner + side * 8, 34, outer - side * 4, 20, outer, 24);
-            cairo_curve_to(c, outer + side * 2, 36, outer + side * 2, 50, outer, 62);
-            cairo_curve_to(c, outer - side * 4, 66, inner + side * 8, 54, inner, 48);
-            cairo_close_path(c);
-        };
+        const double inner = wrapperInner(side), outer = wrapperOuter(side);
+        auto path = [side](cairo_t* c) { wrapperEndPath(c, side); };
         softShadow(cr, path, 1, 2, 2, 0.3);
-        Box b{std::min(inner, outer), 22, 18, 42};
+        Box b{std::min(inner, outer), 22, std::abs(outer - inner), 42};
         glossyFill(cr, path, paper, b, GlossStyle{2, 0.6, false, 0.3}, [&](cairo_t* c) {
             // Pleats fanning out from the twist.
             for (int k = -2; k <= 2; ++k) {
@@ -229,22 +231,22 @@ void wrapperEnds(cairo_t* cr, Rgb base) {
 void fuse(cairo_t* cr, bool blink) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, 30, 22);
-    cairo_curve_to(cr, 26, 14, 22, 12, 16, 7);
+    cairo_curve_to(cr, 26, 15, 22, 13, 17, 10);
     cairo_set_line_width(cr, 4.5);
     setColor(cr, hex(0x5B3A20));
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 2);
     setColor(cr, hex(0xC8A070));
     cairo_stroke(cr);
-    sparkleStar(cr, 15, 6, blink ? 8 : 6, 1.0);
-    circle(cr, 15, 6, 2.6);
+    // Low enough that the spark's glow is not cut by the picture's top.
+    sparkleStar(cr, 16, 9, blink ? 8 : 6, 1.0);
+    circle(cr, 16, 9, 2.6);
     setColor(cr, hex(0xFFB020));
     cairo_fill(cr);
 }
 
-}  // namespace
-
-PathFn candyShape(int kind, double cx, double cy, double s) {
+// A kind's outline at its base size; scale `s` multiplies every measure.
+PathFn outline(int kind, double cx, double cy, double s) {
     switch (kind) {
     case 1: return [=](cairo_t* cr) { roundedPolygon(cr, starOutline(cx, cy, s), 5 * s); };
     case 2: return [=](cairo_t* cr) { raspberryPath(cr, cx, cy, s); };
@@ -255,10 +257,18 @@ PathFn candyShape(int kind, double cx, double cy, double s) {
     }
 }
 
-static void drawPiece(cairo_t* cr, const CandyLook& look, double s) {
+// Where each kind catches the light, inside its outline (base units from
+// the centre): the box-corner glint of `highlight` misses pointed shapes.
+Pt glint(int kind) {
+    static const Pt at[] = {{-6, -12}, {-13, -8}, {-18, -18}, {-10, -11}, {-14, -11}, {-7, -9}};
+    return at[(kind - 1 + 6) % 6];
+}
+
+// One piece centred in the cell, every measure multiplied by `s`.
+void drawPiece(cairo_t* cr, const CandyLook& look, double s) {
     Rgb base = palette::candy(look.kind);
     if (look.blink) base = lighter(base, 0.22);
-    PathFn shape = candyShape(look.kind, kCell / 2, kCell / 2, s);
+    PathFn shape = outline(look.kind, kCell / 2, kCell / 2, s);
     softShadow(cr, shape, 1.5, 3.5, 2.5, 0.38);
     Box b = shapeBox(s);
     auto details = [&](cairo_t* c) {
@@ -283,36 +293,62 @@ static void drawPiece(cairo_t* cr, const CandyLook& look, double s) {
         if (look.special == Special::Row || look.special == Special::Column)
             stripes(c, base, s, look.special == Special::Row);
     };
-    glossyFill(cr, shape, base, b, GlossStyle{look.simple ? 2.0 : 2.5, 0.75, !look.simple, 0.38}, details);
+    glossyFill(cr, shape, base, b, GlossStyle{look.simple ? 2.0 : 2.5, 0.75, false, 0.38}, details);
     if (look.kind == 2) calyx(cr, s);
+    if (!look.simple) {
+        Pt g = glint(look.kind);
+        sparkleDot(cr, kCell / 2 + g.x * s, kCell / 2 + g.y * s, 3.6 * s);
+    }
+}
+
+}  // namespace
+
+PathFn candyShape(int kind, double cx, double cy, double scale) {
+    return outline(kind, cx, cy, scale * fill(kind));
 }
 
 void drawCandy(cairo_t* cr, const CandyLook& look) {
+    // Goal icons keep a wider margin: they are read small, beside a number.
+    const double s = look.simple ? 1.0 : fill(look.kind);
+    const bool bomb = look.special == Special::Bomb;
+    cairo_save(cr);
+    if (!bomb && !look.simple) cairo_translate(cr, 0, -kLift);
     if (look.blink) {
-        PathFn halo = candyShape(look.kind, kCell / 2, kCell / 2, 1.02);
-        glow(cr, halo, {1, 1, 1}, 6, 1.0);
-        glow(cr, halo, {1, 1, 1}, 3, 1.0);
+        // Around what is drawn: the piece, or the wrapped candy and its ends.
+        PathFn halo = [&](cairo_t* c) {
+            if (!bomb) {
+                outline(look.kind, kCell / 2, kCell / 2, s * 1.02)(c);
+                return;
+            }
+            for (int side = -1; side <= 1; side += 2) wrapperEndPath(c, side);
+            cairo_save(c);
+            wrappedTransform(c);
+            outline(look.kind, kCell / 2, kCell / 2, s * 1.06)(c);
+            cairo_restore(c);
+        };
+        glow(cr, halo, {1, 1, 1}, 4, 1.0);
+        glow(cr, halo, {1, 1, 1}, 2, 1.0);
     }
-    if (look.special != Special::Bomb) {
-        drawPiece(cr, look, 1.0);
+    if (!bomb) {
+        drawPiece(cr, look, s);
+        cairo_restore(cr);
         return;
     }
     Rgb base = palette::candy(look.kind);
     wrapperEnds(cr, look.blink ? lighter(base, 0.22) : base);
-    cairo_save(cr);
-    cairo_translate(cr, kCell / 2, kCell / 2 + 2);
-    cairo_scale(cr, 0.72, 0.72);
-    cairo_translate(cr, -kCell / 2, -kCell / 2);
+    wrappedTransform(cr);
     CandyLook inner = look;
     inner.special = Special::None;
-    drawPiece(cr, inner, 1.0);
+    drawPiece(cr, inner, s);
     cairo_restore(cr);
     if (!look.simple) fuse(cr, look.blink);
 }
 
 void drawColourCandy(cairo_t* cr, bool simple) {
-    const double c = kCell / 2, r = 32;
+    const double c = kCell / 2, r = simple ? 32 : 33.5;
     PathFn ball = [=](cairo_t* cc) { circle(cc, c, c, r); };
+    cairo_save(cr);
+    if (!simple) cairo_translate(cr, 0, -kLift);
     softShadow(cr, ball, 1.5, 3.5, 2.5, 0.4);
     cairo_save(cr);
     ball(cr);
@@ -344,6 +380,7 @@ void drawColourCandy(cairo_t* cr, bool simple) {
     cairo_stroke(cr);
     cairo_restore(cr);
     highlight(cr, ball, {c - r, c - r, 2 * r, 2 * r}, 0.6, !simple);
+    cairo_restore(cr);
 }
 
 }  // namespace artgen

@@ -2,7 +2,9 @@
 
 #include "BoardPieces.h"
 #include "Candies.h"
+#include "Cat.h"
 #include "Effects.h"
+#include "Girl.h"
 #include "Icons.h"
 #include "Palette.h"
 #include "Scenery.h"
@@ -178,6 +180,7 @@ void screenPictures(List& l) {
     l.toggle(m + "btn_music1.png", m + "btn_music2.png", m + "btn_music3.png", kRoundButton, Glyph::Sound);
     l.button(m + "btn_More1.png", m + "btn_More2.png", kRoundButton, {Tint::Other, "", Glyph::More});
     l.button(m + "btn_rate1.png", m + "btn_rate2.png", kRoundButton, {Tint::Other, "", Glyph::Star});
+    l.button(m + "btn_rank1.png", m + "btn_rank2.png", kRoundButton, {Tint::Other, "", Glyph::Trophy});
     l.button(m + "login_e1.png", m + "login_e2.png", kButton, {Tint::Other, "Connect", Glyph::Friends});
     l.add(m + "cloud.png", 300, 150, [](cairo_t* cr) { drawCloud(cr, 300, 150); });
 
@@ -315,6 +318,27 @@ void screenPictures(List& l) {
     l.button(up + "btn_con1.png", up + "btn_con2.png", kWideButton, {Tint::Go, "Continue"});
 }
 
+// The bones of the two armature characters, at the sizes their files assume.
+void armaturePictures(List& l) {
+    const std::string g = "armature/girl/";
+    l.add(g + "body.png", 220, 240, [](cairo_t* cr) { drawGirlBody(cr, 220, 240); });
+    l.add(g + "head.png", 260, 250, [](cairo_t* cr) { drawGirlHead(cr, 260, 250); });
+    l.add(g + "eyes.png", 120, 50, [](cairo_t* cr) { drawGirlEyes(cr, 120, 50); });
+    l.add(g + "leaf.png", 110, 80, [](cairo_t* cr) { drawGirlLeaf(cr, 110, 80); });
+    l.add(g + "arm_left.png", 60, 120, [](cairo_t* cr) { drawGirlArm(cr, 60, 120, -1); });
+    l.add(g + "arm_right.png", 60, 120, [](cairo_t* cr) { drawGirlArm(cr, 60, 120, 1); });
+    l.add(g + "shadow.png", 200, 40, [](cairo_t* cr) { drawGirlShadow(cr, 200, 40); });
+    const std::string c = "armature/cat_choujiang2/";
+    l.add(c + "body.png", 220, 200, [](cairo_t* cr) { drawCatBody(cr, 220, 200); });
+    l.add(c + "head.png", 240, 200, [](cairo_t* cr) { drawCatHead(cr, 240, 200); });
+    l.add(c + "eyes.png", 130, 50, [](cairo_t* cr) { drawCatEyes(cr, 130, 50); });
+    l.add(c + "ear_left.png", 70, 80, [](cairo_t* cr) { drawCatEar(cr, 70, 80, -1); });
+    l.add(c + "ear_right.png", 70, 80, [](cairo_t* cr) { drawCatEar(cr, 70, 80, 1); });
+    l.add(c + "paw_left.png", 60, 90, [](cairo_t* cr) { drawCatPaw(cr, 60, 90, -1); });
+    l.add(c + "paw_right.png", 60, 90, [](cairo_t* cr) { drawCatPaw(cr, 60, 90, 1); });
+    l.add(c + "tail.png", 60, 170, [](cairo_t* cr) { drawCatTail(cr, 60, 170); });
+}
+
 // Shared bits the layouts need that no screen names on its own.
 void commonPictures(List& l) {
     const std::string c = "ui/images/common/";
@@ -343,6 +367,7 @@ std::vector<Picture> catalogue() {
     scenePictures(l);
     screenPictures(l);
     commonPictures(l);
+    armaturePictures(l);
     return std::move(l.items);
 }
 

@@ -10,17 +10,6 @@ namespace artgen {
 
 namespace {
 
-// Runs `draw` in a unit design space of dw x dh fitted (centred) into w x h.
-template <typename F>
-void fitted(cairo_t* cr, double w, double h, double dw, double dh, F draw) {
-    double k = std::min(w / dw, h / dh);
-    cairo_save(cr);
-    cairo_translate(cr, (w - dw * k) / 2, (h - dh * k) / 2);
-    cairo_scale(cr, k, k);
-    draw(cr);
-    cairo_restore(cr);
-}
-
 void fuseAndSpark(cairo_t* cr, double x0, double y0, double x1, double y1, double s) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, x0, y0);
@@ -119,121 +108,6 @@ void drawMark(cairo_t* cr, double w, double h, bool good) {
         softShadow(c, disc, 1, 2.5, 2, 0.35);
         glossyFill(c, disc, good ? palette::goGreen : palette::stopRed, {4, 3, 52, 52}, GlossStyle{2, 0.6, false, 0.3});
         drawGlyph(c, good ? Glyph::Check : Glyph::Close, 30, 29, 34);
-    });
-}
-
-void drawCat(cairo_t* cr, double w, double h, Mood mood) {
-    fitted(cr, w, h, 200, 180, [&](cairo_t* c) {
-        const Rgb fur = hex(0xFFA94D), inner = hex(0xFFB7C5), ink = hex(0x4A2410);
-        PathFn head = [](cairo_t* cc) {
-            cairo_save(cc);
-            cairo_translate(cc, 100, 104);
-            cairo_scale(cc, 82, 66);
-            circle(cc, 0, 0, 1);
-            cairo_restore(cc);
-        };
-        for (int side = -1; side <= 1; side += 2) {
-            PathFn ear = [=](cairo_t* cc) {
-                roundedPolygon(cc, {{100 + side * 30.0, 52}, {100 + side * 70.0, 14}, {100 + side * 78.0, 80}}, 10);
-            };
-            glossyFill(c, ear, fur, {100 + std::min(side * 30.0, side * 78.0), 14, 48, 66}, GlossStyle{3, 0.2, false, 0.3});
-            roundedPolygon(c, {{100 + side * 42.0, 54}, {100 + side * 66.0, 30}, {100 + side * 70.0, 70}}, 6);
-            setColor(c, inner);
-            cairo_fill(c);
-        }
-        softShadow(c, head, 0, 4, 4, 0.3);
-        glossyFill(c, head, fur, {18, 38, 164, 132}, GlossStyle{3.5, 0.5, false, 0.3}, [&](cairo_t* cc) {
-            // Tabby stripes on the forehead.
-            for (int i = -1; i <= 1; ++i) {
-                cairo_move_to(cc, 100 + i * 16, 40);
-                cairo_line_to(cc, 100 + i * 12, 62 - std::abs(i) * 6);
-            }
-            cairo_set_line_width(cc, 7);
-            cairo_set_line_cap(cc, CAIRO_LINE_CAP_ROUND);
-            setColor(cc, darker(fur, 0.18));
-            cairo_stroke(cc);
-            cairo_save(cc);
-            cairo_translate(cc, 100, 134);
-            cairo_scale(cc, 46, 30);
-            circle(cc, 0, 0, 1);
-            cairo_restore(cc);
-            setColor(cc, hex(0xFFF1DE));
-            cairo_fill(cc);
-        });
-        // Cheeks.
-        for (int side = -1; side <= 1; side += 2) {
-            circle(c, 100 + side * 52, 126, 13);
-            fillWith(c, radial(100 + side * 52, 126, 0, 13, {{0, hex(0xFF7FA0), 0.6}, {1, hex(0xFF7FA0), 0.0}}));
-        }
-        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-        setColor(c, ink);
-        for (int side = -1; side <= 1; side += 2) {
-            double ex = 100 + side * 34, ey = 100;
-            bool closed = mood == Mood::Happy || mood == Mood::Crying || mood == Mood::Content ||
-                          (mood == Mood::Wink && side == 1);
-            if (closed) {
-                cairo_new_path(c);
-                if (mood == Mood::Crying)
-                    cairo_arc(c, ex, ey - 4, 11, deg(20), deg(160));
-                else
-                    cairo_arc(c, ex, ey + 6, 12, deg(200), deg(340));
-                cairo_set_line_width(c, 5.5);
-                cairo_stroke(c);
-            } else {
-                cairo_save(c);
-                cairo_translate(c, ex, ey);
-                cairo_scale(c, 10, 13);
-                circle(c, 0, 0, 1);
-                cairo_restore(c);
-                cairo_fill(c);
-                circle(c, ex - 3, ey - 5, 3.5);
-                cairo_set_source_rgb(c, 1, 1, 1);
-                cairo_fill(c);
-                setColor(c, ink);
-            }
-            if (mood == Mood::Sad || mood == Mood::Crying) {
-                // Brows raised at the inner ends: worried, not cross.
-                cairo_move_to(c, ex - side * 12, ey - 30);
-                cairo_line_to(c, ex + side * 10, ey - 22);
-                cairo_set_line_width(c, 4);
-                cairo_stroke(c);
-            }
-        }
-        // Nose and mouth.
-        roundedPolygon(c, {{92, 118}, {108, 118}, {100, 127}}, 3);
-        setColor(c, hex(0xE8557A));
-        cairo_fill(c);
-        setColor(c, ink);
-        cairo_set_line_width(c, 3.5);
-        if (mood == Mood::Sad || mood == Mood::Crying) {
-            cairo_arc(c, 100, 146, 11, deg(200), deg(340));
-        } else {
-            cairo_arc(c, 91, 128, 9, deg(20), deg(160));
-            cairo_new_sub_path(c);
-            cairo_arc(c, 109, 128, 9, deg(20), deg(160));
-        }
-        cairo_stroke(c);
-        // Whiskers.
-        cairo_set_line_width(c, 2.5);
-        setColor(c, ink, 0.7);
-        for (int side = -1; side <= 1; side += 2)
-            for (int k = -1; k <= 1; ++k) {
-                cairo_move_to(c, 100 + side * 40, 126 + k * 7);
-                cairo_line_to(c, 100 + side * 86, 118 + k * 12);
-            }
-        cairo_stroke(c);
-        if (mood == Mood::Crying) {
-            for (int side = -1; side <= 1; side += 2) {
-                PathFn tear = [=](cairo_t* cc) {
-                    cairo_move_to(cc, 100 + side * 40, 104);
-                    cairo_curve_to(cc, 100 + side * 52, 122, 100 + side * 50, 136, 100 + side * 42, 136);
-                    cairo_curve_to(cc, 100 + side * 34, 136, 100 + side * 32, 122, 100 + side * 40, 104);
-                    cairo_close_path(cc);
-                };
-                glossyFill(c, tear, hex(0x7CCBFF), {100.0 + side * 42 - 10, 104, 20, 32}, GlossStyle{1.5, 0.8, false, 0.2});
-            }
-        }
-        if (mood == Mood::Wink) sparkleStar(c, 176, 40, 14, 1);
     });
 }
 

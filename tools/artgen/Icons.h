@@ -1,6 +1,6 @@
 #pragma once
-// Item pictures shown on screens: gems, hearts, stars, the cat mascot, the
-// props, the prize wheel and friends. Each draws into the box it is given.
+// Item pictures shown on screens: gems, hearts, stars, the pointing hand,
+// the props, the prize wheel and friends. Each draws into the box it is given.
 #include "Paint.h"
 
 namespace artgen {
@@ -11,8 +11,6 @@ void drawHeart(cairo_t* cr, double w, double h, Rgb color);
 void drawStar(cairo_t* cr, double w, double h, bool lit);
 void drawMark(cairo_t* cr, double w, double h, bool good);    // tick or cross badge
 
-enum class Mood { Happy, Sad, Crying, Content, Wink };
-void drawCat(cairo_t* cr, double w, double h, Mood mood);
 void drawHand(cairo_t* cr, double w, double h);
 
 // Props, in an icon of w x h.

@@ -88,6 +88,29 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_close_path(cr);
 }
 
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    circle(cr, 0, 0, 1);
+    cairo_restore(cr);
+}
+
+void bumpyOval(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double depth, double egg) {
+    cairo_new_sub_path(cr);
+    const int steps = 180;
+    for (int i = 0; i <= steps; ++i) {
+        double t = 2 * kPi * i / steps;
+        double r = (1 + depth * std::cos(bumps * t)) * (1 - egg * std::sin(t));
+        double x = cx + rx * r * std::cos(t), y = cy + ry * r * std::sin(t);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
 static void addStops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops)
         cairo_pattern_add_color_stop_rgba(p, s.at, s.color.r, s.color.g, s.color.b, s.alpha);
@@ -226,13 +249,14 @@ void highlight(cairo_t* cr, const PathFn& clip, const Box& b, double strength, b
     fillWith(cr, linear(0, b.y + 0.08 * b.h, 0, b.y + 0.46 * b.h,
                         {{0, {1, 1, 1}, strength}, {1, {1, 1, 1}, 0.0}}));
     cairo_restore(cr);
-    if (sparkle) {
-        cairo_save(cr);
-        circle(cr, b.x + 0.26 * b.w, b.y + 0.25 * b.h, 0.05 * b.w);
-        fillWith(cr, radial(b.x + 0.26 * b.w, b.y + 0.25 * b.h, 0, 0.05 * b.w,
-                            {{0, {1, 1, 1}, 0.95}, {1, {1, 1, 1}, 0.0}}));
-        cairo_restore(cr);
-    }
+    if (sparkle) sparkleDot(cr, b.x + 0.26 * b.w, b.y + 0.25 * b.h, 0.05 * b.w);
+}
+
+void sparkleDot(cairo_t* cr, double cx, double cy, double r) {
+    cairo_save(cr);
+    circle(cr, cx, cy, r);
+    fillWith(cr, radial(cx, cy, 0, r, {{0, {1, 1, 1}, 0.95}, {1, {1, 1, 1}, 0.0}}));
+    cairo_restore(cr);
 }
 
 void glossyFill(cairo_t* cr, const PathFn& path, Rgb base, const Box& b, const GlossStyle& style,
@@ -280,6 +304,73 @@ void sparkleStar(cairo_t* cr, double cx, double cy, double r, double alpha) {
     cairo_set_source_rgba(cr, 1, 1, 1, alpha);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+static Pt cubic(Pt a, Pt b, Pt c, Pt d, double t) {
+    double u = 1 - t;
+    return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+            u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+}
+
+Tube tubeAlong(const std::vector<Pt>& ctrl, double w0, double w1) {
+    Tube t;
+    const int perSegment = 32;
+    const size_t segments = (ctrl.size() - 1) / 3;
+    for (size_t s = 0; s < segments; ++s)
+        for (int i = s == 0 ? 0 : 1; i <= perSegment; ++i)
+            t.centre.push_back(cubic(ctrl[3 * s], ctrl[3 * s + 1], ctrl[3 * s + 2], ctrl[3 * s + 3], double(i) / perSegment));
+    const size_t n = t.centre.size();
+    for (size_t i = 0; i < n; ++i) {
+        Pt a = t.centre[i == 0 ? 0 : i - 1], b = t.centre[i + 1 < n ? i + 1 : n - 1];
+        double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        t.normal.push_back({-dy / len, dx / len});
+        t.width.push_back(w0 + (w1 - w0) * double(i) / double(n - 1));
+    }
+    return t;
+}
+
+void tubePath(cairo_t* cr, const Tube& t, bool roundStart) {
+    const size_t n = t.centre.size();
+    // A half circle from one side to the other around `c`, bulging along `out`.
+    auto cap = [&](Pt c, Pt from, Pt out, double w) {
+        for (int k = 1; k < 12; ++k) {
+            double a = kPi * k / 12;
+            cairo_line_to(cr, c.x + w * (from.x * std::cos(a) + out.x * std::sin(a)),
+                          c.y + w * (from.y * std::cos(a) + out.y * std::sin(a)));
+        }
+    };
+    cairo_new_sub_path(cr);
+    for (size_t i = 0; i < n; ++i)
+        cairo_line_to(cr, t.centre[i].x + t.normal[i].x * t.width[i], t.centre[i].y + t.normal[i].y * t.width[i]);
+    Pt nEnd = t.normal[n - 1];
+    cap(t.centre[n - 1], nEnd, {nEnd.y, -nEnd.x}, t.width[n - 1]);
+    for (size_t i = n; i-- > 0;)
+        cairo_line_to(cr, t.centre[i].x - t.normal[i].x * t.width[i], t.centre[i].y - t.normal[i].y * t.width[i]);
+    if (roundStart) {
+        Pt nStart = t.normal[0];
+        cap(t.centre[0], {-nStart.x, -nStart.y}, {-nStart.y, nStart.x}, t.width[0]);
+    }
+    cairo_close_path(cr);
+}
+
+void drupelets(cairo_t* cr, double cx, double cy, double extent, double bead, Rgb base) {
+    const double dx = 2 * bead * 0.98, dy = 2 * bead * 0.86;
+    const int rows = static_cast<int>(std::ceil(extent / dy)), cols = static_cast<int>(std::ceil(extent / dx)) + 1;
+    for (int row = -rows; row <= rows; ++row) {
+        for (int col = -cols; col <= cols; ++col) {
+            double x = cx + (col + (row % 2 ? 0.5 : 0)) * dx, y = cy + row * dy;
+            if (std::hypot(x - cx, y - cy) <= extent) drupelet(cr, x, y, bead, base);
+        }
+    }
+}
+
+void drupelet(cairo_t* cr, double x, double y, double bead, Rgb base) {
+    circle(cr, x, y, bead * 0.92);
+    fillWith(cr, radial(x - bead * 0.35, y - bead * 0.4, 0, x, y, bead,
+                        {{0, lighter(base, 0.35), 0.55}, {0.6, base, 0.0}, {1, darker(base, 0.4), 0.45}}));
+    circle(cr, x - bead * 0.32, y - bead * 0.36, bead * 0.22);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_fill(cr);
 }
 
 static void selectFont(cairo_t* cr, double size) {

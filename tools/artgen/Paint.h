@@ -4,6 +4,7 @@
 // in one place is what makes the whole set look lit the same way.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -46,6 +47,10 @@ std::vector<Pt> starPoints(double cx, double cy, double rOuter, double rInner, i
                            double rotationDeg);
 void heartPath(cairo_t* cr, double cx, double cy, double size);
 void circle(cairo_t* cr, double cx, double cy, double r);
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A berry's outline: an oval with `bumps` drupelet bumps of relative
+// `depth` around it; `egg` > 0 makes it fuller at the top.
+void bumpyOval(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double depth, double egg = 0);
 
 // Gradients: stops are (offset, colour, alpha).
 struct Stop {
@@ -87,7 +92,35 @@ void glossyFill(cairo_t* cr, const PathFn& path, Rgb base, const Box& bounds,
                 const GlossStyle& style = GlossStyle(),
                 const std::function<void(cairo_t*)>& details = nullptr);
 void highlight(cairo_t* cr, const PathFn& clip, const Box& bounds, double strength, bool sparkle);
+// The small soft white dot of a glint; `highlight` puts one in the box's top-left.
+void sparkleDot(cairo_t* cr, double cx, double cy, double r);
 void sparkleStar(cairo_t* cr, double cx, double cy, double r, double alpha);
+// A tube along a chain of cubic Bézier segments (`ctrl`: 1 + 3n points),
+// its half-width going from `w0` to `w1`: tails and limbs.
+struct Tube {
+    std::vector<Pt> centre, normal;
+    std::vector<double> width;
+};
+Tube tubeAlong(const std::vector<Pt>& ctrl, double w0, double w1);
+// The tube's outline, round at the far end and, when asked, at the start.
+void tubePath(cairo_t* cr, const Tube& t, bool roundStart = false);
+
+// The beads of a raspberry: a staggered grid of lit bumps of radius `bead`
+// within `extent` of (cx, cy). Callers clip it to the berry's outline.
+void drupelets(cairo_t* cr, double cx, double cy, double extent, double bead, Rgb base);
+// The light and shade of one bead, over a fill of `base`.
+void drupelet(cairo_t* cr, double x, double y, double bead, Rgb base);
+
+// Runs `draw` in a design space of dw x dh fitted (centred) into w x h.
+template <typename F>
+void fitted(cairo_t* cr, double w, double h, double dw, double dh, F draw) {
+    double k = std::min(w / dw, h / dh);
+    cairo_save(cr);
+    cairo_translate(cr, (w - dw * k) / 2, (h - dh * k) / 2);
+    cairo_scale(cr, k, k);
+    draw(cr);
+    cairo_restore(cr);
+}
 
 // Text in the game's bold rounded sans with a dark outline.
 struct TextStyle {

@@ -20,5 +20,11 @@ inline const Rgb stopRed = hex(0xE8454F);
 inline const Rgb otherBlue = hex(0x3C8CF0);
 inline const Rgb gemCyan = hex(0x35D0E8);
 inline const Rgb heartRed = hex(0xF0405A);
+inline const Rgb leaf = hex(0x3DAA4F);       // raspberry leaves and calyces
+
+// The mascot cat.
+inline const Rgb catFur = hex(0xFFA94D);
+inline const Rgb catEarInside = hex(0xFFB7C5);
+inline const Rgb catMuzzle = hex(0xFFF1DE);
 
 }  // namespace artgen::palette

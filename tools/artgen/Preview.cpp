@@ -1,5 +1,6 @@
 #include "Preview.h"
 
+#include "ArmaturePreview.h"
 #include "Canvas.h"
 #include "Scenery.h"
 
@@ -250,10 +251,9 @@ void menuPreview(Pictures& pics, const std::string& dir) {
     put("ui/images/main/bg.jpg", 400, 640);
     put("ui/images/main/logo1.png", 400, 300);
     put("ui/images/main/play.png", 400, 760);
-    put("ui/images/main/btn_bgmusic1.png", 140, 1150);
-    put("ui/images/main/btn_music3.png", 260, 1150);
-    put("ui/images/main/btn_rate1.png", 540, 1150);
-    put("ui/images/main/btn_More1.png", 660, 1150);
+    // The bottom row as the main menu lays it out: 150 apart, one tenth up.
+    const char* row[] = {"btn_bgmusic1", "btn_music3", "btn_rank1", "btn_rate1", "btn_More1"};
+    for (int i = 0; i < 5; ++i) put(std::string("ui/images/main/") + row[i] + ".png", 100 + 150 * i, 1152);
     // A popup over the play screen.
     put("ui/images/bg/bg3.jpg", 1200, 640);
     cairo_rectangle(cr, 800, 0, 800, 1280);
@@ -295,6 +295,7 @@ void writePreviews(const std::string& dir) {
     mapPreview(pics, dir);
     menuPreview(pics, dir);
     backdropPreview(pics, dir);
+    writeArmaturePreview(dir);
 }
 
 }  // namespace artgen

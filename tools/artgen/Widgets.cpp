@@ -3,6 +3,7 @@
 #include "Candies.h"
 #include "Palette.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -155,6 +156,36 @@ void glyphPath(cairo_t* cr, Glyph g, double cx, double cy, double s) {
                        s * 0.04);
         break;
     case Glyph::Heart: heartPath(cr, cx, cy, s * 0.9); break;
+    case Glyph::Trophy: {
+        // Cup, stem and foot in one outline, drawn clockwise.
+        auto at = [&](double x, double y) { return Pt{cx + x * s, cy + y * s}; };
+        cairo_new_sub_path(cr);
+        Pt p = at(-0.3, -0.42);
+        cairo_move_to(cr, p.x, p.y);
+        for (Pt q : {at(0.3, -0.42), at(0.28, -0.16)}) cairo_line_to(cr, q.x, q.y);
+        Pt c1 = at(0.26, 0.06), c2 = at(0.16, 0.14), e = at(0.07, 0.16);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y);
+        for (Pt q : {at(0.07, 0.26), at(0.22, 0.3), at(0.22, 0.42), at(-0.22, 0.42), at(-0.22, 0.3), at(-0.07, 0.26),
+                     at(-0.07, 0.16)})
+            cairo_line_to(cr, q.x, q.y);
+        c1 = at(-0.16, 0.14), c2 = at(-0.26, 0.06), e = at(-0.28, -0.16);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, e.x, e.y);
+        cairo_close_path(cr);
+        // Handles: half rings, also clockwise, so the winding fill joins them to the cup.
+        for (int side = -1; side <= 1; side += 2) {
+            double hx = cx + side * s * 0.27, hy = cy - s * 0.26, ro = s * 0.17, ri = s * 0.09;
+            double a0 = side > 0 ? deg(-90) : deg(90), a1 = a0 + kPi;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, hx, hy, ro, a0, a1);
+            cairo_arc_negative(cr, hx, hy, ri, a1, a0);
+            cairo_close_path(cr);
+        }
+        // A star cut out of the cup: drawn anticlockwise, it cancels the fill.
+        std::vector<Pt> star = starPoints(cx, cy - s * 0.15, s * 0.13, s * 0.06, 5, 0);
+        std::reverse(star.begin(), star.end());
+        roundedPolygon(cr, star, s * 0.015);
+        break;
+    }
     }
 }
 

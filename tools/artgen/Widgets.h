@@ -9,7 +9,7 @@ namespace artgen {
 
 enum class Glyph {
     None, Music, Sound, Settings, Lock, Plus, Pause, Play, Close, ArrowLeft, ArrowRight,
-    Star, More, Exit, Friends, Share, Check, Retry, Gem, Heart
+    Star, More, Exit, Friends, Share, Check, Retry, Gem, Heart, Trophy
 };
 
 // White glyph of `size` centred on (cx, cy).
