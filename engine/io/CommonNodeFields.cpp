@@ -1,7 +1,6 @@
 #include "engine/io/CommonNodeFields.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/io/LayoutFields.h"
 #include "engine/scene/Node.h"
@@ -10,11 +9,12 @@ namespace engine {
 
 namespace {
 
-// "<key>Percent" of the parent's size plus "<key>"; false when neither is given.
-bool relativePair(const LayoutFields& fields, const std::string& key, const Size& parentSize, Vec2& out) {
+// `percentKey` of the parent's size plus `key`; false when neither is given.
+bool relativePair(const LayoutFields& fields, const char* key, const char* percentKey, const Size& parentSize,
+                  Vec2& out) {
   Vec2 fraction, absolute;
-  bool relative = fields.getVec2((key + "Percent").c_str(), fraction);
-  bool given = fields.getVec2(key.c_str(), absolute);
+  bool relative = fields.getVec2(percentKey, fraction);
+  bool given = fields.getVec2(key, absolute);
   if (!relative && !given) return false;
   out = relative ? Vec2(fraction.x * parentSize.width, fraction.y * parentSize.height) + absolute : absolute;
   return true;
@@ -24,9 +24,9 @@ bool relativePair(const LayoutFields& fields, const std::string& key, const Size
 
 void applyCommonNodeFields(Node* node, const LayoutFields& fields, const Size& parentSize) {
   Vec2 pair;
-  if (relativePair(fields, "size", parentSize, pair)) node->setContentSize(Size(pair.x, pair.y));
+  if (relativePair(fields, "size", "sizePercent", parentSize, pair)) node->setContentSize(Size(pair.x, pair.y));
   if (fields.getVec2("anchor", pair)) node->setAnchorPoint(pair);
-  if (relativePair(fields, "position", parentSize, pair)) node->setPosition(pair);
+  if (relativePair(fields, "position", "positionPercent", parentSize, pair)) node->setPosition(pair);
   if (fields.getScale("scale", pair)) node->setScale(pair.x, pair.y);
 
   float number = 0;

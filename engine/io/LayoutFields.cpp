@@ -24,7 +24,7 @@ LayoutFields::LayoutFields(const nlohmann::json& object, const std::string& file
     : object_(object), file_(file), path_(path) {}
 
 const nlohmann::json* LayoutFields::find(const char* key) const {
-  asked_.insert(key);
+  asked_.push_back(key);
   if (!object_.is_object()) return nullptr;
   auto it = object_.find(key);
   return it == object_.end() ? nullptr : &*it;
@@ -34,7 +34,8 @@ void LayoutFields::reportUnknownFields() const {
   if (!object_.is_object()) return;
   std::string unknown;
   for (auto it = object_.begin(); it != object_.end(); ++it)
-    if (!asked_.count(it.key())) unknown += (unknown.empty() ? "\"" : ", \"") + it.key() + "\"";
+    if (std::none_of(asked_.begin(), asked_.end(), [&](const char* key) { return it.key() == key; }))
+      unknown += (unknown.empty() ? "\"" : ", \"") + it.key() + "\"";
   if (!unknown.empty()) error("unknown field %s", unknown.c_str());
 }
 

@@ -4,9 +4,10 @@
 // field is absent; a field of the wrong type does the same after one error
 // line naming the file, the object's place in the document and the field.
 // Every field asked for counts as known; the rest are typos to report.
+// Keys are string literals (they are kept as pointers until the report).
 #include <nlohmann/json_fwd.hpp>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -50,7 +51,7 @@ class LayoutFields {
   const nlohmann::json& object_;
   std::string file_;
   std::string path_;
-  mutable std::set<std::string> asked_;
+  mutable std::vector<const char*> asked_;
 };
 
 }  // namespace engine
