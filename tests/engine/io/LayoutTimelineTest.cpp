@@ -161,6 +161,18 @@ TEST_F(LayoutTimeline, ANewTimelineStopsThePreviousAndRestoresWhatOnlyOthersAnim
   EXPECT_FLOAT_EQ(panel->getScale(), 0.5f);
 }
 
+TEST_F(LayoutTimeline, APopupRemovedByItsLastCallbackGoesCleanly) {
+  std::vector<std::string> completed;
+  manager->setCompletedCallback([&](const std::string& name) { completed.push_back(name); });
+  scene->addChild(root);
+  manager->runTimeline("disappear");
+  root = nullptr;  // the scene holds the last reference, and the callback drops it
+  frames(12);
+  EXPECT_EQ(owner->calls["actionFinishCallback"], 1);
+  EXPECT_EQ(completed, std::vector<std::string>{"disappear"});
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(LayoutTimeline, NextChainsATimelineAndItselfLoops) {
   int completions = 0;
   manager->setCompletedCallback([&](const std::string&) { ++completions; });
