@@ -41,14 +41,14 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({3, 7})
-      .moves(28)
+      .moves(32)
       .goal(GOAL_CAKE, 5);
 
   book.level(56, "Cakes on ice")
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
       .cakesFrom({2, 5, 8})
       .ice(1, rows(1, 2) & checker(0))
-      .moves(30)
+      .moves(34)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_ICE);
 
@@ -56,15 +56,15 @@ void bakersYard(Book& book) {
       .boxes(rect(0, 3, 0, 5))
       .cakesFrom({4, 5, 6})
       .bricks(2, mirrorFourWays(cell(3, 2)))
-      .moves(30)
+      .moves(32)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_BRICK);
 
   book.level(58, "Cake on the path")
       .boxes(cell(0, 2) | cell(0, 6))
       .cakesFrom({3, 7})
-      .floor(1, col(2) | col(4) | col(6))
-      .moves(32)
+      .floor(1, col(2) | col(6))
+      .moves(34)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_MAP_BG);
 
@@ -102,8 +102,8 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({2, 5, 8})
-      .moves(34)
-      .goal(GOAL_CAKE, 7);
+      .moves(36)
+      .goal(GOAL_CAKE, 6);
 
   book.level(61, "Sweet delivery")
       .boxes(cell(0, 4))
@@ -187,7 +187,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(28)
+      .moves(32)
       .goal(GOAL_BUBBLE, 8)
       .goal(GOAL_BRICK);
 
@@ -247,7 +247,7 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 4))
       .cakesFrom({5})
       .bubblesFrom({2, 8})
-      .moves(30)
+      .moves(32)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 6);
 
@@ -256,7 +256,7 @@ void bakersYard(Book& book) {
       .cakesFrom({3, 7})
       .floor(1, rows(0, 1))
       .ice(1, row(6) & checker(0))
-      .moves(34)
+      .moves(38)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -273,7 +273,7 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 0) | cell(0, 8))
       .cakesFrom({1, 9})
       .jam(cell(4, 4))
-      .moves(32)
+      .moves(34)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_JAM, 30);
 
@@ -304,7 +304,7 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 4))
       .cakesFrom({5})
       .ice(1, ring(2) - col(4))
-      .moves(32)
+      .moves(36)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_ICE);
 
@@ -368,7 +368,7 @@ void bakersYard(Book& book) {
       .colours({1, 2, 3, 4, 5, 6})
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
-      .moves(32)
+      .moves(34)
       .goal(GOAL_CAKE, 3);
 
   book.level(79, "Crowded counter")
@@ -393,8 +393,8 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(30)
-      .goal(GOAL_BUBBLE, 10);
+      .moves(32)
+      .goal(GOAL_BUBBLE, 8);
 
   book.level(81, "Sticky six")
       .colours({1, 2, 3, 4, 5, 6})
@@ -432,7 +432,7 @@ void bakersYard(Book& book) {
       .bubblesFrom({4, 5, 6})
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2) | rect(3, 5, 5, 5))
-      .moves(38)
+      .moves(40)
       .goal(GOAL_CAKE, 4)
       .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_JAM, 30)

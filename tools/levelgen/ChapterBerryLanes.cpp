@@ -87,7 +87,7 @@ void berryLanes(Book& book) {
   book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(25).goal(GOAL_JAM, 20);
 
   book.level(30, "Jam spread")
-      .jam(cell(0, 0) | cell(0, 8))
+      .jam(cell(0, 1) | cell(0, 7))
       .moves(30)
       .colours({1, 2, 3, 5, 6})
       .goal(GOAL_JAM, 32);
@@ -264,7 +264,7 @@ void berryLanes(Book& book) {
         .shape(board)
         .floor(1, centre(3))
         .ice(1, (rows(3, 4) & (col(0) | col(8))) | (row(0) & board))
-        .moves(30)
+        .moves(32)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_ICE);
   }

@@ -183,7 +183,7 @@ void orchardGate(Book& book) {
     const Cells board = hourglass(2);
     book.level(15, "Deep freeze")
         .shape(board)
-        .ice(2, row(0))
+        .ice(1, row(0))
         .ice(3, cell(4, 4))
         .moves(30)
         .goal(GOAL_ICE);

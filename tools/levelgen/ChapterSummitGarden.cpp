@@ -53,7 +53,7 @@ void summitGarden(Book& book) {
   book.level(119, "Side gardens")
       .shape(full() - col(4))
       .floor(1, rows(0, 3) - col(4))
-      .moves(30)
+      .moves(32)
       .goal(GOAL_MAP_BG);
 
   book.level(120, "Harvest terrace")
@@ -65,13 +65,13 @@ void summitGarden(Book& book) {
       .goal(collect(kGreen), 14)
       .goal(collect(kBlue), 14);
 
-  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 0)).moves(32).goal(GOAL_JAM, 36);
+  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 4)).moves(32).goal(GOAL_JAM, 34);
 
   book.level(122, "Cold stair")
       .shape(terraces())
       .ice(2, shifted(cell(2, 0) | cell(3, 1) | cell(4, 2) | cell(5, 3) | cell(6, 4) | cell(7, 5), -1, 0))
       .bricks(2, cell(0, 6) | cell(0, 8) | cell(1, 7) | cell(2, 6) | cell(2, 8))
-      .moves(34)
+      .moves(36)
       .goal(GOAL_ICE)
       .goal(GOAL_BRICK);
 
@@ -79,15 +79,15 @@ void summitGarden(Book& book) {
       .shape(terraces())
       .boxes(cell(0, 6) | cell(0, 8))
       .cakesFrom({7, 9})
-      .moves(32)
-      .goal(GOAL_CAKE, 5);
+      .moves(34)
+      .goal(GOAL_CAKE, 4);
 
   book.level(124, "Bubble terrace")
       .colours(kSixColours)
       .shape(terraces())
       .bubblesFrom({7, 8, 9})
       .moves(32)
-      .goal(GOAL_BUBBLE, 10);
+      .goal(GOAL_BUBBLE, 8);
 
   book.level(125, "Terrace top")
       .floor(1, rows(0, 1))
@@ -105,7 +105,7 @@ void summitGarden(Book& book) {
       .shape(full() - rect(2, 3, 6, 5))
       .fallThrough()
       .bubblesFrom({4, 5, 6})
-      .moves(30)
+      .moves(32)
       .goal(GOAL_BUBBLE, 8)
       .goal(collect(kPurple), 20);
 
@@ -188,7 +188,7 @@ void summitGarden(Book& book) {
   book.level(134, "Trellis")
       .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(0) | col(3) | col(4) | col(7)))
       .ice(1, (row(3) | row(5)) & checker(0))
-      .moves(36)
+      .moves(38)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
@@ -253,7 +253,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(32)
-      .goal(GOAL_COMBO_LIGHTNING, 3);
+      .goal(GOAL_COMBO_LIGHTNING, 2);
 
   book.level(141, "Hill harvest")
       .colours(kSixColours)
@@ -306,8 +306,8 @@ void summitGarden(Book& book) {
 
   book.level(145, "Hill fair")
       .colours(kSixColours)
-      .moves(36)
-      .goal(GOAL_LIGHTNING, 6)
+      .moves(38)
+      .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_BOMB, 3)
       .goal(GOAL_COLOR, 1);
 
@@ -330,7 +330,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(34)
+      .moves(36)
       .goal(GOAL_COMBO_LIGHTNING, 2)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COLOR, 2);
@@ -341,7 +341,7 @@ void summitGarden(Book& book) {
       .jam(cell(0, 0))
       .bricks(1, row(4) & (cols(2, 3) | cols(5, 6)))
       .ice(1, row(6) & checker(0))
-      .moves(38)
+      .moves(40)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_BRICK)
       .goal(GOAL_ICE);
@@ -370,7 +370,7 @@ void summitGarden(Book& book) {
       .fallThrough()
       .bubblesFrom({1, 2, 8, 9})
       .floor(1, rows(0, 1) - col(4))
-      .moves(34)
+      .moves(36)
       .goal(GOAL_BUBBLE, 8)
       .goal(GOAL_MAP_BG);
 
@@ -389,16 +389,15 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(38)
-      .goal(GOAL_CAKE, 5)
+      .moves(40)
+      .goal(GOAL_CAKE, 4)
       .goal(GOAL_DESSERT);
 
   book.level(153, "Peak frost")
-      .colours(kSixColours)
       .ice(3, centre(3) & checker(0))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
-      .moves(38)
+      .moves(40)
       .goal(GOAL_ICE)
       .goal(GOAL_ZHUZI);
 
@@ -425,7 +424,7 @@ void summitGarden(Book& book) {
       })
       .bricks(3, cell(2, 3) | cell(2, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(0, 1, 3, 1) | rect(0, 6, 3, 6))
-      .moves(38)
+      .moves(40)
       .goal(GOAL_BARFIX, 3)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
@@ -463,7 +462,7 @@ void summitGarden(Book& book) {
   book.level(158, "The festival")
       .shape(octagon(2))
       .colours(kSixColours)
-      .floor(2, rows(0, 1) & octagon(2))
+      .floor(1, rows(0, 1) & octagon(2))
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
       .bubblesFrom({2, 8})
@@ -482,7 +481,7 @@ void summitGarden(Book& book) {
       .askForRating()
       .goal(GOAL_MAP_BG)
       .goal(GOAL_CAKE, 4)
-      .goal(GOAL_BUBBLE, 6)
+      .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_DESSERT);
 }
 

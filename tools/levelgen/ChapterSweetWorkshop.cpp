@@ -47,7 +47,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(0, 1))
-      .moves(30)
+      .moves(34)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_MAP_BG);
 
@@ -98,7 +98,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 2, 6))
-      .moves(30)
+      .moves(34)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ZHUZI);
 
@@ -130,7 +130,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(34)
+      .moves(36)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_JAM, 30);
 
@@ -148,7 +148,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(32)
+      .moves(36)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_CAKE, 3);
 
@@ -209,7 +209,7 @@ void sweetWorkshop(Book& book) {
 
   book.level(97, "Boom and bloom")
       .floor(2, corners(2))
-      .moves(32)
+      .moves(34)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_MAP_BG);
 
@@ -396,7 +396,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(0, 1) | row(4))
-      .moves(36)
+      .moves(38)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_LIGHTNING, 4)
       .goal(GOAL_MAP_BG);
@@ -428,7 +428,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3) | rect(3, 4, 5, 4))
-      .moves(36)
+      .moves(38)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_ZHUZI);

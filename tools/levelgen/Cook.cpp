@@ -106,12 +106,14 @@ std::string joined(const std::vector<int>& numbers) {
   return text;
 }
 
-// Conservative first guesses per move, to be tuned by the bot: a win with
-// about a tenth of the moves left earns one star, a third left about three.
+// First guesses per move, from a greedy trial player on these levels: its
+// typical win, bonus included, scores about 3000 a move with five colours and
+// 2000 with six, which earns two stars here; harvests play every move and get
+// no bonus. The bot is to replace them with measured values per level.
 Stars defaultStars(const Recipe& recipe, int colourCount) {
   const bool six = colourCount >= 6;
-  if (!recipe.superStarTime) return six ? Stars{300, 480, 680} : Stars{400, 600, 850};
-  return six ? Stars{350, 700, 1050} : Stars{450, 850, 1250};
+  if (!recipe.superStarTime) return six ? Stars{700, 1100, 1600} : Stars{1200, 2000, 2800};
+  return six ? Stars{700, 1400, 2300} : Stars{1000, 2000, 3200};
 }
 
 void checkOnBoard(const Recipe& recipe, const LevelMap& map) {
