@@ -8,10 +8,11 @@
 namespace levelgen {
 
 void bakersYard(Book& book) {
-  // Cakes: one waits half way down column 4 above its box; when it is in,
-  // the next one enters at the top of the same column.
+  // Cakes: one waits half way down column 4 above the boxes; when it is in,
+  // the next one enters at the top of the same column. A cake can slide
+  // aside on its way down, so the boxes take the neighbouring columns too.
   book.level(54, "Cake walk")
-      .boxes(cell(0, 4))
+      .boxes(rect(0, 3, 0, 5))
       .pieces({
           ".........",
           ".........",
@@ -103,10 +104,10 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({2, 5, 8})
       .moves(36)
-      .goal(GOAL_CAKE, 6);
+      .goal(GOAL_CAKE, 5);
 
   book.level(61, "Sweet delivery")
-      .boxes(cell(0, 4))
+      .boxes(rect(0, 3, 0, 5))
       .cakesFrom({5})
       .pieces({
           ".........",
@@ -244,7 +245,7 @@ void bakersYard(Book& book) {
       .goal(GOAL_ZHUZI);
 
   book.level(69, "Floating cakes")
-      .boxes(cell(0, 4))
+      .boxes(rect(0, 3, 0, 5))
       .cakesFrom({5})
       .bubblesFrom({2, 8})
       .moves(32)
@@ -301,9 +302,9 @@ void bakersYard(Book& book) {
   book.level(74, "Hollow cake")
       .shape(full() - centre(3))
       .fallThrough()
-      .boxes(cell(0, 4))
+      .boxes(rect(0, 3, 0, 5))
       .cakesFrom({5})
-      .ice(1, ring(2) - col(4))
+      .ice(1, (ring(2) - col(4)) & checker(0))
       .moves(36)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_ICE);
@@ -368,7 +369,7 @@ void bakersYard(Book& book) {
       .colours({1, 2, 3, 4, 5, 6})
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
-      .moves(34)
+      .moves(36)
       .goal(GOAL_CAKE, 3);
 
   book.level(79, "Crowded counter")

@@ -77,10 +77,10 @@ void summitGarden(Book& book) {
 
   book.level(123, "Cake terrace")
       .shape(terraces())
-      .boxes(cell(0, 6) | cell(0, 8))
+      .boxes(rect(0, 6, 0, 8))
       .cakesFrom({7, 9})
       .moves(34)
-      .goal(GOAL_CAKE, 4);
+      .goal(GOAL_CAKE, 3);
 
   book.level(124, "Bubble terrace")
       .colours(kSixColours)
@@ -302,10 +302,9 @@ void summitGarden(Book& book) {
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
       .moves(34)
-      .goal(GOAL_CAKE, 4);
+      .goal(GOAL_CAKE, 3);
 
   book.level(145, "Hill fair")
-      .colours(kSixColours)
       .moves(38)
       .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_BOMB, 3)
@@ -342,7 +341,7 @@ void summitGarden(Book& book) {
       .bricks(1, row(4) & (cols(2, 3) | cols(5, 6)))
       .ice(1, row(6) & checker(0))
       .moves(40)
-      .goal(GOAL_JAM, 35)
+      .goal(GOAL_JAM, 30)
       .goal(GOAL_BRICK)
       .goal(GOAL_ICE);
 
@@ -390,7 +389,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(40)
-      .goal(GOAL_CAKE, 4)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_DESSERT);
 
   book.level(153, "Peak frost")
@@ -425,7 +424,7 @@ void summitGarden(Book& book) {
       .bricks(3, cell(2, 3) | cell(2, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(0, 1, 3, 1) | rect(0, 6, 3, 6))
       .moves(40)
-      .goal(GOAL_BARFIX, 3)
+      .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
 
@@ -480,7 +479,7 @@ void summitGarden(Book& book) {
       .moves(40)
       .askForRating()
       .goal(GOAL_MAP_BG)
-      .goal(GOAL_CAKE, 4)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_DESSERT);
 }

@@ -98,7 +98,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 2, 6))
-      .moves(34)
+      .moves(36)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ZHUZI);
 
@@ -130,12 +130,12 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(36)
+      .moves(38)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_JAM, 30);
 
   mergeLevel(book.level(92, "Spare parts"))
-      .boxes(cell(0, 4))
+      .boxes(rect(0, 3, 0, 5))
       .cakesFrom({5})
       .pieces({
           ".........",
@@ -150,7 +150,7 @@ void sweetWorkshop(Book& book) {
       })
       .moves(36)
       .goal(GOAL_BARFIX, 2)
-      .goal(GOAL_CAKE, 3);
+      .goal(GOAL_CAKE, 2);
 
   // Special-candy goals: each line special that fires counts. Two wait on
   // the board to show the way.
