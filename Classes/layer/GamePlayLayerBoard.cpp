@@ -77,9 +77,12 @@ void GamePlayLayer::createBorder() {
   mapLayer = BorderLayer::createMap(layer);
   boardNode->addChild(mapLayer, Z_MAP);
   borderLayer = BorderLayer::createBorder(layer);
+  // Scaled about its centre like the board, so that the outline stays on
+  // the board at any fit factor (its unscaled lower-left corner is the
+  // board's).
+  borderLayer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   borderLayer->setScale(getScaleWH());
-  const engine::Size& board = boardNode->getContentSize();
-  borderLayer->setPosition(boardNode->getPosition() - engine::Vec2(0.5f * board.width, 0.5f * board.height));
+  borderLayer->setPosition(boardNode->getPosition());
   mapParent()->addChild(borderLayer, Z_OUTLINE);
 
   maxRow = mapLayer->getMaxRow();

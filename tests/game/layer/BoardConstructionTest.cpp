@@ -97,6 +97,22 @@ TEST_F(BoardConstructionTest, UsedCellsAreCentredWhereTheFullSquareWas) {
   EXPECT_EQ(start(spec)->boardNode->getPosition(), centre);
 }
 
+TEST_F(BoardConstructionTest, TheOutlineCoversTheBoardAtAnyFitFactor) {
+  auto view = engine::View::create("board");
+  view->setFrameSize(720, 1280);  // a fit factor of 0.9
+  view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::SHOW_ALL);
+  engine::Director::getInstance()->setView(view);
+  LevelSpec spec;
+  spec.candy = quietBoard();
+  auto* play = start(spec);
+  auto corner = [](engine::Node* node, float x, float y) { return node->convertToWorldSpace({x, y}); };
+  for (auto [x, y] : {std::pair<float, float>{0, 0}, {756, 756}}) {
+    engine::Vec2 board = corner(play->boardNode, x, y), outline = corner(play->borderLayer, x, y);
+    EXPECT_NEAR(board.x, outline.x, 0.01);
+    EXPECT_NEAR(board.y, outline.y, 0.01);
+  }
+}
+
 TEST_F(BoardConstructionTest, AMissingOrBrokenMapIsOneErrorLineAndAnEmptyBoard) {
   LogCapture log;
   dir.write("data/MissionData.plist", catalogue(LevelSpec()));
