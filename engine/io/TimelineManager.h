@@ -10,6 +10,8 @@
 //
 // The manager does not keep the root alive (the root usually keeps the
 // manager as its user object): keep a manager no longer than its root.
+// A running timeline keeps both alive, so its callbacks and the completed
+// callback may remove the root or start another timeline.
 #include <functional>
 #include <string>
 #include <vector>

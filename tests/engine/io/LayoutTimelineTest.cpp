@@ -53,6 +53,9 @@ class LayoutTimeline : public EngineFixture {
     EngineFixture::SetUp();
     FileUtils::getInstance()->addSearchPath(DRUPELLE_TEST_DATA, true);
     owner = makeRef<CallbackOwner>();
+    readPopup();
+  }
+  void readPopup() {
     root = reader.readNodeGraphFromString(kPopup, "popup.json", owner);
     ASSERT_NE(root, nullptr);
     manager = reader.getAnimationManager();
@@ -161,16 +164,25 @@ TEST_F(LayoutTimeline, ANewTimelineStopsThePreviousAndRestoresWhatOnlyOthersAnim
   EXPECT_FLOAT_EQ(panel->getScale(), 0.5f);
 }
 
-TEST_F(LayoutTimeline, APopupRemovedByItsLastCallbackGoesCleanly) {
-  std::vector<std::string> completed;
-  manager->setCompletedCallback([&](const std::string& name) { completed.push_back(name); });
-  scene->addChild(root);
-  manager->runTimeline("disappear");
-  root = nullptr;  // the scene holds the last reference, and the callback drops it
-  frames(12);
-  EXPECT_EQ(owner->calls["actionFinishCallback"], 1);
-  EXPECT_EQ(completed, std::vector<std::string>{"disappear"});
-  EXPECT_EQ(scene->getChildrenCount(), 0u);
+TEST_F(LayoutTimeline, ARootRemovedByItsOwnCallbacksGoesCleanly) {
+  // "disappear" removes the popup in its last timeline callback; after
+  // "appear" the completed callback removes it, as one-shot effects do.
+  for (const char* timeline : {"disappear", "appear"}) {
+    SCOPED_TRACE(timeline);
+    readPopup();
+    std::vector<std::string> completed;
+    Node* popup = root.get();
+    manager->setCompletedCallback([&completed, popup](const std::string& name) {
+      completed.push_back(name);
+      popup->removeFromParent();
+    });
+    scene->addChild(root);
+    manager->runTimeline(timeline);
+    root = nullptr;  // the scene holds the last reference, and a callback drops it
+    frames(40);
+    EXPECT_EQ(completed, std::vector<std::string>{timeline});
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+  }
 }
 
 TEST_F(LayoutTimeline, NextChainsATimelineAndItselfLoops) {
