@@ -18,6 +18,20 @@ engine::RefPtr<engine::Node> read(const std::string& file, engine::Ref* owner, e
   return node;
 }
 
+engine::RefPtr<engine::Node> holdForScreen(engine::RefPtr<engine::Node> root, const std::string& file) {
+  if (!root || dynamic_cast<PopupTag*>(root.get())) return root;
+  engine::RefPtr<engine::Node> holder = LayoutPopup::create(file);
+  if (!holder) return nullptr;
+  holder->addChild(root);
+  holder->setUserObject(root->getUserObject());
+  return holder;
+}
+
+engine::Node* heldPopupOf(engine::Node* root) {
+  if (root && dynamic_cast<LayoutPopup*>(root->getParent())) return root->getParent();
+  return root;
+}
+
 bool scaleContentPanel(engine::Node* popup) {
   if (!popup) return false;
   engine::Node* panel = popup->findDescendant([](engine::Node* n) { return n->getTag() == kContentPanelTag; });

@@ -18,6 +18,12 @@ constexpr int kContentPanelTag = 661;
 // file yields nothing.
 engine::RefPtr<engine::Node> read(const std::string& file, engine::Ref* owner, engine::LoaderRegistry loaders);
 
+// The popup as its screen holds it: the root itself, or, for a layout
+// without a class of its own, a holder that automation lists by the file.
+engine::RefPtr<engine::Node> holdForScreen(engine::RefPtr<engine::Node> root, const std::string& file);
+// The held popup of a document root (the root itself, or its holder).
+engine::Node* heldPopupOf(engine::Node* root);
+
 // Scales the first descendant tagged 661 (depth-first); false when there
 // is none, and the popup stays as laid out.
 bool scaleContentPanel(engine::Node* popup);

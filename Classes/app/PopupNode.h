@@ -36,3 +36,22 @@ class PopupNode : public NodeKind, public PopupTag, public LayoutBound {
  private:
   bool closing_ = false;
 };
+
+namespace popup {
+
+// Runs the popup's "disappear"; a popup of a PopupNode class also turns
+// deaf to its own buttons while it closes.
+inline bool close(engine::Node* node) {
+  if (auto* own = dynamic_cast<PopupNode<engine::Node>*>(node)) return own->disappear();
+  if (auto* own = dynamic_cast<PopupNode<engine::Layer>*>(node)) return own->disappear();
+  return disappear(node);
+}
+
+// Whether a popup class runs its "disappear" now.
+inline bool isClosing(engine::Node* node) {
+  if (auto* own = dynamic_cast<PopupNode<engine::Node>*>(node)) return own->isClosing();
+  if (auto* own = dynamic_cast<PopupNode<engine::Layer>*>(node)) return own->isClosing();
+  return false;
+}
+
+}  // namespace popup

@@ -8,7 +8,6 @@
 #include "app/MusicDefine.h"
 #include "app/Popup.h"
 #include "app/PopupNode.h"
-#include "app/PopupTag.h"
 #include "app/SceneBase.h"
 #include "ccbnode/AddGemsNode.h"
 #include "ccbnode/BuyGemsBox.h"
@@ -23,38 +22,24 @@ namespace {
 const char* const kMapMusic = "music/game_background_snd_1.mp3";
 
 void playButtonSound() { MusicDefine::playEffect("music/btn.mp3"); }
-
-// A popup class also turns deaf to its own buttons while it closes.
-bool runDisappear(Node* popup) {
-  if (auto* own = dynamic_cast<PopupNode<Node>*>(popup)) return own->disappear();
-  if (auto* own = dynamic_cast<PopupNode<Layer>*>(popup)) return own->disappear();
-  return popup::disappear(popup);
-}
 }  // namespace
 
 RefPtr<Node> GameLevelLayer::openPopup(const std::string& file, int z, LoaderRegistry loaders) {
   RefPtr<Node> root = popup::read(file, this, std::move(loaders));
   if (!root) return nullptr;
-  RefPtr<Node> holder = root;
-  // Automation lists open popups by their tag; a layout without a class of
-  // its own gets a holder that carries it, and its timelines.
-  if (!dynamic_cast<PopupTag*>(root.get())) {
-    holder = LayoutPopup::create(file);
-    if (!holder) return nullptr;
-    holder->addChild(root);
-    holder->setUserObject(root->getUserObject());
-  }
+  RefPtr<Node> holder = popup::holdForScreen(root, file);
+  if (!holder) return nullptr;
   addChild(holder, z);
   return holder;
 }
 
 void GameLevelLayer::closePopup(Node* popup) {
-  if (popup && !runDisappear(popup)) forgetPopup(popup);
+  if (popup && !popup::close(popup)) forgetPopup(popup);
 }
 
 void GameLevelLayer::forgetPopup(Node* node) {
   if (!node) return;
-  Node* popup = dynamic_cast<LayoutPopup*>(node->getParent()) ? node->getParent() : node;
+  Node* popup = popup::heldPopupOf(node);
   RefPtr<Node> keep(popup);
   popup->removeFromParent();
   for (RefPtr<Node>* held :

@@ -1,39 +1,45 @@
 // The play screen's life: creation and the singleton, the layout binding,
-// the start of a level, and the pieces of display the board writes to.
+// what follows the layout's loading, and the start of a level.
 #include "layer/GamePlayLayer.h"
-
-#include <cstdio>
 
 #include "app/GameRandom.h"
 #include "app/HostBridge.h"
+#include "app/MusicDefine.h"
+#include "app/NumberedMember.h"
 #include "app/ScreenFit.h"
 #include "data/DataHandle.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/io/BindMember.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/View.h"
 #include "engine/scene/Director.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/layer/GamePlayLayer";
+constexpr const char* kHostGroup = "GamePlayLayer";
 GamePlayLayer* currentPlayLayer = nullptr;  // registered by the constructor, cleared by the destructor
-
-// "aim3" -> 3 when the name is `prefix` followed by one digit 1 - 4.
-int goalSlotOf(const std::string& name, const char* prefix) {
-  std::string head(prefix);
-  if (name.size() != head.size() + 1 || name.compare(0, head.size(), head) != 0) return 0;
-  int slot = name.back() - '0';
-  return slot >= 1 && slot <= 4 ? slot : 0;
-}
 
 }  // namespace
 
-GamePlayLayer::GamePlayLayer() { currentPlayLayer = this; }
+GamePlayLayer::GamePlayLayer() : GemShopScreen(GemShopScreen::Kind::PlayScreen) {
+  currentPlayLayer = this;
+  for (int tool = TOOL_HAMMER; tool <= TOOL_COLOR; ++tool) {
+    propItems[tool];
+    toolNumLabels[tool];
+    addItemSigns[tool];
+    propLocks[tool];
+  }
+  for (int star = 1; star <= 3; ++star) starSprites[star];
+}
 
 GamePlayLayer::~GamePlayLayer() {
-  // The touch listener goes with the node (Node removes its own listeners).
+  // The listeners go with the node (Node removes its own listeners).
   if (currentPlayLayer == this) currentPlayLayer = nullptr;
+  HostBridge::removeGroup(kHostGroup);
 }
 
 GamePlayLayer* GamePlayLayer::getInstance() { return currentPlayLayer; }
@@ -46,13 +52,18 @@ engine::RefPtr<GamePlayLayer> GamePlayLayer::create() {
 bool GamePlayLayer::init() {
   if (!engine::Layer::init()) return false;
   for (int slot = 1; slot <= 4; ++slot) goalInfos[slot] = GoalInfo();
+  auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+  keyListener = engine::EventListenerKeyboard::create();
+  keyListener->onKeyReleased = [this](int keyCode, engine::Event* e) { onKeyReleased(keyCode, e); };
+  dispatcher->addEventListenerWithSceneGraphPriority(keyListener, this);
   touchListener = engine::EventListenerTouchOneByOne::create();
   touchListener->setSwallowTouches(true);
   touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
   touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
   touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
   touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
+  dispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
+  HostBridge::addCallback(kHostGroup, "loginCallback", [this](const engine::Value& v) { loginCallback(v); });
   return true;
 }
 
@@ -73,7 +84,10 @@ bool GamePlayLayer::initGame(int level) {
   boardNode->setPosition(0.5f * area.width, 0.47f * area.height);
   parent->addChild(boardNode);
 
+  createStarBar();
+  initArmature();
   initGameMap();
+  initPropsItem();
   initLevelConfig();
   needAnimationCheck = true;
   scheduleUpdate();
@@ -100,11 +114,7 @@ void GamePlayLayer::chooseBackground() {
   if (picture && m_pBg) m_pBg->setTexture(picture);
 }
 
-void GamePlayLayer::startLevel() {
-  char level[32];
-  std::snprintf(level, sizeof level, "level-%d", levelId);
-  HostBridge::send("startLevel", engine::Value(engine::ValueMap{{"level", engine::Value(level)}}));
-}
+void GamePlayLayer::startLevel() { HostBridge::send("startLevel", levelMessageParams()); }
 
 void GamePlayLayer::initLevelConfig() {
   const LevelInfo& info = DataHandle::getInstance()->getLevelInfo(levelId);
@@ -118,39 +128,85 @@ void GamePlayLayer::initLevelConfig() {
     goal.goalSprite = aimSprites[slot].get();
     goal.countLabel = aimLabels[slot].get();
     goal.doneMark = aimDoneMarks[slot].get();
-    goal.goalType = info.taskType(slot);
-    goal.goalCount = info.taskCount(slot);
-    if (goal.countLabel) goal.countLabel->setString(std::to_string(goal.goalCount));
     if (goal.doneMark) goal.doneMark->setVisible(false);
-    bool used = goal.goalType != GOAL_NONE;
-    if (goal.goalSprite) goal.goalSprite->setVisible(used);
-    if (goal.countLabel) goal.countLabel->setVisible(used);
   }
+  placeGoalPictures(DataHandle::getInstance()->setGoalInfo(levelId, goalInfos));
 }
 
-// The HUD of the play screen (star bar, floating scores, cascade praise)
-// draws itself here; the board only reports what happened.
-void GamePlayLayer::updateStarBar() {}
-void GamePlayLayer::addScoreHint(Candy*, int) {}
-void GamePlayLayer::addPerformanceHint(int) {}
+engine::MenuCallback GamePlayLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
+  if (target != this) return {};
+  using Handler = void (GamePlayLayer::*)(engine::Ref*);
+  static const std::map<std::string, Handler> buttons = {
+      {"touchPauseBtn", &GamePlayLayer::touchPauseBtn},       {"touchPropsItem", &GamePlayLayer::touchPropsItem},
+      {"closeBuyMoveLayer", &GamePlayLayer::closeBuyMoveLayer}, {"touchQuitBtn", &GamePlayLayer::touchQuitBtn},
+      {"touchExitBtn", &GamePlayLayer::touchExitBtn},         {"touchResumeBtn", &GamePlayLayer::touchResumeBtn},
+      {"closeGemsNode", &GamePlayLayer::closeGemsNode},       {"touchBuyMoveBtn", &GamePlayLayer::touchBuyMoveBtn}};
+  auto it = buttons.find(name);
+  if (it == buttons.end()) return {};
+  Handler handler = it->second;
+  return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };
+}
 
-engine::MenuCallback GamePlayLayer::resolveMenuSelector(engine::Ref*, const std::string&) { return {}; }
-
-engine::TimelineCallback GamePlayLayer::resolveTimelineCallback(engine::Ref*, const std::string&) { return {}; }
+engine::TimelineCallback GamePlayLayer::resolveTimelineCallback(engine::Ref* target, const std::string& name) {
+  if (target != this) return {};
+  engine::log("resolveTimelineCallback %s", name.c_str());
+  using Handler = void (GamePlayLayer::*)(engine::Node*);
+  static const std::map<std::string, Handler> callbacks = {
+      {"actionFinishCallback", &GamePlayLayer::actionFinishCallback},
+      {"initCallback", &GamePlayLayer::initCallback},
+      {"addNoPossibleMoveHintCallback", &GamePlayLayer::addNoPossibleMoveHintCallback},
+      {"addLevelCompletedHintCallback", &GamePlayLayer::addLevelCompletedHintCallback},
+      {"addSuperStarTimeHintCallback", &GamePlayLayer::addSuperStarTimeHintCallback}};
+  auto it = callbacks.find(name);
+  if (it == callbacks.end()) return {};
+  Handler handler = it->second;
+  return [this, handler](engine::Node* node) { (this->*handler)(node); };
+}
 
 bool GamePlayLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   if (target != this) return false;
-  if (name == "m_pBg") return engine::bindMember(node, name, m_pBg, kSource);
-  if (name == "mMapParent") return engine::bindMember(node, name, mMapParent, kSource);
-  if (name == "mLevelLabel") return engine::bindMember(node, name, mLevelLabel, kSource);
-  if (name == "mMovesLabel") return engine::bindMember(node, name, mMovesLabel, kSource);
-  if (name == "mScoreLabel") return engine::bindMember(node, name, mScoreLabel, kSource);
-  if (int slot = goalSlotOf(name, "aim")) return engine::bindMember(node, name, aimSprites[slot], kSource);
-  if (int slot = goalSlotOf(name, "aimNum")) return engine::bindMember(node, name, aimLabels[slot], kSource);
-  if (int slot = goalSlotOf(name, "aimGou")) return engine::bindMember(node, name, aimDoneMarks[slot], kSource);
+  engine::log("assignMember %s", name.c_str());
+  using engine::bindMember;
+  if (name == "m_pBg") return bindMember(node, name, m_pBg, kSource);
+  if (name == "m_top") return bindMember(node, name, m_top, kSource);
+  if (name == "mCollectJar") return bindMember(node, name, mCollectJar, kSource);
+  if (name == "m_Pipe") return bindMember(node, name, m_Pipe, kSource);
+  if (name == "mInfoPanel") return bindMember(node, name, mInfoPanel, kSource);
+  if (name == "mStarBarParent") return bindMember(node, name, mStarBarParent, kSource);
+  if (name == "mMapParent") return bindMember(node, name, mMapParent, kSource);
+  if (name == "mArmatureParent") return bindMember(node, name, mArmatureParent, kSource);
+  if (name == "mLevelLabel") return bindMember(node, name, mLevelLabel, kSource);
+  if (name == "mMovesLabel") return bindMember(node, name, mMovesLabel, kSource);
+  if (name == "mScoreLabel") return bindMember(node, name, mScoreLabel, kSource);
+  if (int n = numberedMember(name, "aim", 4)) return bindMember(node, name, aimSprites[n], kSource);
+  if (int n = numberedMember(name, "aimNum", 4)) return bindMember(node, name, aimLabels[n], kSource);
+  if (int n = numberedMember(name, "aimGou", 4)) return bindMember(node, name, aimDoneMarks[n], kSource);
+  if (int n = numberedMember(name, "mStar", 3)) return bindMember(node, name, starSprites[n], kSource);
+  if (int n = numberedMember(name, "tool_num_", 5)) return bindMember(node, name, toolNumLabels[n], kSource);
+  if (int n = numberedMember(name, "m_pPropsItem", 5)) return bindMember(node, name, propItems[n], kSource);
+  if (int n = numberedMember(name, "m_pAddItem", 5)) return bindMember(node, name, addItemSigns[n], kSource);
+  if (int n = numberedMember(name, "m_pPropsLock", 5)) return bindMember(node, name, propLocks[n], kSource);
+  return false;
+}
+
+bool GamePlayLayer::assignCustomProperty(engine::Ref*, const std::string& name, const engine::Value&) {
+  engine::log("assignCustomProperty %s", name.c_str());
   return false;
 }
 
 void GamePlayLayer::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
+  engine::log("GamePlayLayer: layout loaded");
+  const float fitWH = getScaleWH();
+  if (m_top) m_top->setScale(fitWH);
+  engine::View* view = engine::Director::getInstance()->getView();
+  if (view && m_Pipe) {
+    const engine::Size frame = view->getFrameSize();
+    const float sx = frame.width / 800.0f, sy = frame.height / 1280.0f;
+    if (sx > sy) m_Pipe->setScale(sx / sy);
+    else if (sx == sy) m_Pipe->setScale(1.0f);
+  }
   initGame(DataHandle::getInstance()->getLevelInd());
+  engine::AudioEngine::getInstance()->stopBackgroundMusic();
+  MusicDefine::playBackgroundMusic("music/game_background_snd_3.mp3", true);
+  HostBridge::send("showAdmobAds");
 }

@@ -2,7 +2,9 @@
 // The play screen and owner of the board: the candy grid, the obstacle
 // lists, the board node and every turn flag. One class, its rules split by
 // concern over the GamePlayLayer*.cpp files:
-//   GamePlayLayer.cpp            lifecycle, layout binding, level start, display
+//   GamePlayLayer.cpp            lifecycle, layout binding, level start
+//   GamePlayLayerHud.cpp         goal slots, star bar, floating scores, praise, the figure, the board frame
+//   GamePlayLayerMenus.cpp       popups of the play screen, their buttons and the back key
 //   GamePlayLayerBoard.cpp       building a level's board from its map
 //   GamePlayLayerInput.cpp       touches, the bar test and the swap
 //   GamePlayLayerChain.cpp       finding lines and choosing the specials they leave
@@ -14,6 +16,9 @@
 //   GamePlayLayerCollect.cpp     goal pieces flying to their slots
 //   GamePlayLayerGravity.cpp     falling and refilling
 //   GamePlayLayerTurn.cpp        the per-frame turn loop, goals and score
+//   GamePlayLayerLevelEnd.cpp    out of moves, level completed and the result popup
+//   GamePlayLayerHints.cpp       the hint search, dead boards and the reshuffle
+//   GamePlayLayerSuperStar.cpp   the bonus phase after the goals
 //   GamePlayLayerProps.cpp       where props hook in
 // Rules code talks only to engine nodes, so it all runs headless.
 #include <array>
@@ -22,11 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GemShopScreen.h"
 #include "data/GoalInfo.h"
 #include "engine/io/LayoutBinding.h"
 #include "engine/io/LayoutLoader.h"
+#include "engine/io/LoaderRegistry.h"
 #include "engine/io/BuiltinLoaders.h"
 #include "engine/io/TileMap.h"
+#include "engine/nodes/ArmatureAnimation.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "node/BoardGeometry.h"
@@ -37,7 +45,10 @@
 #include "node/GridBg.h"
 
 namespace engine {
+class Armature;
 class Label;
+class MenuItem;
+class ProgressTimer;
 class Sprite;
 }  // namespace engine
 class GuidedMove;
@@ -45,7 +56,8 @@ class GuidedMove;
 class GamePlayLayer : public engine::Layer,
                       public engine::SelectorResolver,
                       public engine::MemberAssigner,
-                      public engine::LoadedListener {
+                      public engine::LoadedListener,
+                      public GemShopScreen {
  public:
   static engine::RefPtr<GamePlayLayer> create();
   // The play layer while a play screen exists, else null.
@@ -142,14 +154,67 @@ class GamePlayLayer : public engine::Layer,
   bool checkAccomplishGoals() const;
   int getOverGoals(int goalType) const;
 
-  // Display that the play screen's HUD fills in (GamePlayLayer.cpp).
+  // The end of a level (GamePlayLayerLevelEnd.cpp).
+  void openOutOfMoveLayer();
+  void buyMoveSuccess();
+  void addLevelCompletedHint();
+  void addLevelCompletedHintCallback(engine::Node* banner);
+  void levelResultCallback(int result);
+  void openLevelResultLayer(int result);
+  void finishLevel();
+  void failLevel();
+
+  // Hints, dead boards and the reshuffle (GamePlayLayerHints.cpp).
+  bool automaticallyTip(bool show);
+  void startTip(float);
+  void startTipTimer();
+  void stopTipTimer();
+  void addNoPossibleMoveHint();
+  void addNoPossibleMoveHintCallback(engine::Node* banner);
+  void refreshCandy();
+  std::vector<BoardPos> getValidCandyArray() const;
+
+  // The bonus phase (GamePlayLayerSuperStar.cpp).
+  void addSuperStarTimeHint();
+  void addSuperStarTimeHintCallback(engine::Node* banner);
+  bool playSuperStarTime();
+  void startSuperStarTime();
+  void playSuperStarTimeCallback();
+
+  // The head-up display (GamePlayLayerHud.cpp).
+  void initArmature();
+  void armatureFinishCallback(engine::Armature* armature, engine::MovementEventType type, const std::string& movement);
+  void initCallback(engine::Node* node);
   void updateStarBar();
+  void showStar(int k);
   void addScoreHint(Candy* candy, int points);
   void addPerformanceHint(int cascades);
+  void loginCallback(const engine::Value& value);
+  void onPageEnd() {}
+
+  // Popups, their buttons and the back key (GamePlayLayerMenus.cpp).
+  void touchPauseBtn(engine::Ref* sender);
+  void touchPropsItem(engine::Ref* sender);
+  void closeBuyMoveLayer(engine::Ref* sender);
+  void touchQuitBtn(engine::Ref* sender);
+  void touchExitBtn(engine::Ref* sender);
+  void touchResumeBtn(engine::Ref* sender);
+  void closeGemsNode(engine::Ref* sender);
+  void touchBuyMoveBtn(engine::Ref* sender);
+  void openPauseLayer();
+  void showExitLayer();
+  void addBuyGemsNode() override;
+  void purchaseGemsCallbck(bool success) override;
+  void addPurchaseResultNode(bool success);
+  void actionFinishCallback(engine::Node* node);
+  void onKeyReleased(int keyCode, engine::Event* event);
 
   // Props (GamePlayLayerProps.cpp).
   void reportToolUseInfo(const std::string& toolName);
   void playPropsAction(ToolType tool);
+  void touchTool(int tool);
+  void setToolShow(int tool);
+  void initPropsItem();
 
   // Automation: whether a swap is accepted now, and one cell's size in world
   // units (its centre is getMapBoxPosByRowCol).
@@ -160,6 +225,7 @@ class GamePlayLayer : public engine::Layer,
   engine::MenuCallback resolveMenuSelector(engine::Ref* target, const std::string& name) override;
   engine::TimelineCallback resolveTimelineCallback(engine::Ref* target, const std::string& name) override;
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
+  bool assignCustomProperty(engine::Ref* target, const std::string& name, const engine::Value& value) override;
   void onNodeLoaded(engine::Node* node, engine::LayoutReader* reader) override;
 
   // Board state, shared by every concern of the play screen.
@@ -214,6 +280,23 @@ class GamePlayLayer : public engine::Layer,
   GuidedMove* newComerHelp = nullptr;  // not owning: the tutorial clears it when it ends
   float flyDuration = 0;
   std::map<int, GoalInfo> goalInfos;  // slots 1 - 4
+  // Leaving the level (exit or a declined offer): the board stops for the
+  // half second before the result popup.
+  bool leavingLevel = false;
+  // The reshuffle found no two candies to swap: the dead board is not
+  // announced again until a move or a prop changes it.
+  bool reshuffleStuck = false;
+
+  // Head-up display and popups of the play screen.
+  engine::RefPtr<engine::ProgressTimer> starBar;
+  engine::RefPtr<engine::Armature> girlArmature;
+  engine::RefPtr<engine::Node> outOfMoveNode;
+  engine::RefPtr<engine::Node> exitNode;
+  engine::RefPtr<engine::Node> pauseNode;
+  engine::RefPtr<engine::Node> resultNode;
+  engine::RefPtr<engine::Node> buyPropsNode;
+  engine::RefPtr<engine::Node> buyGemsNode;
+  engine::RefPtr<engine::Node> purchaseNode;
 
   // Layout members the board uses.
   engine::RefPtr<engine::Sprite> m_pBg;
@@ -224,6 +307,17 @@ class GamePlayLayer : public engine::Layer,
   std::map<int, engine::RefPtr<engine::Sprite>> aimSprites;
   std::map<int, engine::RefPtr<engine::Label>> aimLabels;
   std::map<int, engine::RefPtr<engine::Sprite>> aimDoneMarks;
+  engine::RefPtr<engine::Node> m_top;
+  engine::RefPtr<engine::Node> mCollectJar;
+  engine::RefPtr<engine::Node> m_Pipe;
+  engine::RefPtr<engine::Sprite> mInfoPanel;
+  engine::RefPtr<engine::Node> mStarBarParent;
+  engine::RefPtr<engine::Node> mArmatureParent;
+  std::map<int, engine::RefPtr<engine::Sprite>> starSprites;       // "mStar1" - "mStar3"
+  std::map<int, engine::RefPtr<engine::MenuItem>> propItems;       // "m_pPropsItem1" - 5, by ToolType
+  std::map<int, engine::RefPtr<engine::Label>> toolNumLabels;      // "tool_num_1" - 5
+  std::map<int, engine::RefPtr<engine::Sprite>> addItemSigns;      // "m_pAddItem1" - 5
+  std::map<int, engine::RefPtr<engine::Sprite>> propLocks;         // "m_pPropsLock1" - 5
 
  protected:
   GamePlayLayer();
@@ -283,12 +377,33 @@ class GamePlayLayer : public engine::Layer,
   void endOfMove();
   bool fireDeferredSpecial();
   void decideMoveOutcome();
+  void decideBonusStep();
+
+  // Head-up display.
+  void createStarBar();
+  void placeGoalPictures(int goals);
+  engine::Vec2 boardCornerInParent() const;
+  // Reads a banner or praise layout, fits it and puts it in the middle of the screen.
+  engine::Node* addCentredBanner(const std::string& file);
+  void removeBoardFrame();
+
+  // Popups.
+  static constexpr int kPopupZ = 10;
+  // Reads a popup with this layer as owner, not yet added; null when the file yields nothing.
+  engine::RefPtr<engine::Node> readPopup(const std::string& file, engine::LoaderRegistry loaders);
+  // Runs the popup's "disappear"; one without it is removed at once.
+  void closePopup(engine::Node* popup);
+  // {"level": "level-N"}, as the level's host messages carry it.
+  engine::Value levelMessageParams() const;
+  // Leaves the level: the screen's "disappear", no frame, and the lost result after 0.5 s.
+  void leaveLevel(int result);
 
   Candy* candyAt(int index) const { return index >= 0 && index < int(candyGrid.size()) ? candyGrid[index] : nullptr; }
   void setCandyAt(int row, int col, Candy* candy) { candyGrid[size_t(cellIndex(row, col))] = candy; }
   const Element* barAt(int row, int col) const;
 
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
+  engine::RefPtr<engine::EventListenerKeyboard> keyListener;
 };
 
 using GamePlayLayerLoader = engine::LayoutLoader<GamePlayLayer, engine::LayerLoader>;

@@ -65,13 +65,15 @@ std::array<int, 81> GamePlayLayer::readLayer(const char* name) const {
 
 void GamePlayLayer::createBorder() {
   const engine::TileLayer* layer = tileMap->getLayer("color");
-  // Centre the used cells where the full 9 x 9 square was centred.
+  // Centre the used cells where the full 9 x 9 square was centred; the
+  // shift is in board units, so it scales with the board.
   const engine::Size tile = tileMap->getTileSize();
   const int left = emptyLines(*layer, true, true), right = emptyLines(*layer, true, false);
   const int top = emptyLines(*layer, false, true), bottom = emptyLines(*layer, false, false);
   if (left < layer->getWidth()) {
-    boardNode->setPosition(boardNode->getPosition() + engine::Vec2(float(right - left) * tile.width * 0.5f,
-                                                                   float(top - bottom) * tile.height * 0.5f));
+    const float scale = boardNode->getScale();
+    boardNode->setPosition(boardNode->getPosition() + engine::Vec2(float(right - left) * tile.width * 0.5f * scale,
+                                                                   float(top - bottom) * tile.height * 0.5f * scale));
   }
 
   mapLayer = BorderLayer::createMap(layer);

@@ -127,7 +127,7 @@ void GamePlayLayer::swapCandy() {
     isVerticalSwap = true;
     return;
   }
-  if (isScheduled("startTip")) unschedule("startTip");
+  stopTipTimer();
 
   const engine::Vec2 posA = a->getPosition(), posB = b->getPosition();
   const BoardPos cellA(a->getRow(), a->getCol()), cellB(b->getRow(), b->getCol());

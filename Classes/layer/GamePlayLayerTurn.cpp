@@ -3,15 +3,18 @@
 // that finds nothing ends the move. Also the goal slots and the score.
 #include <algorithm>
 
+#include "data/DataHandle.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "layer/GamePlayLayer.h"
 
 void GamePlayLayer::update(float) {
   if (needAnimationCheck) needAnimationCheck = checkIsAnimationing();
-  canTouch = !needAnimationCheck && !refreshing && !superStarHint && !superStarActive && !levelCompleted;
+  // No swap the loop below would not go on to play out.
+  canTouch = !needAnimationCheck && !refreshing && !superStarHint && !superStarActive && !levelCompleted &&
+             !leavingLevel && !resultOpen && !outOfMoveOpen;
   if (needAnimationCheck || outOfMoveOpen || levelCompleted || refreshing || resultOpen || superStarHint ||
-      superStarStep || propPlaying)
+      superStarStep || propPlaying || leavingLevel)
     return;
   if (needFill) {
     fillVacancies();
@@ -31,12 +34,19 @@ bool GamePlayLayer::checkIsAnimationing() const {
 
 void GamePlayLayer::endOfMove() {
   addPerformanceHint(comboCount);
+  if (comboCount > 0) reshuffleStuck = false;  // the board changed: a dead board is news again
   comboCount = 0;
   if (fireDeferredSpecial()) {
     canTouch = false;  // the special goes off in the next frame's pass
     return;
   }
+  if (superStarActive) {
+    decideBonusStep();
+    stopTipTimer();
+    return;
+  }
   decideMoveOutcome();
+  startTipTimer();
 }
 
 bool GamePlayLayer::fireDeferredSpecial() {
@@ -53,10 +63,35 @@ bool GamePlayLayer::fireDeferredSpecial() {
   return false;
 }
 
+void GamePlayLayer::decideBonusStep() {
+  if (superStarSkip) {
+    superStarSkip = false;  // what the last bonus step fired has just settled
+    return;
+  }
+  if (playSuperStarTime()) return;
+  if (stepCount < 1) superStarActive = false;
+  else startSuperStarTime();
+}
+
 void GamePlayLayer::decideMoveOutcome() {
-  // The settled board's verdict (bonus phase, level completed, out of moves,
-  // hint search) belongs to the play screen's turn endings; the board itself
-  // simply waits for the next swap.
+  const bool bonusLevel = DataHandle::getInstance()->getLevelInfo(levelId).isSuperStarTime == 1;
+  // A level without the bonus plays all its moves: its goals count only at the end.
+  if (bonusLevel || stepCount < 1) {
+    const bool goalsReached = checkAccomplishGoals();
+    if (goalsReached && stepCount > 0) {
+      addSuperStarTimeHint();
+      return;
+    }
+    if (goalsReached) {
+      addLevelCompletedHint();
+      return;
+    }
+    if (stepCount < 1) {
+      openOutOfMoveLayer();
+      return;
+    }
+  }
+  if (!reshuffleStuck && !automaticallyTip(false)) addNoPossibleMoveHint();
 }
 
 void GamePlayLayer::updateStep(int n) {

@@ -22,6 +22,9 @@ TEST_F(SettledBoardTest, ManySeededMovesOnTheStarterLevels) {
       setFixedRandomSeed(seed * 7919 + level);
       DataHandle::resetForTests();
       startLevel(level);
+      // The level must not end under the moves: goals out of reach, moves to spare.
+      layer->goalInfos[1].goalCount = 100000;
+      layer->updateStep(1000);
       ASSERT_TRUE(settle()) << "level " << level << " opens";
       expectSettled(trace(level, seed, 0));
       for (int move = 1; move <= 12; ++move) {

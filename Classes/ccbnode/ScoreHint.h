@@ -1,0 +1,25 @@
+#pragma once
+// The number that floats up where a candy scored ("ui/ccbanim/Score.ccbi"),
+// in the candy's own colour. The layout's timeline moves and removes it.
+#include "app/LayoutBound.h"
+#include "engine/io/BuiltinLoaders.h"
+#include "engine/io/LayoutLoader.h"
+#include "engine/nodes/Label.h"
+#include "node/BoardTypes.h"
+
+class ScoreHint : public engine::Node, public LayoutBound {
+ public:
+  static engine::RefPtr<ScoreHint> create() { return engine::createNode<ScoreHint>(); }
+
+  bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
+
+  // A colour outside the six candy colours keeps the layout's font.
+  void initScore(CandyType colour, int points);
+
+  engine::Label* getScoreLabel() const { return mScoreLabel.get(); }
+
+ private:
+  engine::RefPtr<engine::Label> mScoreLabel;
+};
+
+using ScoreHintLoader = engine::LayoutLoader<ScoreHint, engine::NodeLoader>;

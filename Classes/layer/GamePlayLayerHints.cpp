@@ -1,0 +1,166 @@
+// One search for a swap that makes a line: it tells a dead board at the end
+// of a move and points the player at a move after seven quiet seconds. A
+// dead board is announced and reshuffled by random pairwise swaps.
+#include <algorithm>
+
+#include "app/GameRandom.h"
+#include "layer/GamePlayLayer.h"
+
+namespace {
+
+constexpr const char* kTipTimer = "startTip";
+constexpr float kTipInterval = 7.0f;
+
+// A swap that completes a line: the mover A of the line's type swaps with
+// the partner B, which leaves its cell towards A. Offsets from the scanned cell.
+struct TipPattern {
+  int moverRow, moverCol;
+  int partnerRow, partnerCol;
+  SlideDirection partnerLeaves;
+};
+
+// Two of a type already in line: the scanned cell and the one at `other`.
+struct TipShape {
+  int otherRow, otherCol;
+  std::vector<TipPattern> patterns;
+};
+
+const std::vector<TipShape>& tipShapes() {
+  static const std::vector<TipShape> shapes = {
+      {0, 1,  // a horizontal pair
+       {{0, -2, 0, -1, SLIDE_LEFT},
+        {-1, -1, 0, -1, SLIDE_DOWN},
+        {-1, 2, 0, 2, SLIDE_DOWN},
+        {0, 3, 0, 2, SLIDE_RIGHT},
+        {1, 2, 0, 2, SLIDE_UP},
+        {1, -1, 0, -1, SLIDE_UP}}},
+      {0, 2,  // a horizontal gap
+       {{-1, 1, 0, 1, SLIDE_DOWN}, {1, 1, 0, 1, SLIDE_UP}}},
+      {1, 0,  // a vertical pair
+       {{-2, 0, -1, 0, SLIDE_DOWN},
+        {-1, 1, -1, 0, SLIDE_RIGHT},
+        {2, 1, 2, 0, SLIDE_RIGHT},
+        {3, 0, 2, 0, SLIDE_UP},
+        {2, -1, 2, 0, SLIDE_LEFT},
+        {-1, -1, -1, 0, SLIDE_LEFT}}},
+      {2, 0,  // a vertical gap
+       {{1, -1, 1, 0, SLIDE_LEFT}, {1, 1, 1, 0, SLIDE_RIGHT}}},
+  };
+  return shapes;
+}
+
+// Plain and colour candies and the merge pieces can make lines.
+bool makesLines(CandyType type) {
+  return (type >= CANDY_1 && type <= CANDY_COLOR) || (type >= CANDY_BARFIX_1 && type <= CANDY_BARFIX_3);
+}
+
+void tip(Candy* candy) {
+  if (candy) candy->doTipAction();
+}
+
+}  // namespace
+
+bool GamePlayLayer::automaticallyTip(bool show) {
+  for (int row = 0; row < rowCount; ++row) {
+    for (int col = 0; col < colCount; ++col) {
+      Candy* first = getCandyByRowCol(row, col);
+      if (!first || !makesLines(first->getCandyType())) continue;
+      const CandyType type = first->getCandyType();
+      for (const TipShape& shape : tipShapes()) {
+        Candy* second = getCandyByRowCol(row + shape.otherRow, col + shape.otherCol);
+        if (!second || second->getCandyType() != type) continue;
+        for (const TipPattern& p : shape.patterns) {
+          Candy* mover = getCandyByRowCol(row + p.moverRow, col + p.moverCol);
+          Candy* partner = getCandyByRowCol(row + p.partnerRow, col + p.partnerCol);
+          if (!mover || !partner || mover->getCandyType() != type || !partner->isCanSwapItem() ||
+              mover->getIsIceLocked() || partner->getIsIceLocked() ||
+              !isSlide(row + p.partnerRow, col + p.partnerCol, p.partnerLeaves))
+            continue;
+          if (show) {
+            tip(mover);
+            tip(first);
+            tip(second);
+          }
+          return true;
+        }
+      }
+    }
+  }
+
+  // A colour candy goes with any candy it can reach.
+  struct Reach {
+    int row, col;
+    SlideDirection direction;
+  };
+  static const Reach reaches[] = {{-1, 0, SLIDE_DOWN}, {0, -1, SLIDE_LEFT}, {1, 0, SLIDE_UP}, {0, 1, SLIDE_RIGHT}};
+  for (int row = 0; row < rowCount; ++row) {
+    for (int col = 0; col < colCount; ++col) {
+      Candy* colour = getCandyByRowCol(row, col);
+      if (!colour || colour->getCandyType() != CANDY_COLOR || colour->getIsIceLocked()) continue;
+      for (const Reach& r : reaches) {
+        Candy* other = getCandyByRowCol(row + r.row, col + r.col);
+        if (!other || !other->isCandy() || other->getIsIceLocked() || !isSlide(row, col, r.direction)) continue;
+        if (show) {
+          tip(colour);
+          tip(other);
+        }
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void GamePlayLayer::startTip(float) { automaticallyTip(true); }
+
+void GamePlayLayer::startTipTimer() {
+  if (!isScheduled(kTipTimer)) schedule([this](float dt) { startTip(dt); }, kTipInterval, kTipTimer);
+}
+
+void GamePlayLayer::stopTipTimer() { unschedule(kTipTimer); }
+
+void GamePlayLayer::addNoPossibleMoveHint() {
+  refreshing = true;
+  // Without its banner the reshuffle still comes.
+  if (!addCentredBanner("ui/NoPossibleMove.ccbi")) addNoPossibleMoveHintCallback(nullptr);
+}
+
+void GamePlayLayer::addNoPossibleMoveHintCallback(engine::Node* banner) {
+  if (banner) banner->removeFromParent();
+  refreshCandy();
+}
+
+void GamePlayLayer::refreshCandy() {
+  std::vector<Candy*> movable;
+  for (Candy* candy : candyGrid) {
+    if (candy && candy->isCandy() && candy->getCandyType() != CANDY_COLOR && !candy->isColor() &&
+        !candy->getIsBubbleCandy() && !candy->getIsIceLocked() && candy->getComboMode() == COMBO_NONE)
+      movable.push_back(candy);
+  }
+  needAnimationCheck = true;
+  if (movable.size() < 2) {
+    // Nothing to shuffle: no swap's end would release the board, so it is
+    // released here, and the dead board is not announced again until it changes.
+    refreshing = false;
+    reshuffleStuck = true;
+    return;
+  }
+  while (movable.size() >= 2) {
+    const int n = int(movable.size());
+    int a = randomBelow(n), b = randomBelow(n);
+    while (a == b) {
+      a = randomBelow(n);
+      b = randomBelow(n);
+    }
+    swapNoMove(movable[size_t(a)], movable[size_t(b)]);
+    movable.erase(movable.begin() + std::max(a, b));
+    movable.erase(movable.begin() + std::min(a, b));
+  }
+}
+
+std::vector<BoardPos> GamePlayLayer::getValidCandyArray() const {
+  std::vector<BoardPos> cells;
+  for (Candy* candy : candyGrid)
+    if (candy && candy->isCanDropItem(false)) cells.emplace_back(candy->getRow(), candy->getCol());
+  return cells;
+}
