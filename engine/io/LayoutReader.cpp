@@ -9,6 +9,7 @@
 #include "engine/io/CommonNodeFields.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutBinding.h"
+#include "engine/io/LayoutDocumentCache.h"
 #include "engine/io/LayoutFields.h"
 #include "engine/io/TimelineParser.h"
 #include "engine/nodes/MenuItem.h"
@@ -38,14 +39,30 @@ RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* o
 }
 
 RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
-  std::optional<std::string> text = FileUtils::getInstance()->readFile(path);
-  if (!text) {
-    owner_ = owner;
-    animationManager_ = nullptr;
-    logError("layout \"%s\": cannot read the file", path.c_str());
+  owner_ = owner;
+  animationManager_ = nullptr;
+  includeStack_.clear();
+  malformed_ = false;
+  std::shared_ptr<const nlohmann::json> json = cachedDocument(path);
+  if (!json) {
+    if (!malformed_) logError("layout \"%s\": cannot read the file", path.c_str());
     return nullptr;
   }
-  return readTopLevel(*text, path, owner, parentSize);
+  RefPtr<Node> root = readParsedDocument(*json, path, parentSize);
+  if (!root) animationManager_ = nullptr;
+  return root;
+}
+
+std::shared_ptr<const nlohmann::json> LayoutReader::cachedDocument(const std::string& path) {
+  LayoutDocumentCache::Fault fault;
+  std::string detail;
+  std::shared_ptr<const nlohmann::json> json = LayoutDocumentCache::instance().find(path, fault, detail);
+  // A malformed file says so itself; the callers name an unreadable one.
+  if (fault == LayoutDocumentCache::Fault::Malformed) {
+    logError("layout \"%s\": malformed JSON: %s", path.c_str(), detail.c_str());
+    malformed_ = true;
+  }
+  return json;
 }
 
 RefPtr<Node> LayoutReader::readNodeGraphFromString(const std::string& text, const std::string& name, Ref* owner) {
@@ -70,6 +87,11 @@ RefPtr<Node> LayoutReader::readDocument(const std::string& text, const std::stri
     logError("layout \"%s\": malformed JSON: %s", file.c_str(), e.what());
     return nullptr;
   }
+  return readParsedDocument(json, file, parentSize);
+}
+
+RefPtr<Node> LayoutReader::readParsedDocument(const nlohmann::json& json, const std::string& file,
+                                              const Size& parentSize) {
   LayoutFields document(json, file, "");
   const nlohmann::json* rootObject = document.find("root");
   if (!rootObject || !rootObject->is_object()) {
@@ -169,12 +191,13 @@ RefPtr<Node> LayoutReader::readInclude(const LayoutFields& fields, const std::st
     fields.error("including \"%s\" here would include it within itself", path.c_str());
     return nullptr;
   }
-  std::optional<std::string> text = FileUtils::getInstance()->readFile(path);
-  if (!text) {
-    fields.error("cannot read the included layout \"%s\"", path.c_str());
+  malformed_ = false;
+  std::shared_ptr<const nlohmann::json> json = cachedDocument(path);
+  if (!json) {
+    if (!malformed_) fields.error("cannot read the included layout \"%s\"", path.c_str());
     return nullptr;
   }
-  return readDocument(*text, path, parentSize);
+  return readParsedDocument(*json, path, parentSize);
 }
 
 Ref* LayoutReader::bindingTarget(Document& doc, const LayoutFields& fields, const char* key) {

@@ -11,6 +11,7 @@
 //   engine::LayoutReader reader(loaders);
 //   engine::RefPtr<engine::Node> popup = reader.readNodeGraphFromFile("ui/PauseLayer.ccbi", this);
 #include <nlohmann/json_fwd.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class LayoutReader {
 
   RefPtr<Node> readTopLevel(const std::string& text, const std::string& file, Ref* owner, const Size& parentSize);
   RefPtr<Node> readDocument(const std::string& text, const std::string& file, const Size& parentSize);
+  RefPtr<Node> readParsedDocument(const nlohmann::json& json, const std::string& file, const Size& parentSize);
+  // The file's parsed document through the cache; null when unreadable or malformed (the latter logged).
+  std::shared_ptr<const nlohmann::json> cachedDocument(const std::string& path);
   RefPtr<Node> readNode(Document& doc, const nlohmann::json& object, const std::string& path, Node* parent,
                         const Size& parentSize);
   // `loader` stays null for an included document.
@@ -59,6 +63,7 @@ class LayoutReader {
   Ref* owner_ = nullptr;  // non-owning: the caller's object, alive through the read
   RefPtr<TimelineManager> animationManager_;
   std::vector<std::string> includeStack_;
+  bool malformed_ = false;  // the last cached read failed on malformed JSON (and said so)
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ struct LevelSpec {
   std::string bubbleDropCols, cakeDropCols;
   int isDrop = 0;
   int stepCount = 20;
+  int isSuperStarTime = 0;
+  int starScores[3] = {100, 200, 300};  // per move, for stars 1 - 3
   std::vector<std::pair<int, int>> goals;  // (task type, count) for slots 1 - 4
 };
 
@@ -105,8 +107,9 @@ class BoardFixture : public EngineFixture {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>1</key><dict>"
         << "<key>stepCount</key><integer>" << spec.stepCount << "</integer>"
         << "<key>isDrop</key><integer>" << spec.isDrop << "</integer>"
-        << "<key>star_1</key><integer>100</integer><key>star_2</key><integer>200</integer>"
-        << "<key>star_3</key><integer>300</integer>"
+        << "<key>star_1</key><integer>" << spec.starScores[0] << "</integer>"
+        << "<key>star_2</key><integer>" << spec.starScores[1] << "</integer>"
+        << "<key>star_3</key><integer>" << spec.starScores[2] << "</integer>"
         << "<key>candys</key><string>" << spec.candys << "</string>"
         << "<key>dropCols</key><string>" << spec.dropCols << "</string>"
         << "<key>bubbleDropCols</key><string>" << spec.bubbleDropCols << "</string>"
@@ -114,7 +117,7 @@ class BoardFixture : public EngineFixture {
     for (size_t i = 0; i < spec.goals.size(); ++i)
       out << "<key>taskType" << i + 1 << "</key><integer>" << spec.goals[i].first << "</integer>"
           << "<key>taskCount" << i + 1 << "</key><integer>" << spec.goals[i].second << "</integer>";
-    out << "<key>isSuperStarTime</key><integer>0</integer></dict></dict></plist>\n";
+    out << "<key>isSuperStarTime</key><integer>" << spec.isSuperStarTime << "</integer></dict></dict></plist>\n";
     return out.str();
   }
 
@@ -238,9 +241,15 @@ inline std::vector<std::string> quietBoard() {
           "123451234", "345123451", "512345123", "234512345"};
 }
 
+// The quiet board has no swap that makes a line; this one has exactly one
+// kind of it (6 6 at the bottom left, a 6 to swap down into the gap).
+inline std::vector<std::string> quietBoardWithAMove();
+
 // The quiet board with some cells, given as (row, col), set to `piece`.
 inline std::vector<std::string> quietBoardWith(const std::vector<BoardPos>& cells, char piece = '6') {
   auto board = quietBoard();
   for (auto [row, col] : cells) board[size_t(8 - row)][size_t(col)] = piece;
   return board;
 }
+
+inline std::vector<std::string> quietBoardWithAMove() { return quietBoardWith({{0, 0}, {0, 1}, {1, 2}}); }

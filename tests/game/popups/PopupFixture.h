@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GemShopScreen.h"
+#include "game/app/RecordingHost.h"
 #include "app/HostBridge.h"
 #include "app/Popup.h"
 #include "ccbnode/AddGemsNode.h"
@@ -29,17 +30,6 @@
 #include "support/RenderFixture.h"
 #include "support/TempDir.h"
 
-class RecordingHost : public HostEndpoint {
- public:
-  void onMessage(const std::string& name, const engine::Value& params) override { sent.push_back({name, params}); }
-  std::vector<std::pair<std::string, engine::Value>> named(const std::string& name) const {
-    std::vector<std::pair<std::string, engine::Value>> out;
-    for (const auto& m : sent)
-      if (m.first == name) out.push_back(m);
-    return out;
-  }
-  std::vector<std::pair<std::string, engine::Value>> sent;
-};
 
 // Plays the part of the play screen: the owner of the popups, which
 // resolves their owner-side buttons and removes them at the end of

@@ -1,0 +1,141 @@
+// The turn loop under load and the hint search at its slowest.
+//
+// BM_CascadeFrameUpdate: level 1 with a colour candy swapped into a bomb,
+// the heaviest cascade a move can start (every candy of a colour becomes a
+// bomb). Each frame's update (rules, actions, timelines, particles; no
+// drawing) is timed until the board rests again; the counters give the
+// frame times of all those frames in microseconds.
+//
+// BM_HintSearchDeadBoard: the full search on a board where no swap makes a
+// line, so every pattern of every cell is tried.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "app/GameRandom.h"
+#include "data/DataHandle.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "layer/GamePlayLayer.h"
+
+namespace {
+
+class PlayBench {
+ public:
+  PlayBench() {
+    director->reset();
+    scene = engine::Scene::create();
+    director->runWithScene(scene);
+    engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_SOURCE_DIR "/content/", DRUPELLE_ASSETS_DIR "/"});
+    engine::UserDefault::getInstance()->open(store.string());
+    setFixedRandomSeed(11);
+  }
+  ~PlayBench() {
+    DataHandle::resetForTests();
+    engine::UserDefault::destroyInstance();
+    std::filesystem::remove(store);
+    director->reset();
+  }
+
+  GamePlayLayer* startLevel(int level) {
+    if (play) play->removeFromParent();
+    play = GamePlayLayer::create();
+    scene->addChild(play);
+    play->initGame(level);
+    // Goals out of reach: the level never ends under the benchmark.
+    play->goalInfos[1].goalCount = 1000000;
+    play->updateStep(1000);
+    return play.get();
+  }
+
+  // One frame without drawing; its duration in microseconds.
+  double frame() {
+    auto start = std::chrono::steady_clock::now();
+    director->getScheduler()->update(1.0f / 60);
+    auto end = std::chrono::steady_clock::now();
+    director->drawScene();
+    return std::chrono::duration<double, std::micro>(end - start).count();
+  }
+
+  void runUntilIdle(int mostFrames, std::vector<double>* times = nullptr) {
+    for (int i = 0; i < mostFrames; ++i) {
+      const double t = frame();
+      if (times) times->push_back(t);
+      if (play->boardAcceptsSwap() && !play->needFill) {
+        bool waiting = false;
+        for (Candy* c : play->candyGrid) waiting = waiting || (c && (c->getIgnoreCombo() || c->getComboPlaying()));
+        if (!waiting) return;
+      }
+    }
+  }
+
+  engine::Director* director = engine::Director::getInstance();
+  engine::RefPtr<engine::Scene> scene;
+  engine::RefPtr<GamePlayLayer> play;
+  std::filesystem::path store = std::filesystem::temp_directory_path() / "drupelle-turn-bench.sqlite";
+};
+
+double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  size_t index = size_t(p * double(values.size() - 1) + 0.5);
+  return values[std::min(index, values.size() - 1)];
+}
+
+void BM_CascadeFrameUpdate(benchmark::State& state) {
+  PlayBench bench;
+  std::vector<double> times;
+  int cascades = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    GamePlayLayer* play = bench.startLevel(1);
+    bench.runUntilIdle(600);
+    play->getCandyByRowCol(4, 4)->changeCandyType(CANDY_COLOR);
+    play->getCandyByRowCol(4, 5)->setComboMode(COMBO_BOMB);
+    play->swapCandyA = play->getCandyByRowCol(4, 4);
+    play->swapCandyB = play->getCandyByRowCol(4, 5);
+    play->isVerticalSwap = false;
+    play->swapCandy();
+    state.ResumeTiming();
+    int comboPeak = 0;
+    for (int i = 0; i < 3000; ++i) {
+      times.push_back(bench.frame());
+      comboPeak = std::max(comboPeak, play->comboCount);
+      if (play->boardAcceptsSwap() && !play->needFill && play->comboCount == 0 && i > 30) break;
+    }
+    cascades += comboPeak;
+  }
+  state.counters["frames"] = double(times.size()) / double(state.iterations());
+  state.counters["cascades"] = double(cascades) / double(state.iterations());
+  state.counters["p50_us"] = percentile(times, 0.50);
+  state.counters["p99_us"] = percentile(times, 0.99);
+  state.counters["max_us"] = percentile(times, 1.0);
+}
+BENCHMARK(BM_CascadeFrameUpdate)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_HintSearchDeadBoard(benchmark::State& state) {
+  PlayBench bench;
+  GamePlayLayer* play = bench.startLevel(1);
+  bench.runUntilIdle(600);
+  play->unscheduleUpdate();
+  // Diagonal stripes of three colours: no line, and no swap makes one.
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 9; ++col) {
+      Candy* c = play->getCandyByRowCol(row, col);
+      c->setComboMode(COMBO_NONE);
+      c->changeCandyType(CandyType(1 + (row + col) % 3));
+    }
+  if (play->automaticallyTip(false)) state.SkipWithError("the board is not dead");
+  for (auto _ : state) benchmark::DoNotOptimize(play->automaticallyTip(false));
+}
+BENCHMARK(BM_HintSearchDeadBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

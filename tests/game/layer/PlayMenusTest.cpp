@@ -1,0 +1,107 @@
+// The play screen's own popups, its pause button and the back key.
+#include <gtest/gtest.h>
+
+#include "PlayScreenFixture.h"
+#include "app/Popup.h"
+#include "ccbnode/BuyPropsLayer.h"
+#include "layer/GuidedMove.h"
+
+namespace {
+
+class NoGuide : public GuidedMove {
+ public:
+  bool isHighLightNode(int, int) override { return true; }
+  bool isHelpOptOk(const BoardPos&, const BoardPos&) override { return false; }
+  void nextHelpOpt() override {}
+};
+
+class PlayMenusTest : public PlayScreenFixture {
+ protected:
+  void SetUp() override {
+    PlayScreenFixture::SetUp();
+    LevelSpec spec;
+    spec.candy = quietBoardWithAMove();
+    spec.goals = {{GOAL_CANDY_1, 10}};
+    play(spec);
+    frames(5);
+  }
+  // The buy-a-prop popup as the prop bar opens it.
+  void openBuyProps() {
+    engine::LoaderRegistry loaders;
+    loaders.registerLoader("BuyPropsLayer", BuyPropsLayerLoader::loader());
+    layer->buyPropsNode = popup::read("ui/BuyPropsLayer.ccbi", layer.get(), loaders);
+    ASSERT_NE(layer->buyPropsNode, nullptr);
+    layer->addChild(layer->buyPropsNode, GamePlayLayer::kPopupZ);
+  }
+  // Presses the back key and lets the closing or opening animation end.
+  void back() {
+    backKey();
+    frames(30);
+  }
+};
+
+TEST_F(PlayMenusTest, TheBackKeyClosesTheFrontPopupOrElseOpensThePause) {
+  back();
+  EXPECT_EQ(popups(), std::vector<std::string>{"PauseLayer"});
+  EXPECT_EQ(effectCount("music/btn.mp3"), 0) << "the back key makes no sound";
+  back();
+  EXPECT_TRUE(popups().empty());
+
+  openBuyProps();
+  layer->addBuyGemsNode();
+  layer->purchaseGemsCallbck(true);
+  frames(30);
+  EXPECT_EQ(popups(), (std::vector<std::string>{"BuyPropsLayer", "AddGemsNode", "PurchaseResult"}));
+  back();
+  EXPECT_EQ(popups(), (std::vector<std::string>{"BuyPropsLayer", "AddGemsNode"}));
+  back();
+  EXPECT_EQ(popups(), std::vector<std::string>{"BuyPropsLayer"});
+  back();
+  EXPECT_TRUE(popups().empty());
+  EXPECT_EQ(layer->buyPropsNode, nullptr);
+}
+
+TEST_F(PlayMenusTest, QuitFromThePauseAsksFirstAndTheBackKeyTakesTheQuestionBack) {
+  layer->touchPauseBtn(nullptr);
+  frames(30);
+  tap("touchQuitBtn");
+  EXPECT_EQ(popups(), (std::vector<std::string>{"PauseLayer", "ui/ExitLayer.ccbi"})) << "both, while the pause closes";
+  frames(30);
+  EXPECT_EQ(popups(), std::vector<std::string>{"ui/ExitLayer.ccbi"});
+  back();
+  EXPECT_TRUE(popups().empty());
+  EXPECT_EQ(layer->exitNode, nullptr);
+}
+
+TEST_F(PlayMenusTest, WithOnlyTheOfferOpenTheBackKeyPausesOverIt) {
+  layer->updateStep(0);
+  frames(40);
+  ASSERT_TRUE(isOpen("OutOfMoveLayer"));
+  back();
+  EXPECT_EQ(popups(), (std::vector<std::string>{"OutOfMoveLayer", "PauseLayer"}));
+}
+
+TEST_F(PlayMenusTest, DuringTheBonusOrTheTutorialPauseAndBackDoNothing) {
+  NoGuide guide;
+  struct Case {
+    const char* what;
+    bool bonus, banner, tutorial;
+  };
+  const Case cases[] = {{"bonus phase", true, false, false},
+                        {"bonus banner", false, true, false},
+                        {"tutorial", false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layer->superStarActive = c.bonus;
+    layer->superStarHint = c.banner;
+    layer->newComerHelp = c.tutorial ? &guide : nullptr;
+    const int clicks = effectCount("music/btn.mp3");
+    layer->touchPauseBtn(nullptr);
+    back();
+    EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(effectCount("music/btn.mp3"), clicks + 1) << "the button still clicks";
+  }
+  layer->newComerHelp = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The end of a move and of a level: what the settled board decides, the
+// specials that wait, the bonus phase, the out-of-moves offer and the result.
+#include <gtest/gtest.h>
+
+#include "PlayScreenFixture.h"
+
+namespace {
+
+class TurnEndTest : public PlayScreenFixture {
+ protected:
+  // A quiet board with one candy goal of 10.
+  static LevelSpec goalLevel(int bonus) {
+    LevelSpec spec;
+    spec.candy = quietBoardWithAMove();
+    spec.goals = {{GOAL_CANDY_1, 10}};
+    spec.isSuperStarTime = bonus;
+    return spec;
+  }
+  void meetGoals() { layer->goalInfos[1].finishCount = layer->goalInfos[1].goalCount; }
+  // One frame of the loop on a resting board: the end of the move.
+  void endTheMove() {
+    layer->needAnimationCheck = false;
+    layer->update(0);
+  }
+  // Frames until `done` holds; false after `seconds` of game time.
+  bool runUntil(const std::function<bool()>& done, float seconds = 30) {
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      if (done()) return true;
+      frames(1);
+    }
+    return done();
+  }
+  static int lives() { return int(DataHandle::getInstance()->storeInfo[STORE_LIFE]); }
+  static int gems() { return int(DataHandle::getInstance()->storeInfo[STORE_GEMS]); }
+};
+
+TEST_F(TurnEndTest, TheSettledBoardDecidesByBonusFlagGoalsAndMoves) {
+  struct Case {
+    const char* what;
+    int bonus;
+    bool goalsMet;
+    int moves;
+    bool bonusBanner, completed, offer;
+  };
+  const Case cases[] = {
+      {"bonus level, goals met with moves left", 1, true, 5, true, false, false},
+      {"bonus level, goals met on the last move", 1, true, 0, false, true, false},
+      {"bonus level, moves used up", 1, false, 0, false, false, true},
+      {"bonus level, play on", 1, false, 5, false, false, false},
+      {"plain level, goals met early: its moves are played", 0, true, 5, false, false, false},
+      {"plain level, goals met at the end", 0, true, 0, false, true, false},
+      {"plain level, moves used up", 0, false, 0, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (layer) layer->removeFromParent();
+    start(goalLevel(c.bonus));
+    layer->updateStep(c.moves);
+    if (c.goalsMet) meetGoals();
+    endTheMove();
+    EXPECT_EQ(layer->superStarHint, c.bonusBanner);
+    EXPECT_EQ(layer->levelCompleted, c.completed);
+    EXPECT_EQ(layer->outOfMoveOpen, c.offer);
+    EXPECT_EQ(isOpen("OutOfMoveLayer"), c.offer);
+    EXPECT_FALSE(layer->refreshing);
+    EXPECT_TRUE(layer->isScheduled("startTip"));
+  }
+}
+
+TEST_F(TurnEndTest, PraiseComesFirstThenAWaitingSpecialFiresBeforeAnythingIsDecided) {
+  start(goalLevel(1));
+  meetGoals();
+  Candy* special = at(3, 3);
+  special->setComboMode(COMBO_LIGHTNING_H);
+  special->setComboPlaying(true);
+  layer->comboCount = 3;
+  endTheMove();
+  EXPECT_EQ(effectCount("music/Combo_1nice.mp3"), 1);
+  EXPECT_EQ(layer->comboCount, 0);
+  EXPECT_TRUE(special->getIsNeedRemove());
+  EXPECT_FALSE(layer->superStarHint) << "the goals wait for the special's own cascade";
+}
+
+TEST_F(TurnEndTest, WaitingSpecialsFireOnePerSettledBoardRightmostColumnAndHighestFirst) {
+  LevelSpec spec;
+  spec.candy = quietBoardWithAMove();
+  spec.stepCount = 50;
+  play(spec);
+  Candy* first = at(5, 6);
+  Candy* second = at(2, 6);
+  Candy* third = at(6, 2);
+  for (Candy* c : {first, second, third}) {
+    c->setComboMode(COMBO_LIGHTNING_H);
+    c->setComboPlaying(true);
+  }
+  // The frame on which each is marked; the others must still wait then.
+  std::map<Candy*, int> markedAt;
+  for (int frame = 0; frame < 60 * 20 && markedAt.size() < 3; ++frame) {
+    frames(1);
+    int markedNow = 0;
+    for (Candy* c : {first, second, third}) {
+      if (!markedAt.count(c) && c->getIsNeedRemove()) {
+        markedAt[c] = frame;
+        ++markedNow;
+      }
+    }
+    ASSERT_LE(markedNow, 1) << "two specials went off on one settled board";
+  }
+  ASSERT_EQ(markedAt.size(), 3u);
+  EXPECT_LT(markedAt[first], markedAt[second]);
+  EXPECT_LT(markedAt[second], markedAt[third]);
+  EXPECT_GT(markedAt[third] - markedAt[second], 20) << "a refill lies between the two";
+}
+
+TEST_F(TurnEndTest, TheBonusFiresSpecialsFirstThenTurnsEveryMoveLeftIntoAStarAndWins) {
+  start(goalLevel(1));
+  Candy* special = at(2, 2);
+  special->setComboMode(COMBO_LIGHTNING_V);
+  layer->updateStep(3);
+  meetGoals();
+  layer->scheduleUpdate();
+  ASSERT_TRUE(runUntil([&] { return layer->superStarActive; }));
+  EXPECT_TRUE(special->getIsNeedRemove() || !special->getParent()) << "the special left on the board fires first";
+  EXPECT_FALSE(layer->superStarStep);
+
+  int before = 0;
+  ASSERT_TRUE(runUntil([&] {
+    if (!layer->superStarStep) before = layer->score;
+    return layer->superStarStep;
+  }));
+  EXPECT_EQ(layer->score - before, 3 * 1500);
+  ASSERT_TRUE(runUntil([&] { return !layer->superStarStep; }));
+  EXPECT_EQ(layer->stepCount, 0) << "each star took a move as it left";
+
+  ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 60));
+  EXPECT_FALSE(layer->superStarActive);
+  EXPECT_TRUE(isOpen("LevelResultLayer"));
+  EXPECT_EQ(sentCount("finishLevel"), 1);
+  EXPECT_EQ(sentCount("failLevel"), 0);
+  EXPECT_EQ(lives(), DataHandle::kMostLives) << "a win takes no life";
+}
+
+TEST_F(TurnEndTest, WithNoCandyToTakeAStarTheMovesGoAtOnceAndTheBoardGoesOn) {
+  LevelSpec spec;
+  spec.candy = std::vector<std::string>(9, "CCCCCCCCC");
+  start(spec);
+  layer->updateStep(3);
+  layer->startSuperStarTime();
+  EXPECT_EQ(layer->score, 4500);
+  EXPECT_EQ(layer->stepCount, 0);
+  EXPECT_FALSE(layer->superStarStep);
+}
+
+TEST_F(TurnEndTest, FiveMoreMovesCostThirtyGemsAndPlayResumes) {
+  LevelSpec spec = goalLevel(1);
+  play(spec);
+  layer->updateStep(0);
+  ASSERT_TRUE(runUntil([&] { return isOpen("OutOfMoveLayer"); }));
+  frames(30);
+  DataHandle::getInstance()->purchaseGems(29);
+  tap("touchBuyMoveBtn");
+  EXPECT_EQ(gems(), 29);
+  EXPECT_TRUE(isOpen("AddGemsNode")) << "short of gems, the shop opens";
+  EXPECT_TRUE(isOpen("OutOfMoveLayer"));
+  frames(30);
+  tap("closeGemsNode");
+  frames(30);
+  ASSERT_EQ(popups(), std::vector<std::string>{"OutOfMoveLayer"});
+
+  DataHandle::getInstance()->purchaseGems(1);
+  tap("touchBuyMoveBtn");
+  tap("touchBuyMoveBtn");  // the offer is closing: a second tap pays nothing
+  EXPECT_EQ(gems(), 0);
+  EXPECT_EQ(layer->stepCount, 5);
+  EXPECT_EQ(effectCount("music/coin.mp3"), 1);
+  frames(30);
+  EXPECT_FALSE(isOpen("OutOfMoveLayer"));
+  EXPECT_FALSE(layer->outOfMoveOpen);
+  frames(5);
+  EXPECT_FALSE(isOpen("OutOfMoveLayer")) << "with 5 moves the board plays on";
+  EXPECT_TRUE(layer->canTouch);
+}
+
+TEST_F(TurnEndTest, DecliningTheOfferOrLeavingTheLevelLosesItAndTakesALife) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> taps;
+    int ads;  // "showInterstitialsAds" after the last tap
+  };
+  const Case cases[] = {
+      {"declined offer: result 2", {"closeBuyMoveLayer"}, 1},
+      {"quit from the pause popup: result 3", {"touchPauseBtn", "touchQuitBtn", "touchExitBtn"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (layer) layer->removeFromParent();
+    DataHandle::resetForTests();
+    host.sent.clear();
+    play(goalLevel(1));
+    if (std::string(c.taps[0]) == "closeBuyMoveLayer") layer->updateStep(0);
+    ASSERT_TRUE(runUntil([&] { return layer->canTouch || layer->outOfMoveOpen; }));
+    const int livesBefore = lives();
+    for (const char* button : c.taps) {
+      if (std::string(button) == "touchPauseBtn") {
+        layer->touchPauseBtn(nullptr);  // the fixture's screen has no layout of its own
+      } else {
+        frames(30);
+        tap(button);
+      }
+    }
+    const int adsBefore = sentCount("showInterstitialsAds");
+    frames(20);
+    EXPECT_FALSE(isOpen("OutOfMoveLayer")) << "the offer does not come back while the level is left";
+    EXPECT_FALSE(layer->resultOpen) << "the result waits half a second";
+    ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 2));
+    EXPECT_TRUE(isOpen("LevelResultLayer"));
+    EXPECT_EQ(lives(), livesBefore - 1);
+    ASSERT_EQ(sentCount("failLevel"), 1);
+    EXPECT_EQ(host.named("failLevel")[0].second["level"].asString(), "level-1");
+    EXPECT_EQ(sentCount("showInterstitialsAds") - adsBefore, c.ads);
+  }
+}
+
+TEST_F(TurnEndTest, AWonLevelShowsItsBannerThenTheResultWithItsStars) {
+  LevelSpec spec = goalLevel(0);
+  spec.stepCount = 10;  // stars at 1000, 2000 and 3000 points
+  play(spec);
+  layer->updateStep(0);
+  layer->updateScore(2400);
+  meetGoals();
+  ASSERT_TRUE(runUntil([&] { return layer->levelCompleted; }));
+  EXPECT_EQ(layer->starCount, 2);
+  ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 5));
+  EXPECT_FALSE(layer->levelCompleted);
+  EXPECT_EQ(sentCount("finishLevel"), 1);
+  EXPECT_EQ(DataHandle::getInstance()->levelStoreData[1].result, 2);
+  EXPECT_EQ(lives(), DataHandle::kMostLives);
+}
+
+}  // namespace
