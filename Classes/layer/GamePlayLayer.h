@@ -193,6 +193,7 @@ class GamePlayLayer : public engine::Layer,
   void onPageEnd() {}
 
   // Popups, their buttons and the back key (GamePlayLayerMenus.cpp).
+  static constexpr int kPopupZ = 10;  // over the board, its effects and banners
   void touchPauseBtn(engine::Ref* sender);
   void touchPropsItem(engine::Ref* sender);
   void closeBuyMoveLayer(engine::Ref* sender);
@@ -388,7 +389,6 @@ class GamePlayLayer : public engine::Layer,
   void removeBoardFrame();
 
   // Popups.
-  static constexpr int kPopupZ = 10;
   // Reads a popup with this layer as owner, not yet added; null when the file yields nothing.
   engine::RefPtr<engine::Node> readPopup(const std::string& file, engine::LoaderRegistry loaders);
   // Runs the popup's "disappear"; one without it is removed at once.
