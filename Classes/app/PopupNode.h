@@ -8,6 +8,7 @@
 #include "app/LayoutBound.h"
 #include "app/Popup.h"
 #include "app/PopupTag.h"
+#include "engine/scene/Scene.h"
 
 template <class NodeKind>
 class PopupNode : public NodeKind, public PopupTag, public LayoutBound {
