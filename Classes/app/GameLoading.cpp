@@ -72,8 +72,7 @@ void GameLoading::plistImageAsyncCallback(Ref*) {
 
 void GameLoading::loginCallback(Ref*, const Value& value) {
   log("loginCallback");
-  DataHandle::getInstance()->setFacebookLogin(true);
-  FacebookUtil::getInstance()->parseUserInfo(value);
+  FacebookUtil::getInstance()->acceptLogin(value);
 }
 
 void GameLoading::showProgress() {

@@ -13,3 +13,7 @@ inline void showText(engine::Label* label, const std::string& text) {
 inline void showPicture(engine::Sprite* sprite, const std::string& picture) {
   if (sprite) sprite->setTexture(picture);
 }
+
+inline void setShown(engine::Node* node, bool shown) {
+  if (node) node->setVisible(shown);
+}

@@ -5,6 +5,7 @@
 // closes with "disappear", whose end calls the owner's (or, for a popup
 // that removes itself, its own) "actionFinishCallback".
 #include <string>
+#include <utility>
 
 #include "engine/io/LoaderRegistry.h"
 #include "engine/scene/Node.h"
@@ -23,6 +24,18 @@ engine::RefPtr<engine::Node> read(const std::string& file, engine::Ref* owner, e
 engine::RefPtr<engine::Node> holdForScreen(engine::RefPtr<engine::Node> root, const std::string& file);
 // The held popup of a document root (the root itself, or its holder).
 engine::Node* heldPopupOf(engine::Node* root);
+
+// Reads a popup as read() does and adds it to `owner` at `zOrder`, where
+// it stays until its owner removes it. The popup, or null when the file
+// yields no T (nothing is added then).
+template <class T>
+T* open(const std::string& file, engine::Node* owner, engine::LoaderRegistry loaders, int zOrder) {
+  if (!owner) return nullptr;
+  engine::RefPtr<engine::Node> node = read(file, owner, std::move(loaders));
+  auto* popup = dynamic_cast<T*>(node.get());
+  if (popup) owner->addChild(popup, zOrder);
+  return popup;
+}
 
 // Scales the first descendant tagged 661 (depth-first); false when there
 // is none, and the popup stays as laid out.

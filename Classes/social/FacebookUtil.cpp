@@ -1,6 +1,7 @@
 #include "social/FacebookUtil.h"
 
 #include "app/HostBridge.h"
+#include "data/DataHandle.h"
 
 FacebookUtil* FacebookUtil::getInstance() {
   static FacebookUtil instance;
@@ -16,6 +17,11 @@ void FacebookUtil::parseUserInfo(const engine::Value& value) {
     info->parsed = true;
   }
   setUserInfo(info);
+}
+
+void FacebookUtil::acceptLogin(const engine::Value& value) {
+  DataHandle::getInstance()->setFacebookLogin(true);
+  parseUserInfo(value);
 }
 
 void callFacebook(const std::string& eventcode, const std::string& toBeCalled, const std::string& info) {

@@ -12,6 +12,9 @@ class FacebookUtil {
   // A new record from the host's answer; it replaces the current one even
   // when the answer is not a map (then it stays empty and unparsed).
   void parseUserInfo(const engine::Value& value);
+  // The host's "loginCallback": the player is logged in for this run, and
+  // the answer becomes the user record.
+  void acceptLogin(const engine::Value& value);
   void setUserInfo(UserInfo* info) { userInfo_ = info; }
   UserInfo* getUserInfo() const { return userInfo_.get(); }
 

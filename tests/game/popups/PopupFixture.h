@@ -31,17 +31,10 @@
 #include "support/TempDir.h"
 
 
-// Plays the part of the play screen: the owner of the popups, which
-// resolves their owner-side buttons and removes them at the end of
-// "disappear".
-class OwnerScreen : public engine::Layer, public engine::SelectorResolver, public GemShopScreen {
+// The owner of popups: it records its owner-side buttons and removes a
+// popup at the end of its "disappear".
+class PopupOwner : public engine::Layer, public engine::SelectorResolver {
  public:
-  static engine::RefPtr<OwnerScreen> create(Kind kind = Kind::PlayScreen) {
-    auto screen = engine::RefPtr<OwnerScreen>::adopt(new OwnerScreen(kind));
-    screen->init();
-    return screen;
-  }
-
   engine::MenuCallback resolveMenuSelector(engine::Ref* target, const std::string& name) override {
     if (target != this) return {};
     return [this, name](engine::Ref*) { pressed.push_back(name); };
@@ -53,11 +46,23 @@ class OwnerScreen : public engine::Layer, public engine::SelectorResolver, publi
       node->removeFromParent();
     };
   }
+
+  std::vector<std::string> pressed;     // owner-side buttons, by selector
+  std::vector<engine::Node*> finished;  // popups whose "disappear" ended here
+};
+
+// Plays the part of the play screen (or of the level map as a gem-shop host).
+class OwnerScreen : public PopupOwner, public GemShopScreen {
+ public:
+  static engine::RefPtr<OwnerScreen> create(Kind kind = Kind::PlayScreen) {
+    auto screen = engine::RefPtr<OwnerScreen>::adopt(new OwnerScreen(kind));
+    screen->init();
+    return screen;
+  }
+
   void addBuyGemsNode() override { ++gemShopsOpened; }
   void purchaseGemsCallbck(bool success) override { purchaseResults.push_back(success); }
 
-  std::vector<std::string> pressed;       // owner-side buttons, by selector
-  std::vector<engine::Node*> finished;    // popups whose "disappear" ended here
   int gemShopsOpened = 0;
   std::vector<bool> purchaseResults;
 
