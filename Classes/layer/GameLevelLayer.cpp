@@ -40,7 +40,7 @@ bool isTool(int value) { return value >= TOOL_HAMMER && value <= TOOL_COLOR; }
 
 GameLevelLayer* GameLevelLayer::getInstance() { return currentLevelLayer; }
 
-GameLevelLayer::GameLevelLayer() : GemShopScreen(Kind::LevelMap) { currentLevelLayer = this; }
+GameLevelLayer::GameLevelLayer() { currentLevelLayer = this; }
 
 GameLevelLayer::~GameLevelLayer() {
   if (currentLevelLayer == this) currentLevelLayer = nullptr;

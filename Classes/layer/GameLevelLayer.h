@@ -9,8 +9,8 @@
 //   GameLevelLayerPopups.cpp  opening and closing the popups, the buttons
 #include <map>
 
-#include "app/GemShopScreen.h"
 #include "app/LayoutBound.h"
+#include "app/LevelMapScreen.h"
 #include "ccbnode/AddLifeNode.h"
 #include "ccbnode/TitleHud.h"
 #include "data/DataHandle.h"
@@ -29,7 +29,7 @@
 class GameLevelLayer : public engine::Layer,
                        public LayoutBound,
                        public engine::ScrollViewDelegate,
-                       public GemShopScreen {
+                       public LevelMapScreen {
  public:
   static engine::RefPtr<GameLevelLayer> create() { return engine::createNode<GameLevelLayer>(); }
   // The map while it is the screen, else null.
@@ -37,12 +37,12 @@ class GameLevelLayer : public engine::Layer,
   GameLevelLayer();
   ~GameLevelLayer() override;
 
-  // Drawing orders of the popups.
+  // Drawing orders of the popups (the unlocked prop, daily reward, lucky
+  // spin and social login popups bring their own).
   static constexpr int kSettingZ = 1;
   static constexpr int kSettingButtonZ = 2;
-  static constexpr int kPanelZ = 3;    // start panel, life shop, social login
-  static constexpr int kFeatureZ = 6;  // unlocked prop, daily reward, lucky spin
-  static constexpr int kShopZ = 7;     // gem shop, purchase result
+  static constexpr int kPanelZ = 3;  // start panel, life shop
+  static constexpr int kShopZ = 7;   // gem shop, purchase result
   static constexpr int kAwardZ = 8;
   static constexpr float kLifeRefreshInterval = 0.1f;  // seconds
 
@@ -71,7 +71,7 @@ class GameLevelLayer : public engine::Layer,
   void showSettingLayer();
   void showFacebookLoginLayer();
   void showFacebookLogoutLayer();
-  void updateTitleHud();
+  void updateTitleHud() override;
   void awardGems();
 
   // Buttons.

@@ -11,10 +11,13 @@
 #include "app/SceneBase.h"
 #include "ccbnode/AddGemsNode.h"
 #include "ccbnode/BuyGemsBox.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/io/LayoutReader.h"
+#include "layer/DailyRewardLayer.h"
 #include "layer/GameLevelLayer.h"
+#include "layer/LuckSpinLayer.h"
 #include "layer/PurchaseResult.h"
+#include "layer/UnlockProps.h"
+#include "social/FacebookLayer.h"
 
 using namespace engine;
 
@@ -120,27 +123,23 @@ void GameLevelLayer::addPurchaseResultNode(bool success) {
 }
 
 void GameLevelLayer::addUnlockPropsLayer(ToolType tool, int amount) {
-  // "UnlockProps" registers here and gets unlockProps(tool, amount).
-  if (!unlockPropsLayer) unlockPropsLayer = openPopup("ui/UnlockProps.ccbi", kFeatureZ);
+  if (!unlockPropsLayer) unlockPropsLayer = UnlockProps::show(this, tool, amount);
 }
 
 void GameLevelLayer::addDailyRewardLayer() {
-  // "DailyRewardLayer" and "DailyBoxNode" register here.
-  if (!dailyRewardLayer) dailyRewardLayer = openPopup("ui/DailyRewardLayer.ccbi", kFeatureZ);
+  if (!dailyRewardLayer) dailyRewardLayer = DailyRewardLayer::show(this);
 }
 
 void GameLevelLayer::addLuckSpinLayer() {
-  // "LuckSpinLayer" registers here and gets initLuckSpin().
-  if (!luckSpinLayer) luckSpinLayer = openPopup("ui/LuckSpinLayer.ccbi", kFeatureZ);
+  if (!luckSpinLayer) luckSpinLayer = LuckSpinLayer::show(this);
 }
 
 void GameLevelLayer::showFacebookLoginLayer() {
-  // "FacebookLayer" registers here, for both files.
-  if (!facebookLayer) facebookLayer = openPopup("ui/FacebookLogin.ccbi", kPanelZ);
+  if (!facebookLayer) facebookLayer = FacebookLayer::showLogin(this);
 }
 
 void GameLevelLayer::showFacebookLogoutLayer() {
-  if (!facebookLayer) facebookLayer = openPopup("ui/FacebookLogout.ccbi", kPanelZ);
+  if (!facebookLayer) facebookLayer = FacebookLayer::showLogout(this);
 }
 
 void GameLevelLayer::showSettingLayer() {
@@ -231,11 +230,8 @@ void GameLevelLayer::touchRankBtn(Ref*) {
   HostBridge::send("showRank");
 }
 
+// The wheel brings its own music, and only when it opens.
 void GameLevelLayer::touchSpinBtn(Ref*) {
   playButtonSound();
   addLuckSpinLayer();
-  // Only a wheel that opened gets its music.
-  if (!luckSpinLayer) return;
-  AudioEngine::getInstance()->stopBackgroundMusic();
-  MusicDefine::playBackgroundMusic("music/bg_choujiang.mp3", true);
 }

@@ -3,6 +3,7 @@
 // catalogue (levels 1 - 3), with a fresh store, a fixed clock and seed, and
 // a recording host. Touches go through the event dispatcher in design
 // coordinates (no view: 800 x 1280, fit factor 1).
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,19 @@ class LevelMapFixture : public EngineFixture {
 
   DataHandle* data() { return DataHandle::getInstance(); }
 
-  // A player who has opened levels 1 .. furthest and is not new.
-  void progress(int furthest, int current) {
-    for (int level = 1; level <= furthest; ++level) data()->levelStoreData[level].isUnlocked = true;
+  // A player who has opened levels 1 .. furthest, is not new and has taken
+  // today's daily reward, so that its popup stays away; with
+  // `propsAnnounced` the props those levels bring are unlocked already.
+  void progress(int furthest, int current, bool propsAnnounced = true) {
+    for (int level = 1; level <= furthest; ++level) {
+      data()->levelStoreData[level].isUnlocked = true;
+      int prop = data()->getLevelInfo(level).unlockProps;
+      if (propsAnnounced && prop > TOOL_NONE) data()->toolUnlockInfo[ToolType(prop)] = true;
+    }
     data()->setMaxLevelId(furthest);
     data()->setLevelInd(current);
     data()->setUserStatus(false);
+    data()->dailyRewardInfo[1] = clock->now();
   }
 
   // Lives with the refill clock started now, as spending them leaves it.
@@ -68,11 +76,11 @@ class LevelMapFixture : public EngineFixture {
     data()->storeInfo[STORE_LIFE_COUNTDOWN] = lives < DataHandle::kMostLives ? DataHandle::kLifeInterval : 0;
   }
 
-  // Stand-ins for the popups whose classes come later, so that the map's
-  // handling of them (order, open state, closing) shows.
-  void provideStubPopups(const std::vector<std::string>& files) {
-    for (auto& file : files) overlay.write(file, kStubPopup);
+  // Popup layouts that cannot be read, in place of the game's.
+  void provideBrokenPopups(const std::vector<std::string>& files) {
+    for (auto& file : files) overlay.write(file, "not a layout");
   }
+  void forgetOverlay(const std::string& file) { std::filesystem::remove(overlay.file(file)); }
 
   GameLevelLayer* openMap() { return show(GameLevelScene::createScene()); }
   GameLevelLayer* openMap(int level, bool openStartPanel) {
@@ -147,15 +155,6 @@ class LevelMapFixture : public EngineFixture {
     engine::Director::getInstance()->getEventDispatcher()->dispatchKeyReleased(engine::KEY_BACK);
     frames(30);
   }
-
-  static constexpr const char* kStubPopup = R"({
-    "root": { "class": "Node", "sizePercent": [1, 1], "children": [
-      { "class": "LayerColor", "customClass": "MaskLayer", "sizePercent": [1, 1], "color": [0, 0, 0, 100] },
-      { "class": "Node", "tag": 661, "positionPercent": [0.5, 0.5] } ] },
-    "timelines": [
-      { "name": "appear", "duration": 0.2 },
-      { "name": "disappear", "duration": 0.2,
-        "callbacks": [ { "time": 0.2, "name": "actionFinishCallback", "target": "owner" } ] } ] })";
 
   TempDir overlay, writable;
   DesktopHost host;

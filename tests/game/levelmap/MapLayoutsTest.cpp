@@ -12,7 +12,6 @@ class MapLayouts : public LevelMapFixture {};
 
 TEST_F(MapLayouts, ReadWithoutFaultAndNameEverythingTheCodeUses) {
   progress(1, 1);
-  data()->dailyRewardInfo[1] = clock->now();  // taken today: no reward popup
   LogCapture log;
   GameLevelLayer* map = openMap();
   map->addStartLevelNode(1);

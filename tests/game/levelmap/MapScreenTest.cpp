@@ -15,16 +15,15 @@ class MapScreen : public LevelMapFixture {
 };
 
 TEST_F(MapScreen, ANewPlayerGets100GemsOnceAndTheDailyRewardOnlyNextTime) {
-  provideStubPopups({"ui/DailyRewardLayer.ccbi"});
   openMap();
   EXPECT_EQ(store(STORE_GEMS), 100);
   EXPECT_FALSE(data()->isNewUser());
-  EXPECT_FALSE(isOpen("ui/DailyRewardLayer.ccbi"));
+  EXPECT_FALSE(isOpen("DailyRewardLayer"));
   frames(200);
   EXPECT_EQ(popups(), std::vector<std::string>{});  // the award animation went away by itself
   openMap();
-  EXPECT_EQ(store(STORE_GEMS), 100);
-  EXPECT_TRUE(isOpen("ui/DailyRewardLayer.ccbi"));
+  EXPECT_TRUE(isOpen("DailyRewardLayer"));
+  EXPECT_EQ(store(STORE_GEMS), 105);  // the first day's reward
 }
 
 TEST_F(MapScreen, EnteringPlaysTheMapMusicHidesTheBannerAndShowsTheSpinIcon) {
@@ -113,7 +112,6 @@ TEST_F(MapScreen, ASecondPressWhileTheLifeShopClosesDoesNotPayAgain) {
 }
 
 TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
-  provideStubPopups({"ui/FacebookLogin.ccbi"});
   progress(2, 2);
   GameLevelLayer* map = openMap();
   map->showSettingLayer();
@@ -124,7 +122,7 @@ TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
   map->purchaseGemsCallbck(false);
   frames(30);
   const std::vector<std::string> order = {"PurchaseResult",         "AddGemsNode",           "AddLifeNode",
-                                          "ui/StartLevelNode.ccbi", "ui/FacebookLogin.ccbi", "ui/SettingLayer.ccbi"};
+                                          "ui/StartLevelNode.ccbi", "FacebookLayer",         "ui/SettingLayer.ccbi"};
   for (size_t i = 0; i < order.size(); ++i) {
     ASSERT_TRUE(isOpen(order[i])) << order[i];
     back();
@@ -140,6 +138,8 @@ TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
 
 // Popups whose layouts are missing leave nothing open behind, so the back key still works.
 TEST_F(MapScreen, APopupThatCannotBeReadLeavesNothingOpen) {
+  provideBrokenPopups({"ui/FacebookLogin.ccbi", "ui/LuckSpinLayer.ccbi", "ui/DailyRewardLayer.ccbi",
+                       "ui/UnlockProps.ccbi"});
   progress(1, 1);
   GameLevelLayer* map = openMap();
   map->showFacebookLoginLayer();
@@ -211,35 +211,36 @@ TEST_F(MapScreen, TheLifeTimerRunsInTheBarAndTheLifeShop) {
 // Winning the level before one that brings a prop: the prop is announced
 // first, and closing the announcement goes on to the next level.
 TEST_F(MapScreen, ANewlyOpenedPropIsAnnouncedBeforeTheWayOn) {
-  provideStubPopups({"ui/UnlockProps.ccbi"});
-  progress(2, 1);  // the test catalogue's level 2 brings a prop
+  progress(2, 1, false);  // the test catalogue's level 2 brings a prop
   GameLevelLayer* map = openMap(2, false);
-  ASSERT_TRUE(isOpen("ui/UnlockProps.ccbi"));
+  ASSERT_TRUE(isOpen("UnlockProps"));
   EXPECT_FALSE(isOpen("ui/StartLevelNode.ccbi"));
-  runTimeline(popupNode("ui/UnlockProps.ccbi"), "disappear");
+  runTimeline(popupNode("UnlockProps"), "disappear");
   frames(20);
-  EXPECT_FALSE(isOpen("ui/UnlockProps.ccbi"));
+  EXPECT_FALSE(isOpen("UnlockProps"));
   EXPECT_TRUE(isOpen("ui/StartLevelNode.ccbi"));
   EXPECT_EQ(map->getSelectedLevel(), 2);
 }
 
 TEST_F(MapScreen, WithoutThePropPopupTheWayOnIsNotBlocked) {
-  progress(2, 1);
+  provideBrokenPopups({"ui/UnlockProps.ccbi"});
+  progress(2, 1, false);
   openMap(2, false);
   EXPECT_TRUE(isOpen("ui/StartLevelNode.ccbi"));
   EXPECT_EQ(GameLevelLayer::getInstance()->getSelectedLevel(), 2);
 }
 
 TEST_F(MapScreen, TheSpinIconSwitchesToTheWheelMusicOnlyWhenTheWheelOpens) {
+  provideBrokenPopups({"ui/LuckSpinLayer.ccbi"});
   progress(1, 1);
   openMap();
   auto* audio = engine::AudioEngine::getInstance();
   tap("mSpin");
   EXPECT_EQ(audio->getCurrentMusic(), "music/game_background_snd_1.mp3");
 
-  provideStubPopups({"ui/LuckSpinLayer.ccbi"});
+  forgetOverlay("ui/LuckSpinLayer.ccbi");
   tap("mSpin");
-  EXPECT_TRUE(isOpen("ui/LuckSpinLayer.ccbi"));
+  EXPECT_TRUE(isOpen("LuckSpinLayer"));
   EXPECT_EQ(audio->getCurrentMusic(), "music/bg_choujiang.mp3");
   back();  // the wheel's music does not follow to the menu
   frames(2);

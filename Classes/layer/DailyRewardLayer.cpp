@@ -1,0 +1,65 @@
+#include "layer/DailyRewardLayer.h"
+
+#include "app/LevelMapScreen.h"
+#include "app/MusicDefine.h"
+#include "app/NumberedMember.h"
+#include "data/DailyRewardPrizes.h"
+#include "data/DataHandle.h"
+#include "engine/io/BindMember.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/layer/DailyRewardLayer";
+
+}  // namespace
+
+DailyRewardLayer* DailyRewardLayer::show(engine::Node* owner) {
+  engine::LoaderRegistry loaders;
+  loaders.registerLoader("DailyRewardLayer", DailyRewardLayerLoader::loader());
+  loaders.registerLoader("DailyBoxNode", DailyBoxNodeLoader::loader());
+  return popup::open<DailyRewardLayer>("ui/DailyRewardLayer.ccbi", owner, std::move(loaders), kZOrder);
+}
+
+engine::MenuCallback DailyRewardLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
+  if (target == this && name == "touchCloseBtn") return button(&DailyRewardLayer::touchCloseBtn);
+  return {};
+}
+
+engine::TimelineCallback DailyRewardLayer::resolveTimelineCallback(engine::Ref* target, const std::string& name) {
+  if (target == this && name == "rewardDayCallback") return [this](engine::Node* n) { rewardDayCallback(n); };
+  return {};
+}
+
+bool DailyRewardLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
+  if (target != this) return false;
+  if (int day = numberedMember(name, "mDayBox", kDays)) return engine::bindMember(node, name, dayBoxes[day], kSource);
+  return false;
+}
+
+// The reward is granted here and not by today's box, so that a layout
+// that lacks the box still pays what the economy has marked as taken.
+void DailyRewardLayer::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
+  DataHandle* data = DataHandle::getInstance();
+  rewardDay = data->getRewardDay();
+  if (rewardDay > 0) {
+    const Prize prize = dailyRewardPrize(rewardDay, data->getRewardIndex());
+    grantPrize(prize);
+    if (LevelMapScreen* map = LevelMapScreen::current(); map && prize.isGems()) map->updateTitleHud();
+  }
+  for (int day = 1; day <= kDays; ++day)
+    if (DailyBoxNode* box = getDayBox(day)) box->initDailyBox(day, rewardDay);
+}
+
+void DailyRewardLayer::rewardDayCallback(engine::Node*) {
+  if (DailyBoxNode* box = getDayBox(rewardDay)) box->rewardDay();
+}
+
+void DailyRewardLayer::touchCloseBtn(engine::Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  disappear();
+}
+
+DailyBoxNode* DailyRewardLayer::getDayBox(int day) const {
+  auto it = dayBoxes.find(day);
+  return it == dayBoxes.end() ? nullptr : it->second.get();
+}

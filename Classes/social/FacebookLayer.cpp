@@ -1,0 +1,54 @@
+#include "social/FacebookLayer.h"
+
+#include "app/HostBridge.h"
+#include "app/MusicDefine.h"
+#include "social/FacebookUtil.h"
+
+namespace {
+
+constexpr const char* kLoginGroup = "FacebookLayer";
+
+}  // namespace
+
+FacebookLayer::FacebookLayer() {
+  HostBridge::addCallback(kLoginGroup, "loginCallback",
+                          [](const engine::Value& value) { FacebookUtil::getInstance()->acceptLogin(value); });
+}
+
+FacebookLayer::~FacebookLayer() { HostBridge::removeGroup(kLoginGroup); }
+
+FacebookLayer* FacebookLayer::showLogin(engine::Node* owner) { return show(owner, "ui/FacebookLogin.ccbi"); }
+
+FacebookLayer* FacebookLayer::showLogout(engine::Node* owner) { return show(owner, "ui/FacebookLogout.ccbi"); }
+
+FacebookLayer* FacebookLayer::show(engine::Node* owner, const std::string& file) {
+  engine::LoaderRegistry loaders;
+  loaders.registerLoader("FacebookLayer", FacebookLayerLoader::loader());
+  return popup::open<FacebookLayer>(file, owner, std::move(loaders), kZOrder);
+}
+
+engine::MenuCallback FacebookLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
+  if (target != this) return {};
+  if (name == "touchFacebookLoginBtn") return button(&FacebookLayer::touchFacebookLoginBtn);
+  if (name == "touchFacebookLogoutBtn") return button(&FacebookLayer::touchFacebookLogoutBtn);
+  if (name == "touchCloseBtn") return button(&FacebookLayer::touchCloseBtn);
+  if (name == "touchKeepBtn") return button(&FacebookLayer::touchKeepBtn);
+  return {};
+}
+
+void FacebookLayer::touchFacebookLoginBtn(engine::Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  callFacebook("login", "loginCallback");
+}
+
+void FacebookLayer::touchFacebookLogoutBtn(engine::Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  callFacebook("logout", "logoutCallback");
+}
+
+void FacebookLayer::touchCloseBtn(engine::Ref*) {
+  MusicDefine::playEffect("music/btn.mp3");
+  disappear();
+}
+
+void FacebookLayer::touchKeepBtn(engine::Ref* sender) { touchCloseBtn(sender); }
