@@ -2,6 +2,7 @@
 
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
+#include "ccbnode/MapDelegate.h"
 #include "social/FacebookUtil.h"
 
 namespace {
@@ -10,9 +11,12 @@ constexpr const char* kLoginGroup = "FacebookLayer";
 
 }  // namespace
 
+// The player logs in from the map, so the avatar puts on the new head at once.
 FacebookLayer::FacebookLayer() {
-  HostBridge::addCallback(kLoginGroup, "loginCallback",
-                          [](const engine::Value& value) { FacebookUtil::getInstance()->acceptLogin(value); });
+  HostBridge::addCallback(kLoginGroup, "loginCallback", [](const engine::Value& value) {
+    FacebookUtil::getInstance()->acceptLogin(value);
+    if (MapDelegate* strip = MapDelegate::getInstance()) strip->updateHead();
+  });
 }
 
 FacebookLayer::~FacebookLayer() { HostBridge::removeGroup(kLoginGroup); }

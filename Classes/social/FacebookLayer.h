@@ -2,7 +2,8 @@
 // The small popup that asks the host to log the player in to, or out of,
 // the social network. Its buttons leave it open; closing it is "disappear",
 // at whose end the level map removes it. While it is open it also takes
-// the host's login answer, which no other listener hears on the map.
+// the host's login answer, which no other listener hears on the map, and
+// the avatar on the map shows the player's picture from then on.
 #include <string>
 
 #include "app/PopupNode.h"

@@ -2,6 +2,7 @@
 // directory, when logged in.
 #include <filesystem>
 
+#include "app/HostBridge.h"
 #include "app/WritableTexture.h"
 #include "engine/render/TextureCache.h"
 #include "game/levelmap/LevelMapFixture.h"
@@ -47,6 +48,20 @@ TEST_F(HeadPicture, TheSocialPictureReplacesTheCatOnceLoggedIn) {
   EXPECT_EQ(facebook->getTexture()->getPixelsWide(), 16);
   // Cached under its full path, so a host's name can never stand for a game picture.
   EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("heads/me.png"), nullptr);
+}
+
+TEST_F(HeadPicture, LoggingInFromTheMapsPopupChangesTheHeadAtOnce) {
+  progress(1, 1);
+  GameLevelLayer* map = openMap();
+  map->showFacebookLoginLayer();
+  ASSERT_TRUE(map->isFacebookOpen());
+  tap("touchFacebookLoginBtn");
+  ASSERT_TRUE(HostBridge::deliver("loginCallback", engine::ValueMap{{"mHeadPicPath", engine::Value("heads/me.png")}}));
+  EXPECT_FALSE(head(MapDelegate::kDefaultHeadTag)->isVisible());
+  engine::Sprite* facebook = head(MapDelegate::kFacebookHeadTag);
+  EXPECT_TRUE(facebook->isVisible());
+  ASSERT_NE(facebook->getTexture(), nullptr);
+  EXPECT_EQ(facebook->getTexture()->getPixelsWide(), 16);
 }
 
 TEST_F(HeadPicture, APathFromTheHostThatLeavesTheWritableDirectoryIsNotFollowed) {
