@@ -18,6 +18,7 @@
 #include "app/GameRandom.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/LayoutReader.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -135,6 +136,26 @@ void BM_HintSearchDeadBoard(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(play->automaticallyTip(false));
 }
 BENCHMARK(BM_HintSearchDeadBoard)->Unit(benchmark::kMicrosecond);
+
+// One effect of a removal, read from its layout, placed and dropped.
+void BM_EffectLayoutRead(benchmark::State& state) {
+  PlayBench bench;
+  bench.startLevel(1)->unscheduleUpdate();
+  static const char* const files[] = {"ui/candy_xiaochu1.ccbi", "ui/candy_xiaochu2.ccbi", "ui/ccbanim/Score.ccbi",
+                                      "game/candy.ccbi"};
+  const char* file = files[state.range(0)];
+  state.SetLabel(file);
+  for (auto _ : state) {
+    engine::LayoutReader reader;
+    engine::RefPtr<engine::Node> node = reader.readNodeGraphFromFile(file, nullptr);
+    bench.scene->addChild(node);
+    node->removeFromParent();
+    state.PauseTiming();
+    bench.director->getScheduler()->update(0);  // drops the schedules the effect left, as every frame does
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

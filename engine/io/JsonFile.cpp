@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/JsonDocumentCache.h"
 
 namespace engine {
 namespace {
@@ -39,12 +40,24 @@ bool parseJsonContent(const std::string& text, const std::string& source,
 }
 
 bool readJsonContent(const std::string& path, const std::function<void(const Json&)>& build) {
-  auto text = FileUtils::getInstance()->readFile(path);
-  if (!text) {
+  JsonDocumentCache::Fault fault;
+  std::string detail;
+  std::shared_ptr<const Json> document = JsonDocumentCache::instance().find(path, fault, detail);
+  if (fault == JsonDocumentCache::Fault::Malformed) {
+    logError("%s: malformed JSON: %s", path.c_str(), withoutExceptionTag(detail.c_str()).c_str());
+    return false;
+  }
+  if (!document) {
     logError("%s: cannot read the file (not found in the search paths, or unreadable)", path.c_str());
     return false;
   }
-  return parseJsonContent(*text, path, build);
+  try {
+    build(*document);
+    return true;
+  } catch (const std::exception& e) {
+    logError("%s: %s", path.c_str(), withoutExceptionTag(e.what()).c_str());
+  }
+  return false;
 }
 
 const Json& requiredField(const Json& object, const char* key) {

@@ -9,7 +9,7 @@
 #include "engine/io/CommonNodeFields.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutBinding.h"
-#include "engine/io/LayoutDocumentCache.h"
+#include "engine/io/JsonDocumentCache.h"
 #include "engine/io/LayoutFields.h"
 #include "engine/io/TimelineParser.h"
 #include "engine/nodes/MenuItem.h"
@@ -54,11 +54,11 @@ RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* o
 }
 
 std::shared_ptr<const nlohmann::json> LayoutReader::cachedDocument(const std::string& path) {
-  LayoutDocumentCache::Fault fault;
+  JsonDocumentCache::Fault fault;
   std::string detail;
-  std::shared_ptr<const nlohmann::json> json = LayoutDocumentCache::instance().find(path, fault, detail);
+  std::shared_ptr<const nlohmann::json> json = JsonDocumentCache::instance().find(path, fault, detail);
   // A malformed file says so itself; the callers name an unreadable one.
-  if (fault == LayoutDocumentCache::Fault::Malformed) {
+  if (fault == JsonDocumentCache::Fault::Malformed) {
     logError("layout \"%s\": malformed JSON: %s", path.c_str(), detail.c_str());
     malformed_ = true;
   }

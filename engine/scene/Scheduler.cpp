@@ -5,6 +5,7 @@
 namespace engine {
 
 Scheduler::Entry* Scheduler::find(const void* target, const std::string& key, bool isUpdate) {
+  if (!hasEntries(target)) return nullptr;
   for (auto* list : {&entries_, &pending_})
     for (auto& e : *list)
       if (!e.dead && e.target == target && e.isUpdate == isUpdate && e.key == key) return &e;
@@ -13,6 +14,7 @@ Scheduler::Entry* Scheduler::find(const void* target, const std::string& key, bo
 
 void Scheduler::add(Entry e) {
   if (Entry* old = find(e.target, e.key, e.isUpdate)) old->dead = true;
+  ++entriesPerTarget_[e.target];
   if (updating_)
     pending_.push_back(std::move(e));
   else
@@ -54,7 +56,13 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
   return const_cast<Scheduler*>(this)->find(target, key, false) != nullptr;
 }
 
+void Scheduler::forget(const Entry& e) {
+  auto it = entriesPerTarget_.find(e.target);
+  if (it != entriesPerTarget_.end() && --it->second == 0) entriesPerTarget_.erase(it);
+}
+
 void Scheduler::unscheduleAllForTarget(const void* target) {
+  if (!hasEntries(target)) return;
   for (auto* list : {&entries_, &pending_})
     for (auto& e : *list)
       if (e.target == target) e.dead = true;
@@ -66,19 +74,25 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const void* target) {
+  if (!hasEntries(target)) return;
   for (auto* list : {&entries_, &pending_})
     for (auto& e : *list)
       if (e.target == target) e.paused = true;
 }
 
 void Scheduler::resumeTarget(const void* target) {
+  if (!hasEntries(target)) return;
   for (auto* list : {&entries_, &pending_})
     for (auto& e : *list)
       if (e.target == target) e.paused = false;
 }
 
 void Scheduler::sweep() {
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [this](const Entry& e) {
+                                  if (e.dead) forget(e);
+                                  return e.dead;
+                                }),
                  entries_.end());
 }
 
@@ -121,8 +135,10 @@ void Scheduler::update(float dt) {
   }
   updating_ = false;
   sweep();
-  for (auto& e : pending_)
-    if (!e.dead) entries_.push_back(std::move(e));
+  for (auto& e : pending_) {
+    if (e.dead) forget(e);
+    else entries_.push_back(std::move(e));
+  }
   pending_.clear();
 }
 

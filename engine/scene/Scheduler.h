@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -54,10 +55,15 @@ class Scheduler {
   Entry* find(const void* target, const std::string& key, bool isUpdate);
   void add(Entry e);
   void sweep();
+  // Most nodes never schedule anything; their enter, exit and cleanup then
+  // skip the scan of every entry.
+  bool hasEntries(const void* target) const { return entriesPerTarget_.count(target) != 0; }
+  void forget(const Entry& e);
 
   std::vector<Callback> systemUpdates_;
   std::vector<Entry> entries_;
   std::vector<Entry> pending_;  // added while updating
+  std::unordered_map<const void*, unsigned> entriesPerTarget_;  // entries held, dead or alive, in both lists
   bool updating_ = false;
 };
 

@@ -1,57 +1,60 @@
-#include "engine/io/LayoutDocumentCache.h"
+#include "engine/io/JsonDocumentCache.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
-#include <system_error>
 #include <vector>
 
 #include "engine/io/FileUtils.h"
 
 namespace engine {
 
-namespace fs = std::filesystem;
-
 namespace {
 
+// One stat a lookup: it runs for every effect of every cleared candy.
 struct FileStamp {
-  std::uintmax_t size = 0;
-  fs::file_time_type written{};
-  bool operator==(const FileStamp& o) const { return size == o.size && written == o.written; }
+  long long size = 0;
+  long long seconds = 0;
+  long long nanoseconds = 0;
+  bool operator==(const FileStamp& o) const {
+    return size == o.size && seconds == o.seconds && nanoseconds == o.nanoseconds;
+  }
 };
 
 bool stampOf(const std::string& path, FileStamp& stamp) {
-  std::error_code error;
-  stamp.size = fs::file_size(path, error);
-  if (error) return false;
-  stamp.written = fs::last_write_time(path, error);
-  return !error;
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) return false;
+  stamp.size = static_cast<long long>(info.st_size);
+  stamp.seconds = static_cast<long long>(info.st_mtim.tv_sec);
+  stamp.nanoseconds = static_cast<long long>(info.st_mtim.tv_nsec);
+  return true;
 }
 
 }  // namespace
 
-struct LayoutDocumentCache::Entry {
+struct JsonDocumentCache::Entry {
   std::string fullPath;
   FileStamp stamp;
   std::shared_ptr<const nlohmann::json> document;
 };
 
-struct LayoutDocumentCache::State {
+struct JsonDocumentCache::State {
   std::vector<std::string> searchPaths;  // the ones the entries were found with
   std::map<std::string, Entry, std::less<>> entries;
 };
 
-LayoutDocumentCache::LayoutDocumentCache() : state_(std::make_unique<State>()) {}
-LayoutDocumentCache::~LayoutDocumentCache() = default;
+JsonDocumentCache::JsonDocumentCache() : state_(std::make_unique<State>()) {}
+JsonDocumentCache::~JsonDocumentCache() = default;
 
-LayoutDocumentCache& LayoutDocumentCache::instance() {
-  static LayoutDocumentCache cache;
+JsonDocumentCache& JsonDocumentCache::instance() {
+  static JsonDocumentCache cache;
   return cache;
 }
 
-void LayoutDocumentCache::clear() { state_->entries.clear(); }
+void JsonDocumentCache::clear() { state_->entries.clear(); }
 
-std::shared_ptr<const nlohmann::json> LayoutDocumentCache::find(const std::string& name, Fault& fault,
+std::shared_ptr<const nlohmann::json> JsonDocumentCache::find(const std::string& name, Fault& fault,
                                                                  std::string& detail) {
   fault = Fault::None;
   FileUtils* files = FileUtils::getInstance();
