@@ -1,4 +1,5 @@
 #include "app/GameScenes.h"
+#include "app/SceneBase.h"
 #include "ccbnode/LevelHitNode.h"
 #include "ccbnode/MapDelegate.h"
 #include "ccbnode/TitleHud.h"
@@ -8,12 +9,6 @@
 using namespace engine;
 
 namespace {
-
-RefPtr<Scene> makeMapScene() {
-  RefPtr<Scene> scene = Scene::create();
-  if (scene) scene->setName("map");
-  return scene;
-}
 
 // Reads the map with the scene as owner; the layer comes back with the
 // reader's timelines, ready for its entry.
@@ -33,13 +28,13 @@ RefPtr<GameLevelLayer> readLevelLayer(Scene* scene) {
 }  // namespace
 
 RefPtr<Scene> GameLevelScene::createScene() {
-  RefPtr<Scene> scene = makeMapScene();
+  RefPtr<Scene> scene = createNamedScene("map");
   if (scene) runWithLayer(scene);
   return scene;
 }
 
 RefPtr<Scene> GameLevelScene::createScene(int level, bool openStartPanel) {
-  RefPtr<Scene> scene = makeMapScene();
+  RefPtr<Scene> scene = createNamedScene("map");
   if (scene) runWithStartLevelLayer(scene, level, openStartPanel);
   return scene;
 }
