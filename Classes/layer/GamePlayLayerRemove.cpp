@@ -45,6 +45,9 @@ bool GamePlayLayer::removeCandy() {
     Candy* c = candyAt(index);
     if (!c) continue;
     const int row = c->getRow(), col = c->getCol();
+    // A prop's sweep runs passes while earlier pieces still leave: those
+    // are scored and animated once, by the pass that started their removal.
+    const bool leaving = c->getIsRemoveAction();
     if (c->getIsRemoveItem()) {
       if (c->getIsRemoveAction() || c->getIgnoreCombo()) continue;
       c->setIsRemoveItem(false);
@@ -72,7 +75,7 @@ bool GamePlayLayer::removeCandy() {
       c->setIsIceUnlockAction(false);
       c->setIceUnlockCount(0);
     }
-    if (c->getIsNeedRemove()) {
+    if (c->getIsNeedRemove() && !leaving) {
       needFill = true;
       if (!c->getIgnoreComboAction()) playSpecialEffect(c, c->getComboMode());
       explodeCandy(c);
