@@ -156,7 +156,8 @@ engine::TimelineCallback GamePlayLayer::resolveTimelineCallback(engine::Ref* tar
       {"initCallback", &GamePlayLayer::initCallback},
       {"addNoPossibleMoveHintCallback", &GamePlayLayer::addNoPossibleMoveHintCallback},
       {"addLevelCompletedHintCallback", &GamePlayLayer::addLevelCompletedHintCallback},
-      {"addSuperStarTimeHintCallback", &GamePlayLayer::addSuperStarTimeHintCallback}};
+      {"addSuperStarTimeHintCallback", &GamePlayLayer::addSuperStarTimeHintCallback},
+      {"hammerPropsActionCallback", &GamePlayLayer::hammerPropsActionCallback}};
   auto it = callbacks.find(name);
   if (it == callbacks.end()) return {};
   Handler handler = it->second;

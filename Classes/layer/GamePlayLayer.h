@@ -19,9 +19,11 @@
 //   GamePlayLayerLevelEnd.cpp    out of moves, level completed and the result popup
 //   GamePlayLayerHints.cpp       the hint search, dead boards and the reshuffle
 //   GamePlayLayerSuperStar.cpp   the bonus phase after the goals
-//   GamePlayLayerProps.cpp       where props hook in
+//   GamePlayLayerProps.cpp       the prop bar: display, arming, buying
+//   GamePlayLayerPropEffects.cpp the five props acting on the board
 // Rules code talks only to engine nodes, so it all runs headless.
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -210,16 +212,27 @@ class GamePlayLayer : public engine::Layer,
   void actionFinishCallback(engine::Node* node);
   void onKeyReleased(int keyCode, engine::Event* event);
 
-  // Props (GamePlayLayerProps.cpp).
+  // Props: the prop bar, arming and buying (GamePlayLayerProps.cpp), the
+  // five effects (GamePlayLayerPropEffects.cpp).
   void reportToolUseInfo(const std::string& toolName);
   void playPropsAction(ToolType tool);
   void touchTool(int tool);
   void setToolShow(int tool);
   void initPropsItem();
+  void openBuyPropsLayer(int tool);
+  void playHammerPropsAction();
+  void playColumnPropsAction();
+  void playRowPropsAction();
+  void playBombPropsAction();
+  void playColorPropsAction();
+  void hammerPropsActionCallback(engine::Node* effect);
+  void propsAnimationCheck(float dt);
+  // The box the prop's lock picture fills; the tutorial lights it up.
+  engine::Node* getToolBoxByType(int tool) const;
 
   // Automation: whether a swap is accepted now, and one cell's size in world
   // units (its centre is getMapBoxPosByRowCol).
-  bool boardAcceptsSwap() const { return canTouch; }
+  bool boardAcceptsSwap() const { return canTouch && !propPlaying; }
   float getCellSizeInWorld() const;
 
   // Layout binding.
@@ -298,6 +311,10 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<engine::Node> buyPropsNode;
   engine::RefPtr<engine::Node> buyGemsNode;
   engine::RefPtr<engine::Node> purchaseNode;
+
+  // Props at work.
+  engine::RefPtr<engine::Node> propEffect;
+  std::vector<engine::RefPtr<Candy>> colorPropCandies;
 
   // Layout members the board uses.
   engine::RefPtr<engine::Sprite> m_pBg;
@@ -387,6 +404,20 @@ class GamePlayLayer : public engine::Layer,
   // Reads a banner or praise layout, fits it and puts it in the middle of the screen.
   engine::Node* addCentredBanner(const std::string& file);
   void removeBoardFrame();
+
+  // Props.
+  void disarmTool();
+  void finishPropUse(ToolType tool);
+  engine::Vec2 propTargetInWorld() const;
+  engine::RefPtr<engine::Node> readPropEffect(const char* file, const engine::Vec2& world);
+  void afterPropEffect(const std::function<void()>& done);
+  void removePropEffect();
+  void hammerStrike(const BoardPos& cell);
+  void startLineProp(bool row);
+  void sweepLine(bool behindHeadOnly, const engine::Vec2& head);
+  void finishLineProp();
+  std::map<engine::Node*, BoardPos> hammerTargets;  // each hammer strikes the cell it was aimed at
+  bool propSweepsRow = false;
 
   // Popups.
   // Reads a popup with this layer as owner, not yet added; null when the file yields nothing.

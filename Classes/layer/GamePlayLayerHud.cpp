@@ -16,6 +16,7 @@
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "help/NewComerHelp.h"
 #include "layer/GamePlayLayer.h"
 #include "node/EffectLayout.h"
 #include "node/StarBarFill.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kBoardFrameTag = 300;
 constexpr int kBoardFrameZ = 1;
+constexpr int kNewComerHelpZ = 10;  // over the board and the prop effects; a popup opened later comes over it
 constexpr int kScoreHintZ = 8;
 constexpr int kBannerZ = 9;
 constexpr const char* kIdleMovement = "yuandihuxi";
@@ -105,6 +107,12 @@ engine::Vec2 GamePlayLayer::boardCornerInParent() const {
 void GamePlayLayer::initCallback(engine::Node*) {
   engine::Node* parent = mapParent();
   if (parent->getChildByTag(kBoardFrameTag)) return;  // the frame is made once
+  if (NewComerHelp::isNeedNewComerHelp()) {
+    if (engine::RefPtr<NewComerHelp> help = NewComerHelp::create()) {
+      addChild(help, kNewComerHelpZ);
+      newComerHelp = help.get();
+    }
+  }
   auto frame = engine::ClippingNode::create();
   if (mapLayer) {
     engine::RefPtr<engine::Layer> stencil = BorderLayer::createStencil(mapLayer->getMap());

@@ -26,7 +26,8 @@ engine::Rect pictureRect(const Candy* candy, float dx, float dy) {
 bool GamePlayLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
   swapCandyA = nullptr;
   swapCandyB = nullptr;
-  if (!canTouch || !boardNode) return false;
+  // A prop's effect still works on the board: no swap and no second prop meanwhile.
+  if (!canTouch || propPlaying || !boardNode) return false;
   Candy* candy = candyOfPoint(boardNode->convertToNodeSpace(touch->getLocation()));
   swapCandyA = candy;
   if (!toolSelected) {
@@ -80,7 +81,11 @@ void GamePlayLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
   for (const Neighbour& n : squares) {
     if (!pictureRect(a, n.dx, n.dy).containsPoint(p)) continue;
     if (n.exists) swapCandyB = getCandyByRowCol(n.row, n.col);
-    if (newComerHelp && !newComerHelp->isHighLightNode(n.row, n.col)) {
+    // A guided move takes only the swap it asks for: another swap could
+    // change the board so that the asked-for one no longer exists, while
+    // the tutorial still blocks every other touch.
+    if (newComerHelp &&
+        (!newComerHelp->isHighLightNode(n.row, n.col) || !newComerHelp->isHelpOptOk(BoardPos(row, col), BoardPos(n.row, n.col)))) {
       swapCandyB = nullptr;
       return;
     }

@@ -10,6 +10,7 @@
 #include "Scenery.h"
 #include "Widgets.h"
 
+#include <cmath>
 #include <string>
 
 namespace artgen {
@@ -296,7 +297,12 @@ void screenPictures(List& l) {
     l.add(fb + "logoutfacebool.png", 560, 100, title(560, 100, "Log out?", pinkTitle(64)));
 
     // Newcomer help.
-    l.add("ui/images/help/hand.png", 100, 120, [](cairo_t* cr) { drawHand(cr, 100, 120); });
+    // The tutorial turns the hand from pointing left to the swap's direction.
+    l.add("ui/images/help/hand.png", 120, 100, [](cairo_t* cr) {
+        cairo_translate(cr, 0, 100);
+        cairo_rotate(cr, -M_PI / 2);
+        drawHand(cr, 100, 120);
+    });
     l.add("ui/images/help/kuang_tishi.png", 560, 220, [](cairo_t* cr) { drawSpeechBubble(cr, 560, 220); });
 
     // Lucky spin.
