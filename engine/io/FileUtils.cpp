@@ -61,6 +61,13 @@ std::string defaultWritablePath() {
 
 }  // namespace
 
+FileUtils::FileUtils() { searchPathsChanged(); }
+
+void FileUtils::searchPathsChanged() {
+  static uint64_t lastVersion = 0;
+  searchPathsVersion_ = ++lastVersion;
+}
+
 FileUtils* FileUtils::getInstance() {
   if (!instance()) instance().reset(new FileUtils());
   return instance().get();
@@ -76,10 +83,12 @@ void FileUtils::addSearchPath(const std::string& dir, bool front) {
   } else {
     searchPaths_.push_back(path);
   }
+  searchPathsChanged();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& dirs) {
   searchPaths_.clear();
+  searchPathsChanged();
   for (const auto& dir : dirs) addSearchPath(dir);
 }
 

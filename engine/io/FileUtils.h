@@ -18,6 +18,9 @@ class FileUtils {
   void addSearchPath(const std::string& dir, bool front = false);
   void setSearchPaths(const std::vector<std::string>& dirs);
   const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+  // Changes with every change of the search paths, and is never the same
+  // for two instances: caches of found files compare it.
+  uint64_t getSearchPathsVersion() const { return searchPathsVersion_; }
 
   // An absolute path is taken as is; a relative name is looked up in each
   // search path in order, then in the working directory. In every place the
@@ -41,9 +44,11 @@ class FileUtils {
   bool writeStringToFile(const std::string& text, const std::string& path) const;
 
  private:
-  FileUtils() = default;
+  FileUtils();
+  void searchPathsChanged();
 
   std::vector<std::string> searchPaths_;
+  uint64_t searchPathsVersion_ = 0;
   std::string writablePath_;
 };
 

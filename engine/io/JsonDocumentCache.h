@@ -1,10 +1,9 @@
 #pragma once
-// Parsed JSON content files (layouts, particle emitters, armatures) by file
-// name, so that a file read many times a second (a burst per cleared
-// candy, a candy per refilled cell) is read and parsed once. An entry
-// serves while the search paths stay as they were and its file keeps its
-// size and modification time; a file that cannot be read or parsed is
-// never kept.
+// Parsed JSON content files (particle emitters, armatures) by file name,
+// so that a file read many times a second is read and parsed once; see
+// ContentFileCache for when an entry serves. A file that cannot be read
+// or parsed is never kept. (Layouts keep more than their JSON: see
+// LayoutDocumentCache.)
 #include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
@@ -23,7 +22,6 @@ class JsonDocumentCache {
   void clear();
 
  private:
-  struct Entry;
   JsonDocumentCache();
   ~JsonDocumentCache();
   struct State;

@@ -1,7 +1,6 @@
 #include "engine/io/JsonFile.h"
 
 #include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/JsonDocumentCache.h"
 
 namespace engine {
@@ -48,7 +47,7 @@ bool readJsonContent(const std::string& path, const std::function<void(const Jso
     return false;
   }
   if (!document) {
-    logError("%s: cannot read the file (not found in the search paths, or unreadable)", path.c_str());
+    logUnreadableContentFile(path);
     return false;
   }
   try {
@@ -58,6 +57,10 @@ bool readJsonContent(const std::string& path, const std::function<void(const Jso
     logError("%s: %s", path.c_str(), withoutExceptionTag(e.what()).c_str());
   }
   return false;
+}
+
+void logUnreadableContentFile(const std::string& path) {
+  logError("%s: cannot read the file (not found in the search paths, or unreadable)", path.c_str());
 }
 
 const Json& requiredField(const Json& object, const char* key) {

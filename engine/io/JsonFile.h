@@ -29,6 +29,8 @@ bool readJsonContent(const std::string& path, const std::function<void(const Jso
 // The same for text in hand; `source` names it in the error line.
 bool parseJsonContent(const std::string& text, const std::string& source,
                       const std::function<void(const Json&)>& build);
+// The error line of a content file that is missing or unreadable.
+void logUnreadableContentFile(const std::string& path);
 
 // Field readers: an absent key gives the fallback, a present key of the
 // wrong kind throws a JsonFault naming the key.

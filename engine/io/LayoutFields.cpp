@@ -20,21 +20,44 @@ bool isNumberArray(const nlohmann::json& j, size_t minSize, size_t maxSize) {
 
 }  // namespace
 
+LayoutFieldIndex::LayoutFieldIndex(const nlohmann::json& object) {
+  if (!object.is_object()) return;
+  fields_.reserve(object.size());
+  for (auto it = object.begin(); it != object.end(); ++it) fields_.emplace_back(it.key(), &*it);
+}
+
+const nlohmann::json* LayoutFieldIndex::find(const char* key) const {
+  const std::string_view wanted(key);
+  for (const auto& [name, value] : fields_)
+    if (name == wanted) return value;
+  return nullptr;
+}
+
 LayoutFields::LayoutFields(const nlohmann::json& object, const std::string& file, const std::string& path)
     : object_(object), file_(file), path_(path) {}
 
+LayoutFields::LayoutFields(const nlohmann::json& object, const LayoutFieldIndex& index, const std::string& file,
+                           const std::string& path)
+    : object_(object), index_(&index), file_(file), path_(path) {}
+
 const nlohmann::json* LayoutFields::find(const char* key) const {
-  asked_.push_back(key);
   if (!object_.is_object()) return nullptr;
-  auto it = object_.find(key);
-  return it == object_.end() ? nullptr : &*it;
+  const nlohmann::json* value = nullptr;
+  if (index_) {
+    value = index_->find(key);
+  } else {
+    auto it = object_.find(key);
+    if (it != object_.end()) value = &*it;
+  }
+  if (value) asked_.push_back(value);
+  return value;
 }
 
 void LayoutFields::reportUnknownFields() const {
   if (!object_.is_object()) return;
   std::string unknown;
   for (auto it = object_.begin(); it != object_.end(); ++it)
-    if (std::none_of(asked_.begin(), asked_.end(), [&](const char* key) { return it.key() == key; }))
+    if (std::find(asked_.begin(), asked_.end(), &*it) == asked_.end())
       unknown += (unknown.empty() ? "\"" : ", \"") + it.key() + "\"";
   if (!unknown.empty()) error("unknown field %s", unknown.c_str());
 }

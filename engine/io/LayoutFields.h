@@ -4,19 +4,35 @@
 // field is absent; a field of the wrong type does the same after one error
 // line naming the file, the object's place in the document and the field.
 // Every field asked for counts as known; the rest are typos to report.
-// Keys are string literals (they are kept as pointers until the report).
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 
 namespace engine {
 
+// The fields of one object by name, made once for an object read many
+// times: a lookup scans a handful of names instead of walking the tree.
+class LayoutFieldIndex {
+ public:
+  LayoutFieldIndex() = default;
+  explicit LayoutFieldIndex(const nlohmann::json& object);
+  const nlohmann::json* find(const char* key) const;
+
+ private:
+  std::vector<std::pair<std::string_view, const nlohmann::json*>> fields_;  // names live in the object
+};
+
 class LayoutFields {
  public:
   // `path` is the object's JSON pointer in the file, e.g. "/root/children/1".
   LayoutFields(const nlohmann::json& object, const std::string& file, const std::string& path);
+  // The same with the object's fields indexed; `index` outlives this.
+  LayoutFields(const nlohmann::json& object, const LayoutFieldIndex& index, const std::string& file,
+               const std::string& path);
 
   bool has(const char* key) const { return find(key) != nullptr; }
   // The raw field, or null when absent.
@@ -49,9 +65,11 @@ class LayoutFields {
   bool getTyped(const char* key, bool (*accepts)(const nlohmann::json&), const char* expected, T& out) const;
 
   const nlohmann::json& object_;
+  const LayoutFieldIndex* index_ = nullptr;
   std::string file_;
   std::string path_;
-  mutable std::vector<const char*> asked_;
+  // The fields asked for that exist; an absent one cannot be a typo.
+  mutable std::vector<const nlohmann::json*> asked_;
 };
 
 }  // namespace engine

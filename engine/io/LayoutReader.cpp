@@ -7,11 +7,9 @@
 #include "engine/base/JsonValue.h"
 #include "engine/base/Log.h"
 #include "engine/io/CommonNodeFields.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/LayoutBinding.h"
-#include "engine/io/JsonDocumentCache.h"
+#include "engine/io/LayoutDocumentCache.h"
 #include "engine/io/LayoutFields.h"
-#include "engine/io/TimelineParser.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/scene/Director.h"
 
@@ -39,71 +37,32 @@ RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* o
 }
 
 RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
-  owner_ = owner;
-  animationManager_ = nullptr;
-  includeStack_.clear();
-  malformed_ = false;
-  std::shared_ptr<const nlohmann::json> json = cachedDocument(path);
-  if (!json) {
-    if (!malformed_) logError("layout \"%s\": cannot read the file", path.c_str());
-    return nullptr;
-  }
-  RefPtr<Node> root = readParsedDocument(*json, path, parentSize);
-  if (!root) animationManager_ = nullptr;
-  return root;
-}
-
-std::shared_ptr<const nlohmann::json> LayoutReader::cachedDocument(const std::string& path) {
-  JsonDocumentCache::Fault fault;
-  std::string detail;
-  std::shared_ptr<const nlohmann::json> json = JsonDocumentCache::instance().find(path, fault, detail);
-  // A malformed file says so itself; the callers name an unreadable one.
-  if (fault == JsonDocumentCache::Fault::Malformed) {
-    logError("layout \"%s\": malformed JSON: %s", path.c_str(), detail.c_str());
-    malformed_ = true;
-  }
-  return json;
+  bool missing = false;
+  std::shared_ptr<const LayoutDocument> document = LayoutDocumentCache::get(path, &missing);
+  if (missing) logError("layout \"%s\": cannot read the file", path.c_str());
+  return readTopLevel(document.get(), owner, parentSize);
 }
 
 RefPtr<Node> LayoutReader::readNodeGraphFromString(const std::string& text, const std::string& name, Ref* owner) {
-  return readTopLevel(text, name, owner, Director::getInstance()->getVisibleSize());
+  return readTopLevel(LayoutDocument::parse(text, name).get(), owner, Director::getInstance()->getVisibleSize());
 }
 
-RefPtr<Node> LayoutReader::readTopLevel(const std::string& text, const std::string& file, Ref* owner,
-                                        const Size& parentSize) {
+RefPtr<Node> LayoutReader::readTopLevel(const LayoutDocument* document, Ref* owner, const Size& parentSize) {
   owner_ = owner;
   animationManager_ = nullptr;
   includeStack_.clear();
-  RefPtr<Node> root = readDocument(text, file, parentSize);
+  RefPtr<Node> root = document ? readDocument(*document, parentSize) : nullptr;
   if (!root) animationManager_ = nullptr;
   return root;
 }
 
-RefPtr<Node> LayoutReader::readDocument(const std::string& text, const std::string& file, const Size& parentSize) {
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    logError("layout \"%s\": malformed JSON: %s", file.c_str(), e.what());
-    return nullptr;
-  }
-  return readParsedDocument(json, file, parentSize);
-}
-
-RefPtr<Node> LayoutReader::readParsedDocument(const nlohmann::json& json, const std::string& file,
-                                              const Size& parentSize) {
-  LayoutFields document(json, file, "");
-  const nlohmann::json* rootObject = document.find("root");
-  if (!rootObject || !rootObject->is_object()) {
-    logError("layout \"%s\": the document has no \"root\" node object", file.c_str());
-    return nullptr;
-  }
+RefPtr<Node> LayoutReader::readDocument(const LayoutDocument& document, const Size& parentSize) {
+  const std::string& file = document.file;
   includeStack_.push_back(file);
   Document doc;
   doc.file = file;
-  doc.timelines = parseTimelines(document);
-  document.reportUnknownFields();
-  RefPtr<Node> root = readNode(doc, *rootObject, "/root", nullptr, parentSize);
+  doc.timelines = document.copyTimelines();
+  RefPtr<Node> root = readNode(doc, document.root, nullptr, parentSize);
   if (root) {
     linkTracks(doc);
     finishDocument(doc);
@@ -112,10 +71,10 @@ RefPtr<Node> LayoutReader::readParsedDocument(const nlohmann::json& json, const 
   return root;
 }
 
-RefPtr<Node> LayoutReader::readNode(Document& doc, const nlohmann::json& object, const std::string& path,
-                                    Node* parent, const Size& parentSize) {
-  LayoutFields fields(object, doc.file, path);
-  if (!object.is_object()) {
+RefPtr<Node> LayoutReader::readNode(Document& doc, const LayoutNodeSpec& spec, Node* parent,
+                                    const Size& parentSize) {
+  LayoutFields fields(*spec.object, spec.fields, doc.file, spec.path);
+  if (!spec.object->is_object()) {
     fields.error("a node must be an object");
     return nullptr;
   }
@@ -137,8 +96,7 @@ RefPtr<Node> LayoutReader::readNode(Document& doc, const nlohmann::json& object,
     } else {
       // A kind may hold its children elsewhere (a scroll view's container).
       Node* holder = loader ? loader->childParent(node) : node.get();
-      for (size_t i = 0; i < children->size(); ++i)
-        readNode(doc, (*children)[i], path + "/children/" + std::to_string(i), holder, holder->getContentSize());
+      for (const LayoutNodeSpec& child : spec.children) readNode(doc, child, holder, holder->getContentSize());
     }
   }
   // An included root had its loaded hook in its own document.
@@ -191,13 +149,10 @@ RefPtr<Node> LayoutReader::readInclude(const LayoutFields& fields, const std::st
     fields.error("including \"%s\" here would include it within itself", path.c_str());
     return nullptr;
   }
-  malformed_ = false;
-  std::shared_ptr<const nlohmann::json> json = cachedDocument(path);
-  if (!json) {
-    if (!malformed_) fields.error("cannot read the included layout \"%s\"", path.c_str());
-    return nullptr;
-  }
-  return readParsedDocument(*json, path, parentSize);
+  bool missing = false;
+  std::shared_ptr<const LayoutDocument> document = LayoutDocumentCache::get(path, &missing);
+  if (missing) fields.error("cannot read the included layout \"%s\"", path.c_str());
+  return document ? readDocument(*document, parentSize) : nullptr;
 }
 
 Ref* LayoutReader::bindingTarget(Document& doc, const LayoutFields& fields, const char* key) {

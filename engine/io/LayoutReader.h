@@ -11,7 +11,6 @@
 //   engine::LayoutReader reader(loaders);
 //   engine::RefPtr<engine::Node> popup = reader.readNodeGraphFromFile("ui/PauseLayer.ccbi", this);
 #include <nlohmann/json_fwd.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,8 @@
 namespace engine {
 
 class LayoutFields;
+struct LayoutDocument;
+struct LayoutNodeSpec;
 
 class LayoutReader {
  public:
@@ -42,13 +43,10 @@ class LayoutReader {
  private:
   struct Document;
 
-  RefPtr<Node> readTopLevel(const std::string& text, const std::string& file, Ref* owner, const Size& parentSize);
-  RefPtr<Node> readDocument(const std::string& text, const std::string& file, const Size& parentSize);
-  RefPtr<Node> readParsedDocument(const nlohmann::json& json, const std::string& file, const Size& parentSize);
-  // The file's parsed document through the cache; null when unreadable or malformed (the latter logged).
-  std::shared_ptr<const nlohmann::json> cachedDocument(const std::string& path);
-  RefPtr<Node> readNode(Document& doc, const nlohmann::json& object, const std::string& path, Node* parent,
-                        const Size& parentSize);
+  // A null document (unreadable, already reported) reads as a failure.
+  RefPtr<Node> readTopLevel(const LayoutDocument* document, Ref* owner, const Size& parentSize);
+  RefPtr<Node> readDocument(const LayoutDocument& document, const Size& parentSize);
+  RefPtr<Node> readNode(Document& doc, const LayoutNodeSpec& spec, Node* parent, const Size& parentSize);
   // `loader` stays null for an included document.
   RefPtr<Node> makeNode(const LayoutFields& fields, const Size& parentSize, const NodeLoader*& loader);
   RefPtr<Node> readInclude(const LayoutFields& fields, const std::string& path, const Size& parentSize);
@@ -63,7 +61,6 @@ class LayoutReader {
   Ref* owner_ = nullptr;  // non-owning: the caller's object, alive through the read
   RefPtr<TimelineManager> animationManager_;
   std::vector<std::string> includeStack_;
-  bool malformed_ = false;  // the last cached read failed on malformed JSON (and said so)
 };
 
 }  // namespace engine

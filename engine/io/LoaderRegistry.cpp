@@ -5,7 +5,14 @@
 
 namespace engine {
 
-LoaderRegistry::LoaderRegistry() { registerBuiltinLoaders(*this); }
+LoaderRegistry::LoaderRegistry() {
+  static const std::shared_ptr<const Loaders> builtins = [] {
+    LoaderRegistry table{BuiltinsTag{}};
+    registerBuiltinLoaders(table);
+    return std::make_shared<const Loaders>(std::move(table.loaders_));
+  }();
+  builtins_ = builtins;
+}
 
 void LoaderRegistry::registerLoader(const std::string& className, RefPtr<NodeLoader> loader) {
   if (!loader) {
@@ -17,7 +24,10 @@ void LoaderRegistry::registerLoader(const std::string& className, RefPtr<NodeLoa
 
 NodeLoader* LoaderRegistry::findLoader(const std::string& className) const {
   auto it = loaders_.find(className);
-  return it == loaders_.end() ? nullptr : it->second.get();
+  if (it != loaders_.end()) return it->second.get();
+  if (!builtins_) return nullptr;
+  auto builtin = builtins_->find(className);
+  return builtin == builtins_->end() ? nullptr : builtin->second.get();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // built-in kinds ("Node", "Layer", "Sprite", ...); a screen adds the custom
 // class names of the files it reads. Copying a registry shares the loaders.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/io/NodeLoader.h"
@@ -20,7 +21,14 @@ class LoaderRegistry {
   NodeLoader* findLoader(const std::string& className) const;
 
  private:
-  std::map<std::string, RefPtr<NodeLoader>> loaders_;
+  using Loaders = std::map<std::string, RefPtr<NodeLoader>>;
+  struct BuiltinsTag {};
+  explicit LoaderRegistry(BuiltinsTag) {}
+
+  // The built-in kinds, made once and shared by every registry, so that a
+  // reader made per candy costs nothing to set up.
+  std::shared_ptr<const Loaders> builtins_;
+  Loaders loaders_;  // registered here; they win over the built-in ones
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/nodes/ParticleConfig.h"
 
+#include "engine/io/ContentFileCache.h"
 #include "engine/io/JsonFile.h"
 
 namespace engine {
@@ -75,9 +76,19 @@ ParticleConfig buildConfig(const Json& o) {
 }  // namespace
 
 std::optional<ParticleConfig> loadParticleConfig(const std::string& path) {
-  std::optional<ParticleConfig> config;
-  readJsonContent(path, [&](const Json& o) { config = buildConfig(o); });
-  return config;
+  // Every burst on the board reads its emitter: each file is parsed once.
+  static ContentFileCache<ParticleConfig> configs;
+  bool missing = false;
+  std::shared_ptr<const ParticleConfig> config = configs.get(
+      path,
+      [](const std::string& text, const std::string& source) -> std::shared_ptr<const ParticleConfig> {
+        std::optional<ParticleConfig> parsed = parseParticleConfig(text, source);
+        return parsed ? std::make_shared<const ParticleConfig>(std::move(*parsed)) : nullptr;
+      },
+      &missing);
+  if (missing) logUnreadableContentFile(path);
+  if (!config) return std::nullopt;
+  return *config;
 }
 
 std::optional<ParticleConfig> parseParticleConfig(const std::string& json, const std::string& source) {

@@ -10,6 +10,7 @@
 #include "engine/render/DisplayList.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -218,6 +219,22 @@ TEST_F(ParticleSystemTest, BadEmitterFilesLogOneLineAndGiveNothing) {
   EXPECT_EQ(ParticleSystem::create("particles/missing.json"), nullptr);
   ASSERT_EQ(log.errors.size(), 1u);
   EXPECT_NE(log.errors[0].find("particles/missing.json"), std::string::npos);
+}
+
+TEST_F(ParticleSystemTest, AnEmitterFileThatChangesOrGoesIsReadAsItIsNow) {
+  TempDir dir;
+  FileUtils::getInstance()->addSearchPath(dir.path());
+  dir.write("particles/cached.json", R"({"texture": "a.png", "maxParticles": 5})");
+  ASSERT_TRUE(loadParticleConfig("particles/cached.json"));
+  EXPECT_EQ(loadParticleConfig("particles/cached.json")->maxParticles, 5);
+  dir.write("particles/cached.json", R"({"texture": "a.png", "maxParticles": 17})");
+  EXPECT_EQ(loadParticleConfig("particles/cached.json")->maxParticles, 17);
+
+  std::filesystem::remove(dir.file("particles/cached.json"));
+  LogCapture log;
+  EXPECT_FALSE(loadParticleConfig("particles/cached.json"));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("particles/cached.json"), std::string::npos);
 }
 
 TEST_F(ParticleSystemTest, EveryShippedEmitterLoads) {

@@ -1,0 +1,53 @@
+#include "engine/io/LayoutDocument.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/LayoutFields.h"
+#include "engine/io/TimelineParser.h"
+
+namespace engine {
+
+namespace {
+
+void indexNode(const nlohmann::json& object, std::string path, LayoutNodeSpec& spec) {
+  spec.object = &object;
+  spec.fields = LayoutFieldIndex(object);
+  const nlohmann::json* children = spec.fields.find("children");
+  if (children && children->is_array()) {
+    spec.children.resize(children->size());
+    for (size_t i = 0; i < children->size(); ++i)
+      indexNode((*children)[i], path + "/children/" + std::to_string(i), spec.children[i]);
+  }
+  spec.path = std::move(path);
+}
+
+}  // namespace
+
+std::shared_ptr<const LayoutDocument> LayoutDocument::parse(const std::string& text, const std::string& file) {
+  auto document = std::make_shared<LayoutDocument>();
+  document->file = file;
+  try {
+    document->json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    logError("layout \"%s\": malformed JSON: %s", file.c_str(), e.what());
+    return nullptr;
+  }
+  LayoutFields fields(document->json, file, "");
+  const nlohmann::json* root = fields.find("root");
+  if (!root || !root->is_object()) {
+    logError("layout \"%s\": the document has no \"root\" node object", file.c_str());
+    return nullptr;
+  }
+  indexNode(*root, "/root", document->root);
+  document->timelines = parseTimelines(fields);
+  fields.reportUnknownFields();
+  return document;
+}
+
+TimelineList LayoutDocument::copyTimelines() const {
+  TimelineList copy;
+  copy.reserve(timelines.size());
+  for (const auto& timeline : timelines) copy.push_back(std::make_shared<Timeline>(*timeline));
+  return copy;
+}
+
+}  // namespace engine
