@@ -111,7 +111,11 @@ bool GamePlayLayer::automaticallyTip(bool show) {
   return false;
 }
 
-void GamePlayLayer::startTip(float) { automaticallyTip(true); }
+void GamePlayLayer::startTip(float) {
+  // While the tutorial guides a move, its hand is the hint: another one would
+  // point at a swap the tutorial refuses.
+  if (!newComerHelp) automaticallyTip(true);
+}
 
 void GamePlayLayer::startTipTimer() {
   if (!isScheduled(kTipTimer)) schedule([this](float dt) { startTip(dt); }, kTipInterval, kTipTimer);

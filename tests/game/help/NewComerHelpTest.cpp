@@ -85,6 +85,23 @@ TEST_F(NewComerHelpTest, LevelOneGreetsThenTakesOnlyTheAskedSwap) {
   EXPECT_GT(layer->score, 0) << "the map lines three up";
 }
 
+TEST_F(NewComerHelpTest, NoHintPointsElsewhereWhileTheTutorialGuides) {
+  // True when some candy plays its hint within the next eight seconds.
+  auto hintWithin8s = [this] {
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      frames(1);
+      for (Candy* c : layer->candyGrid)
+        if (c && c->getAnimationManager() && c->getAnimationManager()->getRunningSequenceName() == "wait") return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(openPlayScreen(2));
+  EXPECT_FALSE(hintWithin8s());
+  dragCell(3, 3, 4, 3);
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(hintWithin8s()) << "hints come back once the tutorial is done";
+}
+
 TEST_F(NewComerHelpTest, APropStepPassesOnTheButtonAndTheTouchReachesIt) {
   unlockEveryProp();
   ASSERT_TRUE(openPlayScreen(5));
