@@ -1,6 +1,4 @@
 // drupelle: the game in a window, or headless for scripts and tests.
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,6 +8,7 @@
 #include "app/GameRandom.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
+#include "automation/ExecutableDirectory.h"
 #include "automation/GameAutomation.h"
 #include "automation/LaunchOptions.h"
 #include "automation/ScriptRunner.h"
@@ -25,16 +24,6 @@
 #include "host/DesktopHost.h"
 
 namespace {
-
-// The cooked assets sit next to the binary.
-std::string executableDirectory() {
-  std::vector<char> buffer(4096);
-  ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n <= 0) return ".";
-  std::string path(buffer.data(), size_t(n));
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
 
 void configureFiles(const LaunchOptions& options) {
   auto* files = engine::FileUtils::getInstance();

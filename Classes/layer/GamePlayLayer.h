@@ -167,6 +167,15 @@ class GamePlayLayer : public engine::Layer,
   void failLevel();
 
   // Hints, dead boards and the reshuffle (GamePlayLayerHints.cpp).
+  // A swap the hint search accepts: the finger drags the candy at `from`
+  // onto its neighbour at `to`; `shown` are the pieces its hint wobbles.
+  struct HintMove {
+    BoardPos from, to;
+    std::vector<Candy*> shown;
+  };
+  // The swaps that make a line, in search order (the first is the hint);
+  // with `firstOnly` the search stops at the first.
+  std::vector<HintMove> findHintMoves(bool firstOnly) const;
   bool automaticallyTip(bool show);
   void startTip(float);
   void startTipTimer();

@@ -54,13 +54,10 @@ bool makesLines(CandyType type) {
   return (type >= CANDY_1 && type <= CANDY_COLOR) || (type >= CANDY_BARFIX_1 && type <= CANDY_BARFIX_3);
 }
 
-void tip(Candy* candy) {
-  if (candy) candy->doTipAction();
-}
-
 }  // namespace
 
-bool GamePlayLayer::automaticallyTip(bool show) {
+std::vector<GamePlayLayer::HintMove> GamePlayLayer::findHintMoves(bool firstOnly) const {
+  std::vector<HintMove> moves;
   for (int row = 0; row < rowCount; ++row) {
     for (int col = 0; col < colCount; ++col) {
       Candy* first = getCandyByRowCol(row, col);
@@ -76,12 +73,9 @@ bool GamePlayLayer::automaticallyTip(bool show) {
               mover->getIsIceLocked() || partner->getIsIceLocked() ||
               !isSlide(row + p.partnerRow, col + p.partnerCol, p.partnerLeaves))
             continue;
-          if (show) {
-            tip(mover);
-            tip(first);
-            tip(second);
-          }
-          return true;
+          moves.push_back({BoardPos(partner->getRow(), partner->getCol()), BoardPos(mover->getRow(), mover->getCol()),
+                           {mover, first, second}});
+          if (firstOnly) return moves;
         }
       }
     }
@@ -100,15 +94,20 @@ bool GamePlayLayer::automaticallyTip(bool show) {
       for (const Reach& r : reaches) {
         Candy* other = getCandyByRowCol(row + r.row, col + r.col);
         if (!other || !other->isCandy() || other->getIsIceLocked() || !isSlide(row, col, r.direction)) continue;
-        if (show) {
-          tip(colour);
-          tip(other);
-        }
-        return true;
+        moves.push_back({BoardPos(row, col), BoardPos(other->getRow(), other->getCol()), {colour, other}});
+        if (firstOnly) return moves;
       }
     }
   }
-  return false;
+  return moves;
+}
+
+bool GamePlayLayer::automaticallyTip(bool show) {
+  const std::vector<HintMove> moves = findHintMoves(true);
+  if (moves.empty()) return false;
+  if (show)
+    for (Candy* piece : moves.front().shown) piece->doTipAction();
+  return true;
 }
 
 void GamePlayLayer::startTip(float) {

@@ -1,0 +1,19 @@
+#pragma once
+// The command line of drupelle-bot. Parsing never exits: it returns an
+// error text for the caller to print (exit code 2).
+#include <string>
+#include <vector>
+
+struct BotOptions {
+  int level = 0;  // 0 with `all`
+  bool all = false;
+  int games = 0;
+  bool hasSeed = false;
+  long seed = 0;
+  bool help = false;
+};
+
+// False with `error` set on an unknown option, a bad value, or a missing
+// --level / --all or --games.
+bool parseBotOptions(const std::vector<std::string>& args, int levelCount, BotOptions& options, std::string& error);
+std::string botUsage();

@@ -1,0 +1,18 @@
+# One seeded game of level 1: a level line and the summary, exit 0; then a
+# misspelt option: one error line, exit 2.
+execute_process(COMMAND ${BOT} --level 1 --games 1 --seed 1
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "exit ${code}\n${out}${err}")
+endif()
+set(level_line "level +1: won +[01]/1 +[0-9]+% +stars [0-3]\\.[0-9][0-9] +moves left ([0-9]+\\.[0-9]|-) +score [0-9]+ +frames [1-9][0-9]* +wall [0-9]+\\.[0-9][0-9] s")
+set(summary_line "total: 1 games, [1-9][0-9]* moves, [0-9]+\\.[0-9] s wall, [0-9]+ moves/s")
+if(NOT out MATCHES "^${level_line}\n${summary_line}\n$")
+  message(FATAL_ERROR "unexpected report:\n${out}${err}")
+endif()
+
+execute_process(COMMAND ${BOT} --levle 1 --games 1
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 2 OR NOT err MATCHES "^drupelle-bot: unknown option '--levle' \\(see --help\\)\n$" OR NOT out STREQUAL "")
+  message(FATAL_ERROR "a misspelt option: exit ${code}\n${out}${err}")
+endif()

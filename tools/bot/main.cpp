@@ -1,0 +1,106 @@
+// drupelle-bot: plays levels headless on the real play screen and reports
+// how they went; the level-design check and a benchmark of whole games.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BotOptions.h"
+#include "BotPlayer.h"
+#include "LevelTally.h"
+#include "app/AppDelegate.h"
+#include "app/HostBridge.h"
+#include "automation/ExecutableDirectory.h"
+#include "data/DataHandle.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/platform/headless/HeadlessLoop.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/View.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Any fixed day will do: lives and rewards only need the same one every run.
+constexpr int64_t kBotClock = 1767000000;
+
+// Every game its own seed, the same whatever else the run plays.
+long seedOfGame(long base, int level, int game) { return base * 1000003L + level * 1009L + game; }
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BotOptions options;
+  std::string error;
+  if (!parseBotOptions(std::vector<std::string>(argv + 1, argv + argc), DataHandle::kLevelCount, options, error)) {
+    std::fprintf(stderr, "drupelle-bot: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(botUsage().c_str(), stdout);
+    return 0;
+  }
+
+  // The game's debug lines would drown the report; its errors still count.
+  engine::setLogSink([](engine::LogLevel level, const std::string& text) {
+    if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s\n", text.c_str());
+  });
+  // A store of its own, so the bot never touches a player's progress.
+  const fs::path dataDir = fs::temp_directory_path() / ("drupelle-bot-" + std::to_string(getpid()));
+  fs::create_directories(dataDir);
+  auto* files = engine::FileUtils::getInstance();
+  files->setSearchPaths({executableDirectory() + "/assets"});
+  files->setWritablePath(dataDir.string());
+  engine::Clock::set(std::make_shared<engine::FixedClock>(kBotClock));
+
+  engine::HeadlessLoop loop;
+  BotPlayer player(loop);
+  HostBridge::setHost(&player);
+  engine::Director::getInstance()->setView(engine::View::create("Drupelle"));
+  AppDelegate app;
+  int code = 0;
+  if (!loop.start(app) || !player.startUp()) {
+    std::fprintf(stderr, "drupelle-bot: the game did not start\n");
+    code = 1;
+  } else {
+    const long baseSeed = options.hasSeed ? options.seed : long(std::time(nullptr));
+    const int first = options.all ? 1 : options.level, last = options.all ? DataHandle::kLevelCount : options.level;
+    const auto runStart = std::chrono::steady_clock::now();
+    int games = 0;
+    long moves = 0;
+    for (int level = first; level <= last; ++level) {
+      const auto levelStart = std::chrono::steady_clock::now();
+      LevelTally tally;
+      tally.level = level;
+      for (int game = 0; game < options.games; ++game) {
+        engine::AudioEngine::getInstance()->clearRequests();
+        tally.add(player.play(level, seedOfGame(baseSeed, level, game)));
+      }
+      tally.wallSeconds = secondsSince(levelStart);
+      std::printf("%s\n", tally.line().c_str());
+      std::fflush(stdout);
+      games += tally.games;
+      moves += tally.moves;
+    }
+    std::printf("%s\n", summaryLine(games, moves, secondsSince(runStart)).c_str());
+  }
+  loop.finish();
+  HostBridge::setHost(nullptr);
+  engine::UserDefault::destroyInstance();
+  std::error_code ignored;
+  fs::remove_all(dataDir, ignored);
+  return code;
+}
