@@ -51,7 +51,8 @@ void GamePlayLayer::finishPropUse(ToolType tool) {
   toolSelected = false;
   DataHandle::getInstance()->spendToolCount(tool, 1);
   setToolShow(tool);
-  // The hint timer starts again when the board has settled, as after a swap.
+  // Arming stopped the hint timer; the prop used, hints come back.
+  startTipTimer();
 }
 
 engine::Vec2 GamePlayLayer::propTargetInWorld() const {

@@ -307,6 +307,11 @@ TEST_F(PropsTest, ArmingDisarmingAndTheBuyPopup) {
   data->purchaseToolCount(TOOL_BOMB, 3);
   layer->actionFinishCallback(layer->buyPropsNode.get());
   EXPECT_EQ(layer->buyPropsNode, nullptr);
+  layer->startTipTimer();
   layer->touchTool(TOOL_BOMB);
   EXPECT_EQ(layer->selectedTool, TOOL_BOMB);
+  EXPECT_FALSE(layer->isScheduled("startTip")) << "an armed prop takes the hint away";
+  touchCell(4, 4);
+  EXPECT_EQ(count(TOOL_BOMB), 2);
+  EXPECT_TRUE(layer->isScheduled("startTip")) << "the prop used, the hint comes back";
 }
