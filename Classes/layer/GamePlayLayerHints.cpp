@@ -141,9 +141,13 @@ void GamePlayLayer::refreshCandy() {
       movable.push_back(candy);
   }
   needAnimationCheck = true;
-  if (movable.size() < 2) {
-    // Nothing to shuffle: no swap's end would release the board, so it is
-    // released here, and the dead board is not announced again until it changes.
+  const bool oneKind = std::all_of(movable.begin(), movable.end(), [&](const Candy* candy) {
+    return candy->getCandyType() == movable.front()->getCandyType();
+  });
+  if (movable.size() < 2 || oneKind) {
+    // Nothing to shuffle (candies of one kind swap into the same board): no
+    // swap's end would release the board, so it is released here, and the
+    // dead board is not announced again, over and over, until it changes.
     refreshing = false;
     reshuffleStuck = true;
     return;

@@ -142,19 +142,28 @@ TEST_F(HintTest, ReshufflingOddOrTooFewCandiesNeverLeavesTheBoardBlocked) {
   finishAnimations();
   EXPECT_FALSE(layer->refreshing);
 
-  // One eligible candy: no pair to swap, so nothing would end the reshuffle.
-  layer->removeFromParent();
-  spec.candy[8] = "1CCCCCCCC";
-  start(spec);
-  layer->scheduleUpdate();
-  for (int frame = 0; frame < 60 * 10; ++frame) {
-    frames(1);
-    ASSERT_LT(frame, 60 * 5) << "still blocked";
-    if (!layer->refreshing && layer->canTouch) break;
+  const struct {
+    const char* bottomRow;
+    const char* what;
+  } stuck[] = {
+      {"1CCCCCCCC", "one eligible candy: no pair to swap, so nothing would end the reshuffle"},
+      {"1C1C1CCCC", "candies of one kind: every shuffle gives the same dead board"},
+  };
+  for (const auto& c : stuck) {
+    SCOPED_TRACE(c.what);
+    layer->removeFromParent();
+    spec.candy[8] = c.bottomRow;
+    start(spec);
+    layer->scheduleUpdate();
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      frames(1);
+      ASSERT_LT(frame, 60 * 5) << "still blocked";
+      if (!layer->refreshing && layer->canTouch) break;
+    }
+    frames(60 * 3);
+    EXPECT_FALSE(layer->refreshing) << "the stuck board is not announced over and over";
+    EXPECT_TRUE(layer->canTouch);
   }
-  frames(60 * 3);
-  EXPECT_FALSE(layer->refreshing) << "the stuck board is not announced over and over";
-  EXPECT_TRUE(layer->canTouch);
 }
 
 }  // namespace
