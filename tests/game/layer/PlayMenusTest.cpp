@@ -81,6 +81,18 @@ TEST_F(PlayMenusTest, WithOnlyTheOfferOpenTheBackKeyPausesOverIt) {
   EXPECT_EQ(popups(), (std::vector<std::string>{"OutOfMoveLayer", "PauseLayer"}));
 }
 
+TEST_F(PlayMenusTest, OverTheResultTheBackKeyClosesItAndLeavesForTheMap) {
+  layer->openLevelResultLayer(2);
+  frames(30);
+  ASSERT_TRUE(isOpen("LevelResultLayer"));
+  backKey();
+  EXPECT_EQ(layer->pauseNode, nullptr) << "no pause over the result";
+  frames(60);
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(running->getName(), "map");
+}
+
 TEST_F(PlayMenusTest, DuringTheBonusOrTheTutorialPauseAndBackDoNothing) {
   NoGuide guide;
   struct Case {

@@ -140,15 +140,18 @@ TEST_F(TurnEndTest, TheBonusFiresSpecialsFirstThenTurnsEveryMoveLeftIntoAStarAnd
   EXPECT_EQ(lives(), DataHandle::kMostLives) << "a win takes no life";
 }
 
-TEST_F(TurnEndTest, WithNoCandyToTakeAStarTheMovesGoAtOnceAndTheBoardGoesOn) {
-  LevelSpec spec;
+TEST_F(TurnEndTest, WithNoCandyToTakeAStarTheMovesGoAtOnceAndTheLevelIsWon) {
+  LevelSpec spec = goalLevel(1);
   spec.candy = std::vector<std::string>(9, "CCCCCCCCC");
-  start(spec);
+  play(spec);
   layer->updateStep(3);
-  layer->startSuperStarTime();
-  EXPECT_EQ(layer->score, 4500);
+  meetGoals();
+  ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 15)) << "the bonus never holds the board";
+  EXPECT_EQ(layer->score, 3 * 1500) << "the moves were spent on the bonus";
   EXPECT_EQ(layer->stepCount, 0);
   EXPECT_FALSE(layer->superStarStep);
+  EXPECT_FALSE(layer->superStarActive);
+  EXPECT_EQ(sentCount("finishLevel"), 1);
 }
 
 TEST_F(TurnEndTest, FiveMoreMovesCostThirtyGemsAndPlayResumes) {
