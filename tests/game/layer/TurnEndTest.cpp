@@ -182,6 +182,7 @@ TEST_F(TurnEndTest, FiveMoreMovesCostThirtyGemsAndPlayResumes) {
   frames(5);
   EXPECT_FALSE(isOpen("OutOfMoveLayer")) << "with 5 moves the board plays on";
   EXPECT_TRUE(layer->canTouch);
+  EXPECT_TRUE(layer->isScheduled("startTip")) << "the hint timer keeps running";
 }
 
 TEST_F(TurnEndTest, DecliningTheOfferOrLeavingTheLevelLosesItAndTakesALife) {
@@ -235,7 +236,9 @@ TEST_F(TurnEndTest, AWonLevelShowsItsBannerThenTheResultWithItsStars) {
   EXPECT_EQ(layer->starCount, 2);
   ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 5));
   EXPECT_FALSE(layer->levelCompleted);
-  EXPECT_EQ(sentCount("finishLevel"), 1);
+  ASSERT_EQ(sentCount("finishLevel"), 1);
+  EXPECT_EQ(host.named("finishLevel")[0].second["level"].asString(), "level-1");
+  EXPECT_EQ(sentCount("failLevel"), 0);
   EXPECT_EQ(DataHandle::getInstance()->levelStoreData[1].result, 2);
   EXPECT_EQ(lives(), DataHandle::kMostLives);
 }
