@@ -31,10 +31,9 @@ void AddGemsNode::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
 void AddGemsNode::purchaseCallback(const engine::Value& value) {
   if (!value.isDict()) return;
   const GemPack* pack = findGemPack(value["productId"].asInt());
-  // The store's answer is what the player is told; a product the shop does
-  // not list credits nothing.
-  const bool success = value["result"].asInt() == 1;
-  if (success && pack) DataHandle::getInstance()->purchaseGems(pack->gemsCredited);
+  // A pack the shop does not sell credits nothing, so it is not reported as bought.
+  const bool success = value["result"].asInt() == 1 && pack;
+  if (success) DataHandle::getInstance()->purchaseGems(pack->gemsCredited);
   if (GemShopScreen* map = GemShopScreen::current(GemShopScreen::Kind::LevelMap)) map->purchaseGemsCallbck(success);
   if (GemShopScreen* play = GemShopScreen::current(GemShopScreen::Kind::PlayScreen)) play->purchaseGemsCallbck(success);
 }

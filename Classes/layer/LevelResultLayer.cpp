@@ -113,6 +113,7 @@ void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars)
   }
   HostBridge::send("submitScore", engine::ValueMap{{"score", levelId}});
   if (data->getLevelInfo(levelId).isRate == 1) {
+    rateAsked = true;
     HostBridge::send("showRateDialog",
                      engine::ValueMap{{"to_be_called", "rateCallback"}, {"to_group", kRateGroup}});
   }
@@ -188,7 +189,12 @@ void LevelResultLayer::leaveForLevelMap() {
 }
 
 void LevelResultLayer::rateCallback(const engine::Value&) {
-  // Every answer of the rating dialog is rewarded; the host sends one per rating.
+  // One rating, one reward: a repeated or unasked answer grants nothing.
+  if (!rateAsked) {
+    engine::log("LevelResultLayer: rateCallback without a rating request; no reward");
+    return;
+  }
+  rateAsked = false;
   DataHandle::getInstance()->purchaseGems(kRateRewardGems);
   if (engine::RefPtr<engine::Node> award = readStaging("ui/ccbanim/AwardGems.ccbi")) addChild(award);
 }

@@ -55,6 +55,7 @@ class LevelResultLayer : public PopupNode<engine::Layer> {
 
   int levelId = 0;
   int starCount = 0;
+  bool rateAsked = false;  // a "showRateDialog" waits for its one answer
   engine::RefPtr<engine::Label> mScoreLabel;
   engine::RefPtr<engine::Label> mLevelLabel;
   engine::RefPtr<engine::MenuItem> pNextBtn;

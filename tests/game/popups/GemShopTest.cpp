@@ -61,7 +61,7 @@ TEST_F(GemShopTest, TheStoresAnswerCreditsThePackAndReachesTheScreensThatAreUp) 
       {"pack 4 bought", answer(4, 1), 2250, {true}},
       {"pack 1 bought, product as text", engine::ValueMap{{"productId", "1"}, {"result", "1"}}, 110, {true}},
       {"pack 4 refused", answer(4, 0), 0, {false}},
-      {"a product the shop does not sell: bought, credits nothing", answer(5, 1), 0, {true}},
+      {"a product the shop does not sell", answer(5, 1), 0, {false}},
       {"not a map", engine::Value("1"), 0, {}},
   };
   for (const Case& c : cases) {

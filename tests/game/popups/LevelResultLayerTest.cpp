@@ -100,7 +100,7 @@ TEST_F(LevelResultLayerTest, StarsFollowOneAnotherAndTheFireworksComeWhatever) {
   }
 }
 
-TEST_F(LevelResultLayerTest, EachRatingAnswerEarnsItsReward) {
+TEST_F(LevelResultLayerTest, OneRatingRequestEarnsOneReward) {
   playing(2, 3);  // level 2 asks for a rating
   LevelResultLayer* popup = win(2, 100, 1);
   ASSERT_NE(popup, nullptr);
@@ -111,10 +111,9 @@ TEST_F(LevelResultLayerTest, EachRatingAnswerEarnsItsReward) {
 
   const size_t children = popup->getChildrenCount();
   EXPECT_TRUE(HostBridge::deliver("rateCallback", engine::Value()));
+  EXPECT_TRUE(HostBridge::deliver("rateCallback", engine::Value()));  // a repeated answer
   EXPECT_EQ(data()->storeInfo[STORE_GEMS], 60);
   EXPECT_EQ(popup->getChildrenCount(), children + 1);  // the award animation
-  EXPECT_TRUE(HostBridge::deliver("rateCallback", engine::Value()));  // a second answer
-  EXPECT_EQ(data()->storeInfo[STORE_GEMS], 120);
   frames(120);
   EXPECT_EQ(popup->getChildrenCount(), children);
 
@@ -126,6 +125,8 @@ TEST_F(LevelResultLayerTest, NoRatingWithoutTheLevelsFlag) {
   playing(1, 3);
   ASSERT_NE(win(1, 100, 1), nullptr);
   EXPECT_TRUE(host.named("showRateDialog").empty());
+  HostBridge::deliver("rateCallback", engine::Value());
+  EXPECT_EQ(data()->storeInfo[STORE_GEMS], 0);
 }
 
 TEST_F(LevelResultLayerTest, EveryButtonLeadsToTheLevelMapWithoutMusic) {
