@@ -60,10 +60,14 @@ GameOutcome BotPlayer::play(int level, long seed) {
   DataHandle* data = DataHandle::getInstance();
   data->setLevelInd(level);
   data->setNewComerHelp();
-  showScene(GamePlayScene::createScene());
+  engine::RefPtr<engine::Scene> scene = GamePlayScene::createScene();
+  showScene(scene);
 
   GameOutcome outcome;
   const long firstFrame = frames_;
+  // Until the old screen is gone a touch would still land on its popups.
+  engine::Director* director = engine::Director::getInstance();
+  while (director->getRunningScene() != scene.get() && frames_ - firstFrame < kMostStartUpFrames) frame();
   const int finishedBefore = finished_;
   bool goalsMet = false, declined = false;
   long idleFrames = 0;
@@ -72,7 +76,7 @@ GameOutcome BotPlayer::play(int level, long seed) {
     if (!play) break;
     if (play->resultOpen) {
       outcome.won = finished_ > finishedBefore;
-      outcome.stars = play->starCount;
+      outcome.stars = outcome.won ? play->starCount : 0;  // a lost level earns none
       outcome.score = play->score;
       break;
     }
@@ -107,6 +111,5 @@ GameOutcome BotPlayer::play(int level, long seed) {
   }
   outcome.frames = frames_ - firstFrame;
   outcome.stuck = !(GamePlayLayer::getInstance() && GamePlayLayer::getInstance()->resultOpen);
-  if (!outcome.won) outcome.movesLeft = 0;
   return outcome;
 }

@@ -14,6 +14,7 @@
 #include "BotPlayer.h"
 #include "LevelTally.h"
 #include "app/AppDelegate.h"
+#include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "automation/ExecutableDirectory.h"
 #include "data/DataHandle.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
   BotPlayer player(loop);
   HostBridge::setHost(&player);
   engine::Director::getInstance()->setView(engine::View::create("Drupelle"));
+  // Start-up hands over to a play screen, so no menu or map is left to act on its own.
+  setStartScreen(StartScreen::Play, options.all ? 1 : options.level);
   AppDelegate app;
   int code = 0;
   if (!loop.start(app) || !player.startUp()) {
