@@ -99,6 +99,8 @@ TEST_F(PropsOnPieces, EachPropOnEachKindOfPiece) {
   const PieceKind kinds[] = {
       {"plain candy", lay('3'), gone, stays, false, false},
       {"row special", lay('H'), gone, stays, false, false},
+      {"colour candy", lay('c'), gone, stays, false, false},
+      {"candy in a bubble", lay('o'), gone, stays, false, false},
       {"candy under one ice", lay('3', &LevelSpec::obstacle, '1'),
        [](Candy* b, const PropsOnPieces& t) { return t.cell() == b && !b->getIsIceLocked() && b->iceLayerCount == 0; },
        [](Candy* b, const PropsOnPieces& t) { return t.cell() == b && b->getIsIceLocked(); }, true, false},

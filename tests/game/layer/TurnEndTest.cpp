@@ -89,10 +89,10 @@ TEST_F(TurnEndTest, WaitingSpecialsFireOnePerSettledBoardRightmostColumnAndHighe
   Candy* first = at(5, 6);
   Candy* second = at(2, 6);
   Candy* third = at(6, 2);
-  for (Candy* c : {first, second, third}) {
-    c->setComboMode(COMBO_LIGHTNING_H);
-    c->setComboPlaying(true);
-  }
+  for (Candy* c : {first, second, third}) c->setComboMode(COMBO_LIGHTNING_H);
+  first->setComboPlaying(true);
+  second->setIgnoreCombo(true);  // the second bomb of a pair waits this way
+  third->setComboPlaying(true);
   // The frame on which each is marked; the others must still wait then.
   std::map<Candy*, int> markedAt;
   for (int frame = 0; frame < 60 * 20 && markedAt.size() < 3; ++frame) {
