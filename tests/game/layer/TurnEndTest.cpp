@@ -140,6 +140,45 @@ TEST_F(TurnEndTest, TheBonusFiresSpecialsFirstThenTurnsEveryMoveLeftIntoAStarAnd
   EXPECT_EQ(lives(), DataHandle::kMostLives) << "a win takes no life";
 }
 
+TEST_F(TurnEndTest, BonusStarsLeaveOneMoveAtATimeAndMayShareTheirCandy) {
+  LevelSpec spec;
+  spec.candy = std::vector<std::string>(9, "CCCCCCCCC");
+  spec.candy[8 - 4][4] = '3';  // the one candy a star can take
+  start(spec);
+  layer->updateStep(5);
+  layer->startSuperStarTime();
+  EXPECT_EQ(layer->score, 5 * 1500) << "the bonus is scored before any star flies";
+  EXPECT_TRUE(layer->superStarStep);
+  const struct {
+    int frame, movesLeft;
+  } counter[] = {{1, 4}, {12, 3}, {30, 1}, {45, 0}};  // a star every 0.15 s
+  int frame = 0;
+  for (const auto& c : counter) {
+    frames(c.frame - frame);
+    frame = c.frame;
+    EXPECT_EQ(layer->stepCount, c.movesLeft) << "at frame " << c.frame;
+  }
+  EXPECT_TRUE(layer->superStarStep) << "the stars are still in the air";
+  frames(60);
+  EXPECT_FALSE(layer->superStarStep) << "the last star has landed";
+  EXPECT_TRUE(at(4, 4)->isLightningMode()) << "five stars, one candy: it became a line special once";
+}
+
+TEST_F(TurnEndTest, TheBonusFiresWhatIsLeftInCellOrderAColourCandyOnTheLevelsColours) {
+  LevelSpec spec;
+  spec.candy = std::vector<std::string>(9, "CCCCCCCCC");
+  spec.candy[8 - 6][1] = 'H';
+  spec.candy[8 - 2][2] = 'c';
+  spec.candys = "2,4";
+  start(spec);
+  ASSERT_TRUE(layer->playSuperStarTime());
+  EXPECT_TRUE(layer->superStarSkip);
+  Candy* colour = at(2, 2);
+  EXPECT_TRUE(colour->getIsNeedRemove()) << "the colour candy comes first in cell order";
+  EXPECT_TRUE(colour->getColorType() == CANDY_2 || colour->getColorType() == CANDY_4) << colour->getColorType();
+  EXPECT_FALSE(at(6, 1)->getIsNeedRemove()) << "the row special waits for the next settled board";
+}
+
 TEST_F(TurnEndTest, WithNoCandyToTakeAStarTheMovesGoAtOnceAndTheLevelIsWon) {
   LevelSpec spec = goalLevel(1);
   spec.candy = std::vector<std::string>(9, "CCCCCCCCC");
@@ -183,6 +222,14 @@ TEST_F(TurnEndTest, FiveMoreMovesCostThirtyGemsAndPlayResumes) {
   EXPECT_FALSE(isOpen("OutOfMoveLayer")) << "with 5 moves the board plays on";
   EXPECT_TRUE(layer->canTouch);
   EXPECT_TRUE(layer->isScheduled("startTip")) << "the hint timer keeps running";
+
+  layer->updateStep(0);  // out of moves again: the offer comes again
+  ASSERT_TRUE(runUntil([&] { return isOpen("OutOfMoveLayer"); }));
+  frames(30);
+  DataHandle::getInstance()->purchaseGems(30);
+  tap("touchBuyMoveBtn");
+  EXPECT_EQ(layer->stepCount, 5);
+  EXPECT_EQ(gems(), 0);
 }
 
 TEST_F(TurnEndTest, DecliningTheOfferOrLeavingTheLevelLosesItAndTakesALife) {
