@@ -1,5 +1,7 @@
 #include "automation/GameAutomation.h"
 
+#include <tuple>
+
 #include "app/HostBridge.h"
 #include "automation/PlayStateJson.h"
 #include "automation/ShiftedClock.h"
@@ -59,9 +61,24 @@ bool GameAutomation::findCellCentre(int row, int col, Vec2& framePixel, float& c
   return true;
 }
 
+bool GameAutomation::findHintSwap(int& fromRow, int& fromCol, int& toRow, int& toCol) {
+  GamePlayLayer* play = GamePlayLayer::getInstance();
+  if (!play) return false;
+  const std::vector<GamePlayLayer::HintMove> moves = play->findHintMoves(true);
+  if (moves.empty()) return false;
+  std::tie(fromRow, fromCol) = moves.front().from;
+  std::tie(toRow, toCol) = moves.front().to;
+  return true;
+}
+
 bool GameAutomation::boardAcceptsSwap() {
   GamePlayLayer* play = GamePlayLayer::getInstance();
   return play && play->boardAcceptsSwap();
+}
+
+bool GameAutomation::levelAwaitsAnswer() {
+  GamePlayLayer* play = GamePlayLayer::getInstance();
+  return play && (play->resultOpen || play->outOfMoveOpen);
 }
 
 bool GameAutomation::deliverHostCallback(const std::string& name, const nlohmann::json& value, std::string& error) {

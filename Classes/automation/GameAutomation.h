@@ -19,7 +19,9 @@ class GameAutomation : public AutomationTarget {
   void releaseKey(int keyCode) override;
   bool findNodeCentre(const std::string& name, engine::Vec2& framePixel) override;
   bool findCellCentre(int row, int col, engine::Vec2& framePixel, float& cellPixels) override;
+  bool findHintSwap(int& fromRow, int& fromCol, int& toRow, int& toCol) override;
   bool boardAcceptsSwap() override;
+  bool levelAwaitsAnswer() override;
   bool deliverHostCallback(const std::string& name, const nlohmann::json& value, std::string& error) override;
   void advanceClock(long seconds) override;
   nlohmann::json state() override;

@@ -95,6 +95,22 @@ ScriptRunner::Status ScriptRunner::step() {
         return Status::Running;
       }
       break;
+    case Pending::Kind::PlayHints:
+      if (!target_.levelAwaitsAnswer()) {
+        if (pending_.framesLeft-- <= 0) {
+          pending_.kind = Pending::Kind::None;
+          fail("the level did not come to its result or out-of-moves offer in time");
+          return status_;
+        }
+        engine::Vec2 from, to;
+        if (target_.boardAcceptsSwap() && hintedCells(from, to)) {
+          target_.touch(AutomationTarget::TouchPhase::Began, from);
+          target_.touch(AutomationTarget::TouchPhase::Moved, to);
+          target_.touch(AutomationTarget::TouchPhase::Ended, to);
+        }
+        return Status::Running;
+      }
+      break;
     case Pending::Kind::Drag: {
       engine::Vec2 p = pending_.dragPoints.front();
       pending_.dragPoints.erase(pending_.dragPoints.begin());
@@ -126,6 +142,13 @@ bool ScriptRunner::startDrag(engine::Vec2 from, engine::Vec2 to) {
   pending_.dragPoints.clear();
   for (int i = 1; i <= kDragSteps; ++i) pending_.dragPoints.push_back(from + (to - from) * (float(i) / kDragSteps));
   return true;
+}
+
+bool ScriptRunner::hintedCells(engine::Vec2& from, engine::Vec2& to) {
+  int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
+  float cell = 0;
+  return target_.findHintSwap(fromRow, fromCol, toRow, toCol) && target_.findCellCentre(fromRow, fromCol, from, cell) &&
+         target_.findCellCentre(toRow, toCol, to, cell);
 }
 
 bool ScriptRunner::execute(const std::string& line) {
@@ -180,6 +203,22 @@ bool ScriptRunner::execute(const std::string& line) {
     if (!target_.findNodeCentre(w[1], p)) return fail("no visible node named '" + w[1] + "'");
     target_.touch(AutomationTarget::TouchPhase::Began, p);
     target_.touch(AutomationTarget::TouchPhase::Ended, p);
+    return true;
+  }
+  // Whatever the refills brought, the move the hint would show: scripts
+  // can play on without knowing the board.
+  if (cmd == "swipe" && w.size() == 2 && w[1] == "hint") {
+    engine::Vec2 from, to;
+    if (!hintedCells(from, to)) return fail("the hint search finds no swap");
+    return startDrag(from, to);
+  }
+  if (cmd == "play-hints") {
+    double seconds = 120;
+    if (w.size() > 2) return fail("play-hints takes at most one argument");
+    if (w.size() == 2 && !number(1, seconds)) return false;
+    if (target_.levelAwaitsAnswer()) return true;
+    pending_.kind = Pending::Kind::PlayHints;
+    pending_.framesLeft = int(std::lround(seconds * kFramesPerSecond)) - 1;
     return true;
   }
   if (cmd == "swipe") {

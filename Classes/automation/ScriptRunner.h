@@ -22,7 +22,7 @@ class ScriptRunner {
 
  private:
   struct Pending {
-    enum class Kind { None, Frames, UntilIdle, Drag } kind = Kind::None;
+    enum class Kind { None, Frames, UntilIdle, Drag, PlayHints } kind = Kind::None;
     int framesLeft = 0;
     std::vector<engine::Vec2> dragPoints;  // remaining points, last one ends the touch
   };
@@ -30,6 +30,7 @@ class ScriptRunner {
   bool execute(const std::string& line);
   bool fail(const std::string& message);
   bool startDrag(engine::Vec2 from, engine::Vec2 to);
+  bool hintedCells(engine::Vec2& from, engine::Vec2& to);
   bool expect(const std::vector<std::string>& words);
 
   AutomationTarget& target_;

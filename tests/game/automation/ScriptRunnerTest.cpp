@@ -10,6 +10,8 @@ struct FakeTarget : AutomationTarget {
   std::vector<std::string> events;
   nlohmann::json current = {{"scene", "menu"}, {"data", {{"lives", 15}}}, {"popups", {"PauseLayer"}}};
   bool idle = true;
+  bool hasHint = true;
+  int framesToAnswer = -1;  // the frame from which the level awaits an answer; -1: never
   int frame = 0;
 
   void touch(TouchPhase phase, const engine::Vec2& p) override {
@@ -27,7 +29,12 @@ struct FakeTarget : AutomationTarget {
     cell = 10;
     return true;
   }
+  bool findHintSwap(int& fromRow, int& fromCol, int& toRow, int& toCol) override {
+    fromRow = 1, fromCol = 2, toRow = 2, toCol = 2;
+    return hasHint;
+  }
   bool boardAcceptsSwap() override { return idle; }
+  bool levelAwaitsAnswer() override { return framesToAnswer >= 0 && frame >= framesToAnswer; }
   bool deliverHostCallback(const std::string& name, const nlohmann::json& v, std::string&) override {
     events.push_back("host " + name + " " + v.dump());
     return true;
@@ -60,6 +67,40 @@ TEST(ScriptRunner, DragAndSwipeSpreadTheMovesOverFrames) {
   EXPECT_EQ(t.events.front(), "began@0:30,20");
   EXPECT_EQ(t.events.back(), "ended@6:40,20");
   EXPECT_EQ(t.frame, 6);
+}
+
+TEST(ScriptRunner, SwipeHintDragsFromTheHintedCellOntoItsPartner) {
+  FakeTarget t;
+  run(t, {"swipe hint"});
+  ASSERT_EQ(t.events.size(), 8u);
+  EXPECT_EQ(t.events.front(), "began@0:20,10");
+  EXPECT_EQ(t.events.back(), "ended@6:20,20");
+
+  FakeTarget dead;
+  dead.hasHint = false;
+  std::string error;
+  EXPECT_EQ(run(dead, {"swipe hint"}, &error), ScriptRunner::Status::Failed);
+  EXPECT_NE(error.find("the hint search finds no swap"), std::string::npos) << error;
+  EXPECT_TRUE(dead.events.empty());
+}
+
+TEST(ScriptRunner, PlayHintsSwipesWhileIdleUntilTheLevelAwaitsAnAnswer) {
+  FakeTarget t;
+  t.framesToAnswer = 3;
+  EXPECT_EQ(run(t, {"play-hints", "key back"}), ScriptRunner::Status::Finished);
+  EXPECT_EQ(t.frame, 3);
+  ASSERT_EQ(t.events.size(), 7u);  // a whole swipe on each of the frames 1 and 2, then the key
+  EXPECT_EQ(t.events[0], "began@1:20,10");
+  EXPECT_EQ(t.events[2], "ended@1:20,20");
+  EXPECT_EQ(t.events.back(), "key6");
+
+  FakeTarget endless;
+  endless.idle = false;
+  std::string error;
+  EXPECT_EQ(run(endless, {"play-hints 1"}, &error), ScriptRunner::Status::Failed);
+  EXPECT_EQ(endless.frame, 60);
+  EXPECT_TRUE(endless.events.empty());
+  EXPECT_NE(error.find("did not come to its result"), std::string::npos) << error;
 }
 
 TEST(ScriptRunner, TapHostAndClockReachTheTarget) {
