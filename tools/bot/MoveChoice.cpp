@@ -15,7 +15,41 @@ int countOfType(const GamePlayLayer& play, CandyType type) {
   return n;
 }
 
+bool swappableSpecial(const Candy* piece) {
+  return piece && piece->getComboMode() != COMBO_NONE && piece->isCanSwapItem() && !piece->getIsIceLocked();
+}
+
+// Two specials swapped together: two lines cross (a row and a column), a
+// line and a bomb sweep three rows and three columns, two bombs a wide square.
+int pairBlast(const Candy& a, const Candy& b) {
+  const bool bombA = a.getComboMode() == COMBO_BOMB, bombB = b.getComboMode() == COMBO_BOMB;
+  if (bombA && bombB) return 25;
+  if (bombA || bombB) return 45;
+  return 17;
+}
+
 }  // namespace
+
+std::vector<GamePlayLayer::HintMove> specialPairMoves(const GamePlayLayer& play) {
+  std::vector<GamePlayLayer::HintMove> moves;
+  struct Step {
+    int row, col;
+    SlideDirection direction;
+  };
+  static const Step steps[] = {{0, 1, SLIDE_RIGHT}, {1, 0, SLIDE_UP}};
+  for (int row = 0; row < play.rowCount; ++row) {
+    for (int col = 0; col < play.colCount; ++col) {
+      Candy* piece = play.getCandyByRowCol(row, col);
+      if (!swappableSpecial(piece)) continue;
+      for (const Step& step : steps) {
+        Candy* other = play.getCandyByRowCol(row + step.row, col + step.col);
+        if (swappableSpecial(other) && play.isSlide(row, col, step.direction))
+          moves.push_back({BoardPos(row, col), BoardPos(row + step.row, col + step.col), {piece, other}});
+      }
+    }
+  }
+  return moves;
+}
 
 int piecesClearedBy(GamePlayLayer& play, const GamePlayLayer::HintMove& move) {
   Candy* dragged = play.getCandyByRowCol(move.from.first, move.from.second);
@@ -28,6 +62,8 @@ int piecesClearedBy(GamePlayLayer& play, const GamePlayLayer::HintMove& move) {
     const int sweep = countOfType(play, other.getCandyType());
     return other.getComboMode() == COMBO_NONE ? sweep : sweep * (1 + blastOf(other));
   }
+
+  if (dragged->getComboMode() != COMBO_NONE && target->getComboMode() != COMBO_NONE) return pairBlast(*dragged, *target);
 
   // The game's own line search on the board as the swap leaves it.
   play.swapCandyInfo(move.from, move.to);
@@ -49,7 +85,9 @@ int piecesClearedBy(GamePlayLayer& play, const GamePlayLayer::HintMove& move) {
 std::optional<GamePlayLayer::HintMove> chooseMove(GamePlayLayer& play) {
   std::optional<GamePlayLayer::HintMove> best;
   int bestCleared = -1;
-  for (const GamePlayLayer::HintMove& move : play.findHintMoves(false)) {
+  std::vector<GamePlayLayer::HintMove> moves = play.findHintMoves(false);
+  for (GamePlayLayer::HintMove& pair : specialPairMoves(play)) moves.push_back(std::move(pair));
+  for (const GamePlayLayer::HintMove& move : moves) {
     const int cleared = piecesClearedBy(play, move);
     if (cleared > bestCleared) {
       bestCleared = cleared;
