@@ -25,8 +25,8 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({5})
-      .moves(24)
-      .goal(GOAL_CAKE, 3);
+      .moves(28)
+      .goal(GOAL_CAKE, 2);
 
   book.level(55, "Two ovens")
       .boxes(cell(0, 2) | cell(0, 6))
@@ -42,31 +42,31 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({3, 7})
-      .moves(32)
-      .goal(GOAL_CAKE, 5);
+      .moves(38)
+      .goal(GOAL_CAKE, 4);
 
   book.level(56, "Cakes on ice")
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
       .cakesFrom({2, 5, 8})
       .ice(1, rows(1, 2) & checker(0))
-      .moves(34)
-      .goal(GOAL_CAKE, 4)
+      .moves(40)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_ICE);
 
   book.level(57, "Bakery walls")
       .boxes(rect(0, 3, 0, 5))
       .cakesFrom({4, 5, 6})
       .bricks(2, mirrorFourWays(cell(3, 2)))
-      .moves(32)
-      .goal(GOAL_CAKE, 4)
+      .moves(37)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_BRICK);
 
   book.level(58, "Cake on the path")
       .boxes(cell(0, 2) | cell(0, 6))
       .cakesFrom({3, 7})
       .floor(1, col(2) | col(6))
-      .moves(34)
-      .goal(GOAL_CAKE, 4)
+      .moves(38)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_MAP_BG);
 
   // Cakes fall through the gap between the islands like any candy.
@@ -86,8 +86,8 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({5})
-      .moves(28)
-      .goal(GOAL_CAKE, 3);
+      .moves(33)
+      .goal(GOAL_CAKE, 1);
 
   book.level(60, "Cake festival")
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
@@ -103,8 +103,8 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({2, 5, 8})
-      .moves(36)
-      .goal(GOAL_CAKE, 5);
+      .moves(42)
+      .goal(GOAL_CAKE, 4);
 
   book.level(61, "Sweet delivery")
       .boxes(rect(0, 3, 0, 5))
@@ -120,8 +120,8 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(28)
-      .goal(GOAL_CAKE, 3)
+      .moves(32)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_DESSERT);
 
   // Bubbles: candies in bubbles match like any other; each one burst counts.
@@ -154,8 +154,8 @@ void bakersYard(Book& book) {
           ".........",
       })
       .bubblesFrom({3, 5, 7})
-      .moves(26)
-      .goal(GOAL_BUBBLE, 10);
+      .moves(30)
+      .goal(GOAL_BUBBLE, 8);
 
   book.level(64, "Bubbles on ice")
       .pieces({
@@ -170,7 +170,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .ice(1, ((rows(0, 1) - cols(3, 5)) & checker(0)) | centre(1))
-      .moves(28)
+      .moves(32)
       .goal(GOAL_BUBBLE)
       .goal(GOAL_ICE);
 
@@ -188,8 +188,8 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(32)
-      .goal(GOAL_BUBBLE, 8)
+      .moves(38)
+      .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_BRICK);
 
   book.level(66, "Bubble and jam")
@@ -240,25 +240,25 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(30)
-      .goal(GOAL_BUBBLE, 8)
+      .moves(35)
+      .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_ZHUZI);
 
   book.level(69, "Floating cakes")
       .boxes(rect(0, 3, 0, 5))
       .cakesFrom({5})
       .bubblesFrom({2, 8})
-      .moves(32)
-      .goal(GOAL_CAKE, 3)
-      .goal(GOAL_BUBBLE, 6);
+      .moves(37)
+      .goal(GOAL_CAKE, 2)
+      .goal(GOAL_BUBBLE, 5);
 
   book.level(70, "Tea party")
       .boxes(cell(0, 2) | cell(0, 6))
       .cakesFrom({3, 7})
       .floor(1, rows(0, 1))
       .ice(1, row(6) & checker(0))
-      .moves(38)
-      .goal(GOAL_CAKE, 4)
+      .moves(44)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
 
@@ -274,8 +274,8 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 0) | cell(0, 8))
       .cakesFrom({1, 9})
       .jam(cell(4, 4))
-      .moves(34)
-      .goal(GOAL_CAKE, 4)
+      .moves(40)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_JAM, 30);
 
   // The boxes sit behind bricks with one lane open in the middle; the side
@@ -305,8 +305,8 @@ void bakersYard(Book& book) {
       .boxes(rect(0, 3, 0, 5))
       .cakesFrom({5})
       .ice(1, (ring(2) - col(4)) & checker(0))
-      .moves(36)
-      .goal(GOAL_CAKE, 3)
+      .moves(42)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_ICE);
 
   book.level(75, "Baker's dozen")
@@ -324,9 +324,9 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({2, 5, 8})
       .floor(1, rows(1, 2))
-      .moves(38)
+      .moves(45)
       .askForRating()
-      .goal(GOAL_CAKE, 6)
+      .goal(GOAL_CAKE, 5)
       .goal(GOAL_MAP_BG);
 
   book.level(76, "Bubble maze")
@@ -342,9 +342,9 @@ void bakersYard(Book& book) {
                                  ".........",
                              }))
       .bubblesFrom({1, 5, 9})
-      .moves(32)
+      .moves(38)
       .goal(GOAL_ZHUZI)
-      .goal(GOAL_BUBBLE, 8);
+      .goal(GOAL_BUBBLE, 7);
 
   book.level(77, "Icing")
       .ice(3, centre(1))
@@ -369,14 +369,14 @@ void bakersYard(Book& book) {
       .colours({1, 2, 3, 4, 5, 6})
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
-      .moves(36)
-      .goal(GOAL_CAKE, 3);
+      .moves(41)
+      .goal(GOAL_CAKE, 2);
 
   book.level(79, "Crowded counter")
       .colours({1, 2, 3, 4, 5, 6})
       .floor(2, rows(0, 2) & cols(2, 6))
       .ice(1, rect(6, 1, 6, 7) & checker(1))
-      .moves(34)
+      .moves(43)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
 
@@ -394,8 +394,8 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(32)
-      .goal(GOAL_BUBBLE, 8);
+      .moves(37)
+      .goal(GOAL_BUBBLE, 6);
 
   book.level(81, "Sticky six")
       .colours({1, 2, 3, 4, 5, 6})
@@ -433,8 +433,8 @@ void bakersYard(Book& book) {
       .bubblesFrom({4, 5, 6})
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2) | rect(3, 5, 5, 5))
-      .moves(40)
-      .goal(GOAL_CAKE, 4)
+      .moves(47)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_ZHUZI);

@@ -153,7 +153,7 @@ void berryLanes(Book& book) {
       .shape(full() - row(4))
       .fallThrough()
       .floor(1, rows(0, 1))
-      .moves(26)
+      .moves(35)
       .goal(GOAL_MAP_BG);
 
   book.level(38, "Hollow tree")
@@ -165,11 +165,11 @@ void berryLanes(Book& book) {
 
   // Bars: a fence between columns 3 and 4. A bar goes after two matches that
   // clear both of its sides at once; no swap crosses it.
-  book.level(39, "Fence posts").bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3)).moves(22).goal(GOAL_ZHUZI);
+  book.level(39, "Fence posts").bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3)).moves(30).goal(GOAL_ZHUZI);
 
   book.level(40, "Picket fence")
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
-      .moves(28)
+      .moves(38)
       .goal(GOAL_ZHUZI)
       .goal(collect(kPurple), 20);
 
@@ -197,7 +197,7 @@ void berryLanes(Book& book) {
       .bricks(2, centre(3) & checker(0))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
-      .moves(32)
+      .moves(43)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
 
@@ -214,7 +214,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 1, 6, 6))
-      .moves(30)
+      .moves(40)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
 
@@ -233,7 +233,7 @@ void berryLanes(Book& book) {
                                  ".........",
                              }))
       .bars(MAP_ZHUZI_TOP, cell(1, 2) | cell(1, 6))
-      .moves(34)
+      .moves(44)
       .askForRating()
       .goal(GOAL_ZHUZI);
 
@@ -247,7 +247,7 @@ void berryLanes(Book& book) {
   book.level(47, "Berry press")
       .jam(cell(4, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 6, 4))
-      .moves(32)
+      .moves(43)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_ZHUZI);
 
@@ -264,7 +264,7 @@ void berryLanes(Book& book) {
         .shape(board)
         .floor(1, centre(3))
         .ice(1, (rows(3, 4) & (col(0) | col(8))) | (row(0) & board))
-        .moves(32)
+        .moves(40)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_ICE);
   }
@@ -283,7 +283,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, cell(3, 2) | cell(3, 5) | cell(7, 2) | cell(7, 5))
-      .moves(34)
+      .moves(42)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);

@@ -116,7 +116,7 @@ void orchardGate(Book& book) {
 
   // Floors: a small diamond of one-layer soil in the middle, where most
   // matches happen anyway.
-  book.level(6, "Soft ground").floor(1, diamond(2)).moves(20).goal(GOAL_MAP_BG);
+  book.level(6, "Soft ground").floor(1, diamond(2)).moves(22).goal(GOAL_MAP_BG);
 
   // The column prop: soil runs down the whole of column 3 (where the tutorial
   // asks for the first sweep) and column 5, so one sweep clears half the goal.
@@ -139,28 +139,28 @@ void orchardGate(Book& book) {
   book.level(9, "The long row")
       .shape(cols(0, 6))
       .floor(1, (row(6) | row(2)) & cols(0, 6))
-      .moves(22)
+      .moves(24)
       .unlocks(TOOL_ROW)
       .goal(GOAL_MAP_BG);
 
   // Ice: a snowflake of nine frozen candies; a match through one cracks it.
   // Frozen candies hold still and stop what falls onto them, so ice is laid
   // with gaps: no cell ever has three of it above itself in a row.
-  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(20).goal(GOAL_ICE);
+  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(22).goal(GOAL_ICE);
 
   // The bomb prop: soil lies in the four corners, where one blast at the
   // corner's inner cell covers a whole patch, and in the middle. No ice and
   // no other pieces, so every cell the tutorial lights up takes the bomb.
   book.level(11, "Blast off")
       .floor(1, corners(2) | centre(3))
-      .moves(28)
+      .moves(32)
       .unlocks(TOOL_BOMB)
       .goal(GOAL_MAP_BG);
 
   book.level(12, "Frosted edges")
       .ice(1, ring(1) & checker(0))
       .ice(2, cell(4, 4))
-      .moves(28)
+      .moves(33)
       .goal(GOAL_ICE);
 
   // The colour prop: two big colour goals, and nothing but plain candies, so
@@ -185,7 +185,7 @@ void orchardGate(Book& book) {
         .shape(board)
         .ice(1, row(0))
         .ice(3, cell(4, 4))
-        .moves(30)
+        .moves(38)
         .goal(GOAL_ICE);
   }
 

@@ -53,7 +53,7 @@ void summitGarden(Book& book) {
   book.level(119, "Side gardens")
       .shape(full() - col(4))
       .floor(1, rows(0, 3) - col(4))
-      .moves(32)
+      .moves(37)
       .goal(GOAL_MAP_BG);
 
   book.level(120, "Harvest terrace")
@@ -79,15 +79,15 @@ void summitGarden(Book& book) {
       .shape(terraces())
       .boxes(rect(0, 6, 0, 8))
       .cakesFrom({7, 9})
-      .moves(34)
-      .goal(GOAL_CAKE, 3);
+      .moves(38)
+      .goal(GOAL_CAKE, 2);
 
   book.level(124, "Bubble terrace")
       .colours(kSixColours)
       .shape(terraces())
       .bubblesFrom({7, 8, 9})
-      .moves(32)
-      .goal(GOAL_BUBBLE, 8);
+      .moves(38)
+      .goal(GOAL_BUBBLE, 5);
 
   book.level(125, "Terrace top")
       .floor(1, rows(0, 1))
@@ -105,8 +105,8 @@ void summitGarden(Book& book) {
       .shape(full() - rect(2, 3, 6, 5))
       .fallThrough()
       .bubblesFrom({4, 5, 6})
-      .moves(32)
-      .goal(GOAL_BUBBLE, 8)
+      .moves(38)
+      .goal(GOAL_BUBBLE, 5)
       .goal(collect(kPurple), 20);
 
   book.level(127, "Seedlings")
@@ -142,8 +142,8 @@ void summitGarden(Book& book) {
           ".........",
       })
       .bricks(2, rect(2, 2, 2, 6) & checker(0))
-      .moves(32)
-      .goal(GOAL_BARFIX, 3)
+      .moves(38)
+      .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK);
 
   book.level(130, "Watering day")
@@ -166,7 +166,7 @@ void summitGarden(Book& book) {
   book.level(131, "Vine bars")
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
-      .moves(36)
+      .moves(41)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ZHUZI);
 
@@ -174,13 +174,13 @@ void summitGarden(Book& book) {
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
       .cakesFrom({2, 5, 8})
       .ice(1, rows(2, 3) & checker(0))
-      .moves(36)
-      .goal(GOAL_CAKE, 6)
+      .moves(42)
+      .goal(GOAL_CAKE, 4)
       .goal(GOAL_ICE);
 
   book.level(133, "Sprouts")
       .floor(3, rows(0, 1) & cols(1, 7))
-      .moves(38)
+      .moves(43)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_LIGHTNING, 5);
 
@@ -188,7 +188,7 @@ void summitGarden(Book& book) {
   book.level(134, "Trellis")
       .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(0) | col(3) | col(4) | col(7)))
       .ice(1, (row(3) | row(5)) & checker(0))
-      .moves(38)
+      .moves(50)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
@@ -214,8 +214,8 @@ void summitGarden(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 1, 4, 2) | rect(4, 5, 4, 6))
-      .moves(38)
-      .goal(GOAL_CAKE, 4)
+      .moves(44)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
@@ -229,14 +229,14 @@ void summitGarden(Book& book) {
 
   book.level(138, "Bonfire")
       .floor(2, centre(3) | corners(1))
-      .moves(34)
+      .moves(38)
       .goal(GOAL_BOMB, 5)
       .goal(GOAL_MAP_BG);
 
   book.level(139, "Rainbow hill")
       .ice(1, ring(0) - row(8))
-      .moves(36)
-      .goal(GOAL_COLOR, 3)
+      .moves(41)
+      .goal(GOAL_COLOR, 2)
       .goal(GOAL_ICE);
 
   book.level(140, "Windmill")
@@ -252,8 +252,8 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(32)
-      .goal(GOAL_COMBO_LIGHTNING, 2);
+      .moves(37)
+      .goal(GOAL_COMBO_LIGHTNING, 1);
 
   book.level(141, "Hill harvest")
       .colours(kSixColours)
@@ -292,8 +292,8 @@ void summitGarden(Book& book) {
           ".........",
       })
       .ice(1, rows(0, 1) & checker(0))
-      .moves(36)
-      .goal(GOAL_BARFIX, 3)
+      .moves(41)
+      .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ICE);
 
   book.level(144, "Lookout")
@@ -313,8 +313,8 @@ void summitGarden(Book& book) {
   book.level(146, "Storm clouds")
       .colours(kSixColours)
       .bubblesFrom({1, 3, 5, 7, 9})
-      .moves(36)
-      .goal(GOAL_BUBBLE, 8)
+      .moves(42)
+      .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_LIGHTNING, 6);
 
   book.level(147, "Hill crest")
@@ -329,8 +329,8 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(36)
-      .goal(GOAL_COMBO_LIGHTNING, 2)
+      .moves(42)
+      .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COLOR, 2);
 
@@ -350,7 +350,7 @@ void summitGarden(Book& book) {
     book.level(149, "Thin air")
         .shape(board)
         .floor(2, rows(0, 1) & board)
-        .moves(36)
+        .moves(42)
         .goal(GOAL_MAP_BG);
   }
 
@@ -358,7 +358,7 @@ void summitGarden(Book& book) {
       .floor(3, centre(3))
       .ice(3, mirrorFourWays(cell(7, 1)))
       .floor(1, rows(0, 1))
-      .moves(40)
+      .moves(46)
       .askForRating()
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -369,8 +369,8 @@ void summitGarden(Book& book) {
       .fallThrough()
       .bubblesFrom({1, 2, 8, 9})
       .floor(1, rows(0, 1) - col(4))
-      .moves(36)
-      .goal(GOAL_BUBBLE, 8)
+      .moves(42)
+      .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_MAP_BG);
 
   book.level(152, "Summit kitchen")
@@ -388,8 +388,8 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(40)
-      .goal(GOAL_CAKE, 3)
+      .moves(47)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_DESSERT);
 
   book.level(153, "Peak frost")
@@ -423,7 +423,7 @@ void summitGarden(Book& book) {
       })
       .bricks(3, cell(2, 3) | cell(2, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(0, 1, 3, 1) | rect(0, 6, 3, 6))
-      .moves(40)
+      .moves(50)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
@@ -451,8 +451,8 @@ void summitGarden(Book& book) {
       .jam(cell(0, 4))
       .bricks(2, rect(5, 1, 5, 2) | rect(5, 6, 5, 7))
       .ice(2, row(2) & checker(0))
-      .moves(40)
-      .goal(GOAL_JAM, 45)
+      .moves(47)
+      .goal(GOAL_JAM, 44)
       .goal(GOAL_BRICK)
       .goal(GOAL_ICE);
 
@@ -476,11 +476,11 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(40)
+      .moves(47)
       .askForRating()
       .goal(GOAL_MAP_BG)
-      .goal(GOAL_CAKE, 3)
-      .goal(GOAL_BUBBLE, 5)
+      .goal(GOAL_CAKE, 2)
+      .goal(GOAL_BUBBLE, 4)
       .goal(GOAL_DESSERT);
 }
 

@@ -31,8 +31,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(25)
-      .goal(GOAL_BARFIX, 2);
+      .moves(29)
+      .goal(GOAL_BARFIX, 1);
 
   mergeLevel(book.level(86, "Merge lane"))
       .pieces({
@@ -47,7 +47,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(0, 1))
-      .moves(34)
+      .moves(46)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_MAP_BG);
 
@@ -64,8 +64,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .ice(1, rows(0, 1) & checker(0))
-      .moves(30)
-      .goal(GOAL_BARFIX, 2)
+      .moves(35)
+      .goal(GOAL_BARFIX, 1)
       .goal(GOAL_ICE);
 
   mergeLevel(book.level(88, "Workshop wall"))
@@ -81,8 +81,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bricks(1, row(4) & (cols(1, 2) | cols(6, 7)))
-      .moves(30)
-      .goal(GOAL_BARFIX, 2)
+      .moves(34)
+      .goal(GOAL_BARFIX, 1)
       .goal(GOAL_BRICK);
 
   mergeLevel(book.level(89, "Assembly line"))
@@ -98,7 +98,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 2, 6))
-      .moves(36)
+      .moves(49)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ZHUZI);
 
@@ -114,8 +114,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(32)
-      .goal(GOAL_BARFIX, 3);
+      .moves(35)
+      .goal(GOAL_BARFIX, 2);
 
   mergeLevel(book.level(91, "Merge and jam"))
       .jam(cell(0, 4))
@@ -148,9 +148,9 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(36)
-      .goal(GOAL_BARFIX, 2)
-      .goal(GOAL_CAKE, 2);
+      .moves(42)
+      .goal(GOAL_BARFIX, 1)
+      .goal(GOAL_CAKE, 1);
 
   // Special-candy goals: each line special that fires counts. Two wait on
   // the board to show the way.
@@ -209,8 +209,8 @@ void sweetWorkshop(Book& book) {
 
   book.level(97, "Boom and bloom")
       .floor(2, corners(2))
-      .moves(34)
-      .goal(GOAL_BOMB, 4)
+      .moves(40)
+      .goal(GOAL_BOMB, 3)
       .goal(GOAL_MAP_BG);
 
   book.level(98, "Demolition")
@@ -247,15 +247,15 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(30)
+      .moves(34)
       .askForRating()
-      .goal(GOAL_COLOR, 2)
+      .goal(GOAL_COLOR, 1)
       .goal(GOAL_DESSERT);
 
   book.level(101, "Prism")
       .jam(cell(0, 4))
-      .moves(32)
-      .goal(GOAL_COLOR, 2)
+      .moves(38)
+      .goal(GOAL_COLOR, 1)
       .goal(GOAL_JAM, 30);
 
   // The pair goals: swapping two line specials fires a row and a column at
@@ -272,8 +272,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(28)
-      .goal(GOAL_COMBO_LIGHTNING, 2);
+      .moves(33)
+      .goal(GOAL_COMBO_LIGHTNING, 1);
 
   book.level(103, "Lattice")
       .pieces({
@@ -288,8 +288,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, row(4) | col(4))
-      .moves(28)
-      .goal(GOAL_COMBO_LIGHTNING, 2)
+      .moves(31)
+      .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_MAP_BG);
 
   book.level(104, "Cross stitch")
@@ -305,8 +305,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .ice(1, rows(0, 1) & checker(0))
-      .moves(32)
-      .goal(GOAL_COMBO_LIGHTNING, 3)
+      .moves(38)
+      .goal(GOAL_COMBO_LIGHTNING, 2)
       .goal(GOAL_ICE);
 
   // A line special swapped with a bomb sweeps three rows or columns.
@@ -322,8 +322,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(28)
-      .goal(GOAL_COMBO_LIGHTNING_BOMB, 2);
+      .moves(32)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1);
 
   book.level(106, "Blast lines")
       .pieces({
@@ -338,8 +338,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bricks(1, row(5) & (cols(1, 2) | cols(6, 7)))
-      .moves(30)
-      .goal(GOAL_COMBO_LIGHTNING_BOMB, 2)
+      .moves(34)
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_BRICK);
 
   book.level(107, "Thunderclap")
@@ -396,15 +396,15 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(0, 1) | row(4))
-      .moves(38)
+      .moves(50)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_LIGHTNING, 4)
       .goal(GOAL_MAP_BG);
 
   book.level(111, "Bubble spark")
       .bubblesFrom({2, 5, 8})
-      .moves(32)
-      .goal(GOAL_BUBBLE, 8)
+      .moves(36)
+      .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_LIGHTNING, 5);
 
   book.level(112, "Six sparks")
@@ -428,8 +428,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3) | rect(3, 4, 5, 4))
-      .moves(38)
-      .goal(GOAL_BARFIX, 2)
+      .moves(44)
+      .goal(GOAL_BARFIX, 1)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_ZHUZI);
 

@@ -1,7 +1,7 @@
 // Every committed level, built by the real play layer from its map and its
 // catalogue entry and played for a few seeded moves: the opening settles
 // without clearing anything by itself, and after each move every board cell
-// is filled again and at rest.
+// is filled again and at rest, until the level is won.
 #include <cstdlib>
 
 #include "game/layer/BoardFixture.h"
@@ -32,9 +32,12 @@ TEST_P(LevelPlayTest, OpensQuietAndSettlesAfterEveryMove) {
       const Move& m = moves[size_t(lrand48() % long(moves.size()))];
       layer->unscheduleUpdate();
       swap(m.from.first, m.from.second, m.to.first, m.to.second);
-      ASSERT_TRUE(settle()) << name << " move " << move;
-      expectSettled(name + " move " + std::to_string(move));
+      const bool settled = settle();
       ++played;
+      // A level won this early goes on to its bonus or its result, not to another swap.
+      if (layer->checkAccomplishGoals()) break;
+      ASSERT_TRUE(settled) << name << " move " << move;
+      expectSettled(name + " move " + std::to_string(move));
     }
     if (HasFailure()) return;
     layer->removeFromParent();
