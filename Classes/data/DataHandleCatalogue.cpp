@@ -41,10 +41,27 @@ LevelInfo readLevelInfo(const engine::Value& entry) {
   return info;
 }
 
-std::vector<int> readNumberList(const std::string& list) {
-  std::vector<int> numbers;
-  for (const auto& piece : DataHandle::split(list, ",")) numbers.push_back(std::atoi(piece.c_str()));
-  return numbers;
+// Each number of a comma list as atoi reads its piece (an empty piece is 0).
+// The refill asks per cell, so the list is read in place, not split.
+template <class F>
+void forEachNumber(const std::string& list, F visit) {
+  for (size_t start = 0;;) {
+    const size_t comma = list.find(',', start);
+    visit(std::atoi(list.c_str() + start));  // atoi stops at the comma
+    if (comma == std::string::npos) return;
+    start = comma + 1;
+  }
+}
+
+// The types a level draws from, in the catalogue's order; see getLevelRandomTypes.
+template <class F>
+void forEachRandomType(const DataHandle& data, int level, F visit) {
+  // An empty piece (a trailing comma) or a 0 names no candy; drawing it
+  // would leave a hole in the board.
+  forEachNumber(data.getLevelInfo(level).candys, [&](int type) {
+    if (type != CANDY_NONE) visit(CandyType(type));
+  });
+  if (data.isTarget(level, GOAL_BARFIX)) visit(CANDY_BARFIX_1);
 }
 
 // One line for all levels that share a fault, so a broken file is not a flood.
@@ -87,23 +104,27 @@ const LevelInfo& DataHandle::getLevelInfo(int level) const {
 
 std::vector<CandyType> DataHandle::getLevelRandomTypes(int level) const {
   std::vector<CandyType> types;
-  // An empty piece (a trailing comma) or a 0 names no candy; drawing it
-  // would leave a hole in the board.
-  for (int type : readNumberList(getLevelInfo(level).candys))
-    if (type != CANDY_NONE) types.push_back(CandyType(type));
-  if (isTarget(level, GOAL_BARFIX)) types.push_back(CANDY_BARFIX_1);
+  forEachRandomType(*this, level, [&](CandyType type) { types.push_back(type); });
   return types;
 }
 
 CandyType DataHandle::randomCandyType(int level, const std::vector<CandyType>& excluded) const {
-  std::vector<CandyType> all = getLevelRandomTypes(level);
-  std::vector<CandyType> candidates;
-  for (CandyType type : all)
-    if (std::find(excluded.begin(), excluded.end(), type) == excluded.end()) candidates.push_back(type);
+  auto isExcluded = [&](CandyType type) { return std::find(excluded.begin(), excluded.end(), type) != excluded.end(); };
+  size_t all = 0, allowed = 0;
+  forEachRandomType(*this, level, [&](CandyType type) {
+    ++all;
+    allowed += !isExcluded(type);
+  });
   // With every type excluded a repeat beats no candy; a level without types was reported at load.
-  if (candidates.empty()) candidates = all;
-  if (candidates.empty()) return CANDY_1;
-  return candidates[size_t(lrand48() % long(candidates.size()))];
+  if (all == 0) return CANDY_1;
+  const bool skipExcluded = allowed > 0;
+  size_t pick = size_t(lrand48() % long(skipExcluded ? allowed : all));
+  CandyType chosen = CANDY_1;
+  forEachRandomType(*this, level, [&](CandyType type) {
+    if (skipExcluded && isExcluded(type)) return;
+    if (pick-- == 0) chosen = type;
+  });
+  return chosen;
 }
 
 bool DataHandle::isTarget(int level, GoalType goal) const {
@@ -120,8 +141,9 @@ bool DataHandle::isDropWithCol(int kind, int level, int col) const {
                             : kind == 3 ? &info.cakeDropCols
                                         : nullptr;
   if (!list) return false;
-  auto columns = readNumberList(*list);
-  return std::find(columns.begin(), columns.end(), col + 1) != columns.end();
+  bool listed = false;
+  forEachNumber(*list, [&](int column) { listed = listed || column == col + 1; });
+  return listed;
 }
 
 bool DataHandle::isDrop(int level) const { return getLevelInfo(level).isDrop == 1; }

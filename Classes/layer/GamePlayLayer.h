@@ -25,6 +25,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "engine/nodes/ArmatureAnimation.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "layer/PlayStocks.h"
 #include "node/BoardGeometry.h"
 #include "node/BoardTypes.h"
 #include "node/BorderLayer.h"
@@ -444,6 +446,7 @@ class GamePlayLayer : public engine::Layer,
 
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   engine::RefPtr<engine::EventListenerKeyboard> keyListener;
+  std::unique_ptr<PlayStocks> stocks;  // made in init, filled with the board
 };
 
 using GamePlayLayerLoader = engine::LayoutLoader<GamePlayLayer, engine::LayerLoader>;

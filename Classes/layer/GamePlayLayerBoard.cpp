@@ -51,6 +51,9 @@ void GamePlayLayer::initGameMap() {
   createZhuZi();
   createCakeBox();
   createCandy();
+  // A move clears at most every cell: the stocks hold a board's worth.
+  stocks->fill(candyGrid.size());
+  schedule([this](float) { stocks->refill(); }, 0, "refillStocks");
 }
 
 std::array<int, 81> GamePlayLayer::readLayer(const char* name) const {

@@ -68,7 +68,7 @@ void GamePlayLayer::playFlyCandy(Candy* candy) {
   const int slot = isTarget(candy->getGoalType());
   if (!slot) return;
   flyDuration += 0.1f;
-  if (auto copy = Candy::createCandy(0, 0, candy->getCandyType()))
+  if (auto copy = stocks->newCandy(0, 0, candy->getCandyType()))
     flyToGoal(copy, boardNode->convertToWorldSpace(candy->getPosition()), 1, slot, flyDuration, 0.8f, true, true);
   if (!candy->getIsNeedRemove()) return;
   candy->setLocalZOrder(7);

@@ -158,10 +158,7 @@ void GamePlayLayer::showStar(int k) {
 
 void GamePlayLayer::addScoreHint(Candy* candy, int points) {
   if (!candy) return;
-  engine::LoaderRegistry loaders;
-  loaders.registerLoader("ScoreHint", ScoreHintLoader::loader());
-  engine::LayoutReader reader(loaders);
-  engine::RefPtr<engine::Node> node = reader.readNodeGraphFromFile("ui/ccbanim/Score.ccbi", this);
+  engine::RefPtr<engine::Node> node = stocks->newScoreHint();
   auto* hint = dynamic_cast<ScoreHint*>(node.get());
   if (!hint) return;
   hint->initScore(candy->colorIsCandy() ? candy->getColorType() : candy->getCandyType(), points);

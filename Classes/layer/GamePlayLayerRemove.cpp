@@ -121,9 +121,9 @@ void GamePlayLayer::explodeCandy(Candy* candy) {
   candy->setIsRemoveAction(true);
   candy->runAction(engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kLeaveTime, 0)),
                                             engine::CallFuncN::create([this](engine::Node* node) { actionEndCallback(node); })));
-  if (engine::Node* burst = addEffectLayout("ui/candy_xiaochu1.ccbi", this, boardNode, candy->getPosition(), kEffectZ))
+  if (engine::Node* burst = addEffectLayout(stocks->sparkles(), boardNode, candy->getPosition(), kEffectZ))
     burst->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create()));
-  addEffectLayout("ui/candy_xiaochu2.ccbi", this, boardNode, candy->getPosition(), kEffectZ);
+  addEffectLayout(stocks->puffs(), boardNode, candy->getPosition(), kEffectZ);
 }
 
 void GamePlayLayer::freeCellLater(Candy* candy) {

@@ -44,27 +44,40 @@ std::string pictureOfType(int type) {
 }  // namespace
 
 engine::RefPtr<Candy> Candy::createCandy(int row, int col, CandyType type) {
-  auto candy = engine::RefPtr<Candy>::adopt(new Candy());
-  return candy->initCandy(row, col, type) ? candy : nullptr;
+  return createCandy(createBlank(), row, col, type);
 }
 
 engine::RefPtr<Candy> Candy::createCandy(int row, int col, MapType tile, CandyType drawn) {
-  auto candy = engine::RefPtr<Candy>::adopt(new Candy());
+  engine::RefPtr<Candy> candy = createBlank();
+  if (!candy) return nullptr;
   MapTileCandy piece = convertMapType(tile, drawn);
   candy->isBubbleCandy = piece.bubble;
   candy->comboMode = piece.comboMode;
   candy->dessertLayerCount = piece.dessertLayers;
-  return candy->initCandy(row, col, piece.type) ? candy : nullptr;
+  candy->initPiece(row, col, piece.type);
+  return candy;
+}
+
+engine::RefPtr<Candy> Candy::createBlank() {
+  auto candy = engine::RefPtr<Candy>::adopt(new Candy());
+  return candy->initBody() ? candy : nullptr;
+}
+
+engine::RefPtr<Candy> Candy::createCandy(engine::RefPtr<Candy> blank, int row, int col, CandyType type) {
+  if (blank) blank->initPiece(row, col, type);
+  return blank;
 }
 
 CandyType Candy::convertType(MapType tile) { return ::convertType(tile); }
 
 bool Candy::initCandy(int row, int col, CandyType type) {
-  candyType = type;
-  this->row = row;
-  this->col = col;
-  if (!initWithFile("grid/blank.png")) return false;
+  if (!initBody()) return false;
+  initPiece(row, col, type);
+  return true;
+}
 
+bool Candy::initBody() {
+  if (!initWithFile("grid/blank.png")) return false;
   engine::LayoutReader reader;
   engine::RefPtr<engine::Node> body = reader.readNodeGraphFromFile("game/candy.ccbi", this);
   animationManager = reader.getAnimationManager();
@@ -73,9 +86,16 @@ bool Candy::initCandy(int row, int col, CandyType type) {
   if (!mBlinkSprite) engine::logError("%s: \"game/candy.ccbi\" bound no \"mBlinkSprite\"", kSource);
   if (body) {
     body->setPosition(getContentSize().width / 2, 0);
-    initCandySprite();
     addChild(body);
   }
+  return true;
+}
+
+void Candy::initPiece(int row, int col, CandyType type) {
+  candyType = type;
+  this->row = row;
+  this->col = col;
+  initCandySprite();
   if (isBubbleCandy) {
     isBubbleCandy = false;
     setIsBubbleCandy(true);
@@ -83,7 +103,6 @@ bool Candy::initCandy(int row, int col, CandyType type) {
   if (comboMode != COMBO_NONE) showSpecialPicture();
   const engine::Size& size = getContentSize();
   candyPosition = engine::Vec2(float(col) * size.width + size.width / 2, float(row) * size.height + size.height / 2);
-  return true;
 }
 
 bool Candy::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {

@@ -24,6 +24,11 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   // The tile decides the piece; `drawn` serves tiles that ask for a random colour.
   static engine::RefPtr<Candy> createCandy(int row, int col, MapType tile, CandyType drawn);
   bool initCandy(int row, int col, CandyType type);
+  // The candy's picture and body alone: a candy of no cell and no type yet,
+  // as a stock keeps them ready for the refill.
+  static engine::RefPtr<Candy> createBlank();
+  // What createCandy(row, col, type) makes, from a blank; null stays null.
+  static engine::RefPtr<Candy> createCandy(engine::RefPtr<Candy> blank, int row, int col, CandyType type);
 
   // The map-tile tables, under the names the board builder uses.
   static CandyType convertType(MapType tile);
@@ -133,6 +138,8 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   int dessertLayerCount = 0;
 
  private:
+  bool initBody();
+  void initPiece(int row, int col, CandyType type);
   void initCandySprite();
   void showSpecialPicture();
   void playTimeline(const char* name);

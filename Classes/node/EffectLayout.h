@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/io/LayoutStock.h"
 #include "engine/scene/Node.h"
 
 engine::RefPtr<engine::Node> readEffectLayout(const std::string& file, engine::Ref* owner);
@@ -14,3 +15,9 @@ engine::RefPtr<engine::Node> readEffectLayout(const std::string& file, engine::R
 // Reads the effect and adds it to `parent` at `position`; null when unreadable.
 engine::Node* addEffectLayout(const std::string& file, engine::Ref* owner, engine::Node* parent,
                               const engine::Vec2& position, int zOrder, int tag = -1);
+
+// Reads of the effect kept ready, for effects a move starts by the dozen.
+engine::LayoutStock effectStock(const std::string& file, engine::Ref* owner);
+// addEffectLayout with a read from the stock.
+engine::Node* addEffectLayout(engine::LayoutStock& stock, engine::Node* parent, const engine::Vec2& position,
+                              int zOrder, int tag = -1);

@@ -16,6 +16,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     auto owned = std::make_unique<TargetEntry>();
     owned->target = target;
     owned->paused = paused;
+    owned->position = targets_.size();
     entry = owned.get();
     index_[target] = entry;
     targets_.push_back(std::move(owned));
@@ -27,7 +28,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
   for (auto& entry : targets_)
-    for (auto& r : entry->actions)
+    if (entry)
+      for (auto& r : entry->actions)
       if (r.action.get() == action && !r.dead) {
         r.dead = true;
         r.action->stop();
@@ -56,19 +58,18 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
       r.action->stop();
     }
   if (updating_) return;
-  // Only this entry changed: a full sweep per node made tearing down a
-  // scene quadratic in its animated nodes.
-  auto it = std::find_if(targets_.begin(), targets_.end(),
-                         [entry](const std::unique_ptr<TargetEntry>& e) { return e.get() == entry; });
-  std::unique_ptr<TargetEntry> owned = std::move(*it);
-  targets_.erase(it);
+  // Only this entry changed: searching or sweeping the list per node made
+  // removing many animated nodes quadratic. The entry leaves its place
+  // empty for the next sweep.
   index_.erase(target);
+  std::unique_ptr<TargetEntry> owned = std::move(targets_[entry->position]);
   owned.reset();  // releases the actions, then the target, once the lists are consistent
 }
 
 void ActionManager::removeAllActions() {
   for (auto& entry : targets_)
-    for (auto& r : entry->actions) r.dead = true;
+    if (entry)
+      for (auto& r : entry->actions) r.dead = true;
   if (!updating_) sweep();
 }
 
@@ -100,7 +101,7 @@ void ActionManager::update(float dt) {
   size_t targetCount = targets_.size();
   for (size_t ti = 0; ti < targetCount; ++ti) {
     TargetEntry* entry = targets_[ti].get();
-    if (entry->paused) continue;
+    if (!entry || entry->paused) continue;
     for (size_t ai = 0; ai < entry->actions.size(); ++ai) {
       if (entry->actions[ai].dead || entry->actions[ai].fresh) continue;
       RefPtr<Action> action = entry->actions[ai].action;
@@ -114,23 +115,27 @@ void ActionManager::update(float dt) {
   }
   updating_ = false;
   for (auto& entry : targets_)
-    for (auto& r : entry->actions) r.fresh = false;
+    if (entry)
+      for (auto& r : entry->actions) r.fresh = false;
   sweep();
 }
 
 void ActionManager::sweep() {
   std::vector<RefPtr<Node>> released;  // drop targets only after the lists are consistent
   for (auto& entry : targets_) {
+    if (!entry) continue;
     auto& acts = entry->actions;
     acts.erase(std::remove_if(acts.begin(), acts.end(), [](const Running& r) { return r.dead; }), acts.end());
   }
   auto it = std::remove_if(targets_.begin(), targets_.end(), [&](std::unique_ptr<TargetEntry>& e) {
+    if (!e) return true;
     if (!e->actions.empty()) return false;
     index_.erase(e->target.get());
     released.push_back(std::move(e->target));
     return true;
   });
   targets_.erase(it, targets_.end());
+  for (size_t i = 0; i < targets_.size(); ++i) targets_[i]->position = i;
   released.clear();
 }
 

@@ -38,11 +38,12 @@ class ActionManager {
     RefPtr<Node> target;
     std::vector<Running> actions;
     bool paused = false;
+    size_t position = 0;  // in targets_, kept by every sweep
   };
   TargetEntry* entryFor(const Node* target) const;
   void sweep();
 
-  std::vector<std::unique_ptr<TargetEntry>> targets_;
+  std::vector<std::unique_ptr<TargetEntry>> targets_;  // null: a removed target's place until the next sweep
   std::unordered_map<const Node*, TargetEntry*> index_;
   bool updating_ = false;
 };

@@ -39,6 +39,11 @@ class Scheduler {
 
   void update(float dt);
 
+  // Whether `target` holds any update or timer, alive or not yet swept.
+  // Most nodes never schedule anything; their enter, exit and cleanup then
+  // skip the scan of every entry.
+  bool hasEntries(const void* target) const { return entriesPerTarget_.count(target) != 0; }
+
  private:
   struct Entry {
     const void* target = nullptr;
@@ -55,9 +60,6 @@ class Scheduler {
   Entry* find(const void* target, const std::string& key, bool isUpdate);
   void add(Entry e);
   void sweep();
-  // Most nodes never schedule anything; their enter, exit and cleanup then
-  // skip the scan of every entry.
-  bool hasEntries(const void* target) const { return entriesPerTarget_.count(target) != 0; }
   void forget(const Entry& e);
 
   std::vector<Callback> systemUpdates_;
