@@ -1,12 +1,12 @@
 #include "layer/PlayStocks.h"
 
+#include <algorithm>
+#include <array>
+
 #include "ccbnode/ScoreHint.h"
 #include "node/EffectLayout.h"
 
 namespace {
-
-// A frame's reads per stock: about a tenth of a frame at most.
-constexpr size_t kReadsPerFrame = 2;
 
 engine::LoaderRegistry scoreHintLoaders() {
   engine::LoaderRegistry loaders;
@@ -22,28 +22,35 @@ PlayStocks::PlayStocks(engine::Ref* owner)
       sparkles_(effectStock("ui/candy_xiaochu1.ccbi", owner)),
       puffs_(effectStock("ui/candy_xiaochu2.ccbi", owner)) {}
 
-template <class F>
-void PlayStocks::forEach(F visit) {
-  visit(candies_);
-  visit(scores_);
-  visit(sparkles_);
-  visit(puffs_);
+std::array<engine::LayoutStock*, 4> PlayStocks::all() { return {&candies_, &scores_, &sparkles_, &puffs_}; }
+
+size_t PlayStocks::waiting() {
+  size_t size = 0;
+  for (engine::LayoutStock* stock : all()) size += stock->size();
+  return size;
 }
 
 void PlayStocks::fill(size_t count) {
   count_ = count;
-  forEach([&](engine::LayoutStock& stock) { stock.fill(count); });
-  sizeAfterRefill_ = 0;
-  forEach([&](engine::LayoutStock& stock) { sizeAfterRefill_ += stock.size(); });
+  for (engine::LayoutStock* stock : all()) stock->fill(count);
+  sizeAfterRefill_ = waiting();
 }
 
 void PlayStocks::refill() {
-  size_t size = 0;
-  forEach([&](engine::LayoutStock& stock) { size += stock.size(); });
-  const bool takenFrom = size < sizeAfterRefill_;
-  if (!takenFrom) forEach([&](engine::LayoutStock& stock) { stock.fill(count_, kReadsPerFrame); });
-  sizeAfterRefill_ = 0;
-  forEach([&](engine::LayoutStock& stock) { sizeAfterRefill_ += stock.size(); });
+  const bool takenFrom = waiting() < sizeAfterRefill_;
+  // One read a frame, for the emptiest stock that can grow: a read costs
+  // tens of microseconds, and the idle frames of a turn are many.
+  if (!takenFrom) {
+    std::array<engine::LayoutStock*, 4> order = all();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const engine::LayoutStock* a, const engine::LayoutStock* b) { return a->size() < b->size(); });
+    for (engine::LayoutStock* stock : order) {
+      const size_t before = stock->size();
+      stock->fill(count_, 1);
+      if (stock->size() > before) break;
+    }
+  }
+  sizeAfterRefill_ = waiting();
 }
 
 engine::RefPtr<Candy> PlayStocks::newCandy(int row, int col, CandyType type) {

@@ -2,9 +2,10 @@
 // The reads the play screen makes by the dozen in one move, kept ready:
 // blank candies for the refill, the two bursts and the floating score of
 // every cleared candy. Filled for a whole board when the level starts and
-// refilled a few reads a frame, but never in a frame that took from them,
+// refilled one read a frame, but never in a frame that took from them,
 // so the frame of a move stays light. Every read is the one its user would
 // make itself (see engine::LayoutStock); the owner is the play layer.
+#include <array>
 #include <cstddef>
 
 #include "engine/io/LayoutStock.h"
@@ -29,8 +30,8 @@ class PlayStocks {
   engine::LayoutStock& puffs() { return puffs_; }
 
  private:
-  template <class F>
-  void forEach(F visit);
+  std::array<engine::LayoutStock*, 4> all();
+  size_t waiting();
 
   engine::LayoutStock candies_;
   engine::LayoutStock scores_;

@@ -27,15 +27,23 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
+  // A running action knows its target: a timeline stopping its tracks then
+  // costs no walk through every animated node.
+  if (TargetEntry* entry = entryFor(action->getTarget()))
+    if (killAction(*entry, action)) return;
   for (auto& entry : targets_)
-    if (entry)
-      for (auto& r : entry->actions)
-      if (r.action.get() == action && !r.dead) {
-        r.dead = true;
-        r.action->stop();
-        if (!updating_) sweep();
-        return;
-      }
+    if (entry && killAction(*entry, action)) return;
+}
+
+bool ActionManager::killAction(TargetEntry& entry, Action* action) {
+  for (auto& r : entry.actions)
+    if (r.action.get() == action && !r.dead) {
+      r.dead = true;
+      r.action->stop();
+      if (!updating_) sweep();
+      return true;
+    }
+  return false;
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {

@@ -41,6 +41,8 @@ class ActionManager {
     size_t position = 0;  // in targets_, kept by every sweep
   };
   TargetEntry* entryFor(const Node* target) const;
+  // Stops `action` if it runs in `entry`.
+  bool killAction(TargetEntry& entry, Action* action);
   void sweep();
 
   std::vector<std::unique_ptr<TargetEntry>> targets_;  // null: a removed target's place until the next sweep

@@ -78,20 +78,39 @@ float EaseBackOut::ease(float t) const {
   return t * t * ((kBack + 1) * t + kBack) + 1;
 }
 
-float easeByName(const char* name, float t) {
-  if (!name || !*name || std::strcmp(name, "linear") == 0) return t;
-  if (std::strcmp(name, "easeIn") == 0) return t * t;
-  if (std::strcmp(name, "easeOut") == 0) return std::sqrt(t);
-  if (std::strcmp(name, "easeInOut") == 0) return inOut(t, 2);
-  if (std::strcmp(name, "backIn") == 0) return t * t * ((kBack + 1) * t - kBack);
-  if (std::strcmp(name, "backOut") == 0) {
-    float u = t - 1;
-    return u * u * ((kBack + 1) * u + kBack) + 1;
+EaseCurve easeCurveByName(const char* name) {
+  struct Named {
+    const char* name;
+    EaseCurve curve;
+  };
+  static constexpr Named kCurves[] = {
+      {"easeIn", EaseCurve::In},         {"easeOut", EaseCurve::Out},         {"easeInOut", EaseCurve::InOut},
+      {"backIn", EaseCurve::BackIn},     {"backOut", EaseCurve::BackOut},     {"bounceOut", EaseCurve::BounceOut},
+      {"elasticOut", EaseCurve::ElasticOut}, {"sineInOut", EaseCurve::SineInOut}};
+  if (!name) return EaseCurve::Linear;
+  for (const Named& named : kCurves)
+    if (std::strcmp(name, named.name) == 0) return named.curve;
+  return EaseCurve::Linear;
+}
+
+float ease(EaseCurve curve, float t) {
+  switch (curve) {
+    case EaseCurve::Linear: return t;
+    case EaseCurve::In: return t * t;
+    case EaseCurve::Out: return std::sqrt(t);
+    case EaseCurve::InOut: return inOut(t, 2);
+    case EaseCurve::BackIn: return t * t * ((kBack + 1) * t - kBack);
+    case EaseCurve::BackOut: {
+      float u = t - 1;
+      return u * u * ((kBack + 1) * u + kBack) + 1;
+    }
+    case EaseCurve::BounceOut: return bounceOut(t);
+    case EaseCurve::ElasticOut: return elasticOut(t);
+    case EaseCurve::SineInOut: return -0.5f * (std::cos(kPi * t) - 1);
   }
-  if (std::strcmp(name, "bounceOut") == 0) return bounceOut(t);
-  if (std::strcmp(name, "elasticOut") == 0) return elasticOut(t);
-  if (std::strcmp(name, "sineInOut") == 0) return -0.5f * (std::cos(kPi * t) - 1);
   return t;
 }
+
+float easeByName(const char* name, float t) { return ease(easeCurveByName(name), t); }
 
 }  // namespace engine

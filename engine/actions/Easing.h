@@ -84,5 +84,10 @@ class EaseBackOut : public ActionEase {
 // "easeOut", "easeInOut" (rate 2), "backIn", "backOut", "bounceOut",
 // "elasticOut", "sineInOut". Unknown names are linear.
 float easeByName(const char* name, float t);
+// The same curves, for keys that name theirs once when read and are
+// eased every frame.
+enum class EaseCurve { Linear, In, Out, InOut, BackIn, BackOut, BounceOut, ElasticOut, SineInOut };
+EaseCurve easeCurveByName(const char* name);
+float ease(EaseCurve curve, float t);
 
 }  // namespace engine

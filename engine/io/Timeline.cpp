@@ -60,7 +60,7 @@ bool TimelineTrack::valueAt(float time, TrackValue& out) const {
     return true;
   }
   const TimelineKey& to = keys[i + 1];
-  float u = easeByName(from.easing.c_str(), (time - from.time) / (to.time - from.time));
+  float u = ease(from.curve, (time - from.time) / (to.time - from.time));
   out = TrackValue{lerp(from.value.x, to.value.x, u), lerp(from.value.y, to.value.y, u),
                    lerp(from.value.z, to.value.z, u)};
   return true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/Easing.h"
 #include "engine/base/Ref.h"
 #include "engine/io/LayoutBinding.h"
 #include "engine/scene/Node.h"
@@ -29,6 +30,7 @@ struct TimelineKey {
   float time = 0;
   TrackValue value;
   std::string easing;  // of the segment that starts at this key; empty = linear
+  EaseCurve curve = EaseCurve::Linear;  // the easing's curve, found when read
 };
 
 struct TimelineTrack {

@@ -80,6 +80,7 @@ bool parseKeys(const nlohmann::json& keys, TimelineTrack& track, float duration,
       return false;
     }
     if (key.size() == 3) frame.easing = key[2].get<std::string>();
+    frame.curve = easeCurveByName(frame.easing.c_str());
     track.keys.push_back(std::move(frame));
   }
   return true;
