@@ -41,7 +41,15 @@ void TitleHud::onNodeLoaded(Node*, LayoutReader*) {
     lifeRing->setReverseDirection(true);
     lifeRing->setPercentage(100);
     lifeRing->setVisible(false);
-    if (redHeart) redHeart->addChild(lifeRing);
+    if (redHeart) {
+      // The dark heart is drawn smaller than the red one; stretched over it,
+      // the sweep reads as the red heart filling up again.
+      const Size& cover = redHeart->getContentSize();
+      const Size& ring = lifeRing->getContentSize();
+      if (ring.width > 0 && ring.height > 0)
+        lifeRing->setScale(cover.width / ring.width, cover.height / ring.height);
+      redHeart->addChild(lifeRing);
+    }
   }
   int minutes = 0, seconds = 0;
   DataHandle::getInstance()->getLifeCountDownTime(minutes, seconds);

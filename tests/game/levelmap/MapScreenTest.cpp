@@ -199,6 +199,13 @@ TEST_F(MapScreen, TheLifeTimerRunsInTheBarAndTheLifeShop) {
   ASSERT_NE(ring, nullptr);
   EXPECT_TRUE(ring->isVisible());
   EXPECT_FLOAT_EQ(ring->getPercentage(), 50);
+  // It darkens the whole red heart, not a corner of it.
+  engine::Rect covered = ring->getBoundingBox();
+  engine::Size heart = ring->getParent()->getContentSize();
+  EXPECT_NEAR(covered.origin.x, 0, 0.01);
+  EXPECT_NEAR(covered.origin.y, 0, 0.01);
+  EXPECT_NEAR(covered.size.width, heart.width, 0.01);
+  EXPECT_NEAR(covered.size.height, heart.height, 0.01);
 
   clock->advance(150);
   frames(7);
