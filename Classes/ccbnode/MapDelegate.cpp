@@ -68,7 +68,9 @@ ScrollView* MapDelegate::scrollView() const {
 void MapDelegate::setDelegateOffsetByLevel(int level, float duration) {
   ScrollView* view = scrollView();
   if (!view) return;
-  float x = kViewCentreX - getLevelBtnPos(level).x;
+  // A view wider than the design width centres on its own middle.
+  float centre = std::max(kViewCentreX, view->getViewSize().width / 2);
+  float x = centre - getLevelBtnPos(level).x;
   Vec2 offset(x < 0 ? x : 0, 0);
   if (duration <= 0)
     view->setContentOffset(offset);

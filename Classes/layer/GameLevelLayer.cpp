@@ -1,5 +1,6 @@
 #include "layer/GameLevelLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GameRandom.h"
@@ -106,7 +107,10 @@ void GameLevelLayer::onNodeLoaded(Node*, LayoutReader*) {
     m_SettingBtn->setScale(getScaleWH());
     m_SettingBtn->setLocalZOrder(kSettingButtonZ);
   }
-  if (m_MapScrollView) m_MapScrollView->setDelegate(this);
+  if (m_MapScrollView) {
+    fitMapToHeight();
+    m_MapScrollView->setDelegate(this);
+  }
   keyListener_ = EventListenerKeyboard::create();
   keyListener_->onKeyReleased = [this](int code, Event*) { onKeyReleased(code); };
   Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keyListener_, this);
@@ -114,6 +118,19 @@ void GameLevelLayer::onNodeLoaded(Node*, LayoutReader*) {
   if (mSpin) mSpin->setVisible(false);
   MusicDefine::playGameBgMusic();
   HostBridge::send("hideAdmobAds");
+}
+
+// A frame wider than 800 x 1280 leaves the design area shorter than the
+// strip, and the upper bends of the path would hide under the top bar; the
+// strip shrinks to the screen's height and shows more of its width instead.
+void GameLevelLayer::fitMapToHeight() {
+  Node* strip = m_MapScrollView->getContainer();
+  Size view = m_MapScrollView->getViewSize();
+  float stripHeight = strip ? strip->getContentSize().height : 0;
+  if (stripHeight <= 0 || view.height >= stripHeight) return;
+  float scale = view.height / stripHeight;
+  m_MapScrollView->setScale(scale);
+  m_MapScrollView->setViewSize(Size(view.width / scale, stripHeight));
 }
 
 void GameLevelLayer::refreshLives(float) {
@@ -133,7 +150,9 @@ void GameLevelLayer::scrollViewDidScroll(ScrollView* view) {
   if (!view) return;
   float x = std::trunc(view->getContentOffset().x);
   if (x > 0) view->setContentOffset(Vec2(0, 0));
-  if (x < MapDelegate::kMinOffsetX) view->setContentOffset(Vec2(MapDelegate::kMinOffsetX, 0));
+  // A view wider than the design width reaches the strip's end sooner.
+  float least = std::max(MapDelegate::kMinOffsetX, view->minContainerOffset().x);
+  if (x < least) view->setContentOffset(Vec2(least, 0));
 }
 
 bool GameLevelLayer::bringsNewProp(int level) {

@@ -108,6 +108,7 @@ class GameLevelLayer : public engine::Layer,
  private:
   // GameLevelLayer.cpp
   void refreshLives(float dt);
+  void fitMapToHeight();
   void listenToSpin();
   // Whether the level's catalogue entry names a prop the player lacks.
   static bool bringsNewProp(int level);

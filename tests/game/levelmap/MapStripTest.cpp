@@ -1,4 +1,6 @@
 // Scrolling the strip and the avatar's way from level to level.
+#include "app/ScreenFit.h"
+#include "engine/scene/View.h"
 #include "game/levelmap/LevelMapFixture.h"
 
 namespace {
@@ -36,6 +38,24 @@ TEST_F(MapStrip, ScrollingToALevelBringsItToTheMiddle) {
   strip()->setDelegateOffsetByLevel(158, 1.0f);
   frames(61);
   EXPECT_FLOAT_EQ(offsetX(), -8000);  // the end of the strip holds
+}
+
+// A 4:3 frame leaves a design area 1067 high: the strip shrinks to fit it,
+// centres a level in the wider view and stops where the strip ends.
+TEST_F(MapStrip, OnAWideFrameTheWholeStripHeightShowsAndItsEndHolds) {
+  auto view = engine::View::create("map");
+  view->setFrameSize(768, 1024);
+  engine::Size design = designResolutionForFrame(view->getFrameSize());
+  view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
+  engine::Director::getInstance()->setView(view);
+  progress(1, 1);
+  openMap();
+  auto onScreen = [this](float x, float y) { return strip()->convertToWorldSpace(Vec2(x, y)); };
+  EXPECT_NEAR(onScreen(0, 1280).y, design.height, 0.5);
+  strip()->setDelegateOffsetByLevel(80, 0);
+  EXPECT_NEAR(onScreen(strip()->getLevelBtnPos(80).x, 0).x, design.width / 2, 0.5);
+  strip()->setDelegateOffsetByLevel(158, 0);
+  EXPECT_NEAR(onScreen(8800, 0).x, design.width, 0.5);
 }
 
 TEST_F(MapStrip, TheWalkTakesTheDistanceOverSeventyTwoUpToTwoAndAHalfSeconds) {
