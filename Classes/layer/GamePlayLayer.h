@@ -403,6 +403,7 @@ class GamePlayLayer : public engine::Layer,
   bool anyReachableVacancy() const;
 
   // Turn loop.
+  bool boardOpenToSwaps() const;
   void endOfMove();
   bool fireDeferredSpecial();
   void decideMoveOutcome();

@@ -10,9 +10,7 @@
 
 void GamePlayLayer::update(float) {
   if (needAnimationCheck) needAnimationCheck = checkIsAnimationing();
-  // No swap the loop below would not go on to play out.
-  canTouch = !needAnimationCheck && !refreshing && !superStarHint && !superStarActive && !levelCompleted &&
-             !leavingLevel && !resultOpen && !outOfMoveOpen;
+  canTouch = !needAnimationCheck && boardOpenToSwaps();
   if (needAnimationCheck || outOfMoveOpen || levelCompleted || refreshing || resultOpen || superStarHint ||
       superStarStep || propPlaying || leavingLevel)
     return;
@@ -24,6 +22,16 @@ void GamePlayLayer::update(float) {
   } else {
     checkAndRemoveChain();
   }
+  // Touches come before the next frame: an ending the move has just
+  // started (banner, result, offer) takes no swap, nor a move past the last.
+  canTouch = canTouch && boardOpenToSwaps();
+}
+
+// No swap the loop would not go on to play out: nothing but the board at
+// rest may take one, not a banner, a reshuffle, the bonus or the level's end.
+bool GamePlayLayer::boardOpenToSwaps() const {
+  return !refreshing && !superStarHint && !superStarActive && !levelCompleted && !leavingLevel && !resultOpen &&
+         !outOfMoveOpen;
 }
 
 bool GamePlayLayer::checkIsAnimationing() const {

@@ -18,6 +18,9 @@ TEST_P(LevelPlayTest, OpensQuietAndSettlesAfterEveryMove) {
     setFixedRandomSeed(level);
     DataHandle::resetForTests();
     startLevel(level);
+    // Out of reach, so six moves never end the level before the board settles.
+    for (auto& [slot, goal] : layer->goalInfos)
+      if (goal.goalType != GOAL_NONE) goal.goalCount = 1000;
     ASSERT_TRUE(settle()) << name << " opens";
     EXPECT_EQ(layer->score, 0) << name << ": the opening cleared a line by itself";
     for (int row = 0; row < 9; ++row)

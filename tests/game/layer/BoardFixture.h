@@ -139,15 +139,23 @@ class BoardFixture : public EngineFixture {
   }
 
   // Lets the turn loop run until the board takes a swap again and nothing
-  // waits to fire. (An idle board's pass sets needAnimationCheck each frame.)
+  // waits to fire, or the move has opened what comes next (below). (An idle
+  // board's pass sets needAnimationCheck each frame.)
   bool settle(int mostFrames = 3000) {
     layer->scheduleUpdate();
     for (int frame = 0; frame < mostFrames; ++frame) {
       frames(1);
-      if (layer->boardAcceptsSwap() && !layer->needFill && !anyWaitingSpecial())
-        return true;
+      if (layer->boardAcceptsSwap() && !layer->needFill && !anyWaitingSpecial()) return true;
+      if (moveOpenedABannerOrPopup()) return true;
     }
     return false;
+  }
+
+  // The move ended in a reshuffle, the bonus, the level's end or the offer:
+  // the board has come to rest, though it takes no swap now.
+  bool moveOpenedABannerOrPopup() const {
+    return layer->refreshing || layer->superStarHint || layer->levelCompleted || layer->outOfMoveOpen ||
+           layer->resultOpen;
   }
 
   bool anyWaitingSpecial() const {

@@ -62,6 +62,7 @@ TEST_F(TurnEndTest, TheSettledBoardDecidesByBonusFlagGoalsAndMoves) {
     EXPECT_EQ(layer->levelCompleted, c.completed);
     EXPECT_EQ(layer->outOfMoveOpen, c.offer);
     EXPECT_EQ(isOpen("OutOfMoveLayer"), c.offer);
+    EXPECT_EQ(layer->boardAcceptsSwap(), !c.bonusBanner && !c.completed && !c.offer) << "before the next frame";
     EXPECT_FALSE(layer->refreshing);
     EXPECT_TRUE(layer->isScheduled("startTip"));
   }
