@@ -42,31 +42,31 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({3, 7})
-      .moves(38)
-      .goal(GOAL_CAKE, 4);
+      .moves(44)
+      .goal(GOAL_CAKE, 3);
 
   book.level(56, "Cakes on ice")
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
       .cakesFrom({2, 5, 8})
       .ice(1, rows(1, 2) & checker(0))
-      .moves(40)
-      .goal(GOAL_CAKE, 2)
+      .moves(47)
+      .goal(GOAL_CAKE, 1)
       .goal(GOAL_ICE);
 
   book.level(57, "Bakery walls")
       .boxes(rect(0, 3, 0, 5))
       .cakesFrom({4, 5, 6})
       .bricks(2, mirrorFourWays(cell(3, 2)))
-      .moves(37)
-      .goal(GOAL_CAKE, 3)
+      .moves(42)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_BRICK);
 
   book.level(58, "Cake on the path")
       .boxes(cell(0, 2) | cell(0, 6))
       .cakesFrom({3, 7})
       .floor(1, col(2) | col(6))
-      .moves(38)
-      .goal(GOAL_CAKE, 3)
+      .moves(44)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_MAP_BG);
 
   // Cakes fall through the gap between the islands like any candy.
@@ -86,7 +86,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({5})
-      .moves(33)
+      .moves(45)
       .goal(GOAL_CAKE, 1);
 
   book.level(60, "Cake festival")
@@ -103,8 +103,8 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({2, 5, 8})
-      .moves(42)
-      .goal(GOAL_CAKE, 4);
+      .moves(47)
+      .goal(GOAL_CAKE, 3);
 
   book.level(61, "Sweet delivery")
       .boxes(rect(0, 3, 0, 5))
@@ -240,7 +240,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(35)
+      .moves(45)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_ZHUZI);
 
@@ -274,8 +274,8 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 0) | cell(0, 8))
       .cakesFrom({1, 9})
       .jam(cell(4, 4))
-      .moves(40)
-      .goal(GOAL_CAKE, 2)
+      .moves(46)
+      .goal(GOAL_CAKE, 1)
       .goal(GOAL_JAM, 30);
 
   // The boxes sit behind bricks with one lane open in the middle; the side
@@ -324,9 +324,9 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({2, 5, 8})
       .floor(1, rows(1, 2))
-      .moves(45)
+      .moves(50)
       .askForRating()
-      .goal(GOAL_CAKE, 5)
+      .goal(GOAL_CAKE, 4)
       .goal(GOAL_MAP_BG);
 
   book.level(76, "Bubble maze")
@@ -342,9 +342,9 @@ void bakersYard(Book& book) {
                                  ".........",
                              }))
       .bubblesFrom({1, 5, 9})
-      .moves(38)
+      .moves(45)
       .goal(GOAL_ZHUZI)
-      .goal(GOAL_BUBBLE, 7);
+      .goal(GOAL_BUBBLE, 6);
 
   book.level(77, "Icing")
       .ice(3, centre(1))

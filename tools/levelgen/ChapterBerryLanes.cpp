@@ -165,11 +165,11 @@ void berryLanes(Book& book) {
 
   // Bars: a fence between columns 3 and 4. A bar goes after two matches that
   // clear both of its sides at once; no swap crosses it.
-  book.level(39, "Fence posts").bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3)).moves(30).goal(GOAL_ZHUZI);
+  book.level(39, "Fence posts").bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3)).moves(40).goal(GOAL_ZHUZI);
 
   book.level(40, "Picket fence")
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
-      .moves(38)
+      .moves(48)
       .goal(GOAL_ZHUZI)
       .goal(collect(kPurple), 20);
 
@@ -214,7 +214,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 1, 6, 6))
-      .moves(40)
+      .moves(49)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
 
@@ -233,7 +233,7 @@ void berryLanes(Book& book) {
                                  ".........",
                              }))
       .bars(MAP_ZHUZI_TOP, cell(1, 2) | cell(1, 6))
-      .moves(44)
+      .moves(50)
       .askForRating()
       .goal(GOAL_ZHUZI);
 
@@ -247,7 +247,7 @@ void berryLanes(Book& book) {
   book.level(47, "Berry press")
       .jam(cell(4, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 6, 4))
-      .moves(43)
+      .moves(50)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_ZHUZI);
 

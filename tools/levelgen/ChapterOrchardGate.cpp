@@ -146,21 +146,21 @@ void orchardGate(Book& book) {
   // Ice: a snowflake of nine frozen candies; a match through one cracks it.
   // Frozen candies hold still and stop what falls onto them, so ice is laid
   // with gaps: no cell ever has three of it above itself in a row.
-  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(22).goal(GOAL_ICE);
+  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(26).goal(GOAL_ICE);
 
   // The bomb prop: soil lies in the four corners, where one blast at the
   // corner's inner cell covers a whole patch, and in the middle. No ice and
   // no other pieces, so every cell the tutorial lights up takes the bomb.
   book.level(11, "Blast off")
       .floor(1, corners(2) | centre(3))
-      .moves(32)
+      .moves(37)
       .unlocks(TOOL_BOMB)
       .goal(GOAL_MAP_BG);
 
   book.level(12, "Frosted edges")
       .ice(1, ring(1) & checker(0))
       .ice(2, cell(4, 4))
-      .moves(33)
+      .moves(37)
       .goal(GOAL_ICE);
 
   // The colour prop: two big colour goals, and nothing but plain candies, so

@@ -53,7 +53,7 @@ void summitGarden(Book& book) {
   book.level(119, "Side gardens")
       .shape(full() - col(4))
       .floor(1, rows(0, 3) - col(4))
-      .moves(37)
+      .moves(42)
       .goal(GOAL_MAP_BG);
 
   book.level(120, "Harvest terrace")
@@ -166,7 +166,7 @@ void summitGarden(Book& book) {
   book.level(131, "Vine bars")
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
-      .moves(41)
+      .moves(47)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ZHUZI);
 
@@ -180,15 +180,15 @@ void summitGarden(Book& book) {
 
   book.level(133, "Sprouts")
       .floor(3, rows(0, 1) & cols(1, 7))
-      .moves(43)
+      .moves(50)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_LIGHTNING, 5);
 
   // A trellis: upright bars in a grid over frozen candies.
   book.level(134, "Trellis")
-      .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(0) | col(3) | col(4) | col(7)))
+      .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(3) | col(4)))
       .ice(1, (row(3) | row(5)) & checker(0))
-      .moves(50)
+      .moves(44)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
@@ -214,8 +214,8 @@ void summitGarden(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 1, 4, 2) | rect(4, 5, 4, 6))
-      .moves(44)
-      .goal(GOAL_CAKE, 3)
+      .moves(49)
+      .goal(GOAL_CAKE, 2)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
@@ -229,14 +229,14 @@ void summitGarden(Book& book) {
 
   book.level(138, "Bonfire")
       .floor(2, centre(3) | corners(1))
-      .moves(38)
-      .goal(GOAL_BOMB, 5)
+      .moves(42)
+      .goal(GOAL_BOMB, 4)
       .goal(GOAL_MAP_BG);
 
   book.level(139, "Rainbow hill")
       .ice(1, ring(0) - row(8))
-      .moves(41)
-      .goal(GOAL_COLOR, 2)
+      .moves(45)
+      .goal(GOAL_COLOR, 1)
       .goal(GOAL_ICE);
 
   book.level(140, "Windmill")
@@ -292,7 +292,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .ice(1, rows(0, 1) & checker(0))
-      .moves(41)
+      .moves(46)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ICE);
 
@@ -329,7 +329,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(42)
+      .moves(50)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COLOR, 2);
@@ -369,8 +369,8 @@ void summitGarden(Book& book) {
       .fallThrough()
       .bubblesFrom({1, 2, 8, 9})
       .floor(1, rows(0, 1) - col(4))
-      .moves(42)
-      .goal(GOAL_BUBBLE, 6)
+      .moves(49)
+      .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_MAP_BG);
 
   book.level(152, "Summit kitchen")
@@ -388,8 +388,8 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(47)
-      .goal(GOAL_CAKE, 2)
+      .moves(50)
+      .goal(GOAL_CAKE, 1)
       .goal(GOAL_DESSERT);
 
   book.level(153, "Peak frost")
@@ -422,8 +422,8 @@ void summitGarden(Book& book) {
           ".........",
       })
       .bricks(3, cell(2, 3) | cell(2, 5))
-      .bars(MAP_ZHUZI_RIGHT, rect(0, 1, 3, 1) | rect(0, 6, 3, 6))
-      .moves(50)
+      .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
+      .moves(48)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
@@ -476,11 +476,11 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(47)
+      .moves(50)
       .askForRating()
       .goal(GOAL_MAP_BG)
-      .goal(GOAL_CAKE, 2)
-      .goal(GOAL_BUBBLE, 4)
+      .goal(GOAL_CAKE, 1)
+      .goal(GOAL_BUBBLE, 3)
       .goal(GOAL_DESSERT);
 }
 

@@ -46,8 +46,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .floor(1, rows(0, 1))
-      .moves(46)
+      .floor(1, rows(2, 3))
+      .moves(40)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_MAP_BG);
 
@@ -64,7 +64,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .ice(1, rows(0, 1) & checker(0))
-      .moves(35)
+      .moves(47)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_ICE);
 
@@ -97,8 +97,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 2, 6))
-      .moves(49)
+      .bars(MAP_ZHUZI_RIGHT, rect(6, 2, 6, 5))
+      .moves(44)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ZHUZI);
 
@@ -148,7 +148,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(42)
+      .moves(50)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_CAKE, 1);
 
@@ -305,8 +305,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .ice(1, rows(0, 1) & checker(0))
-      .moves(38)
-      .goal(GOAL_COMBO_LIGHTNING, 2)
+      .moves(45)
+      .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_ICE);
 
   // A line special swapped with a bomb sweeps three rows or columns.
@@ -395,8 +395,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .floor(1, rows(0, 1) | row(4))
-      .moves(50)
+      .floor(1, row(4) | row(6))
+      .moves(44)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_LIGHTNING, 4)
       .goal(GOAL_MAP_BG);
@@ -427,8 +427,8 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3) | rect(3, 4, 5, 4))
-      .moves(44)
+      .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
+      .moves(50)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_ZHUZI);
