@@ -21,14 +21,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     index_[target] = entry;
     targets_.push_back(std::move(owned));
   }
-  entry->actions.push_back(Running{action, false, updating_});
+  entry->actions.push_back(Running{action, false, updating_ ? updates_ : 0});
   action->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
-  // A running action knows its target: a timeline stopping its tracks then
-  // costs no walk through every animated node.
+  // A running action knows its target, and a stopped one has none: a
+  // timeline stopping its finished tracks then walks no other node.
+  if (!action->getTarget()) return;
   if (TargetEntry* entry = entryFor(action->getTarget()))
     if (killAction(*entry, action)) return;
   for (auto& entry : targets_)
@@ -38,8 +39,7 @@ void ActionManager::removeAction(Action* action) {
 bool ActionManager::killAction(TargetEntry& entry, Action* action) {
   for (auto& r : entry.actions)
     if (r.action.get() == action && !r.dead) {
-      r.dead = true;
-      r.action->stop();
+      kill(entry, r);
       if (!updating_) sweep();
       return true;
     }
@@ -50,8 +50,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
   if (TargetEntry* entry = entryFor(target))
     for (auto& r : entry->actions)
       if (!r.dead && r.action->getTag() == tag) {
-        r.dead = true;
-        r.action->stop();
+        kill(*entry, r);
         break;
       }
   if (!updating_) sweep();
@@ -61,23 +60,25 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
   TargetEntry* entry = entryFor(target);
   if (!entry) return;
   for (auto& r : entry->actions)
-    if (!r.dead) {
-      r.dead = true;
-      r.action->stop();
-    }
-  if (updating_) return;
+    if (!r.dead) kill(*entry, r);
+  if (updating_ || sweeping_) return;
   // Only this entry changed: searching or sweeping the list per node made
   // removing many animated nodes quadratic. The entry leaves its place
   // empty for the next sweep.
   index_.erase(target);
+  dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), entry), dirty_.end());
   std::unique_ptr<TargetEntry> owned = std::move(targets_[entry->position]);
+  ++holes_;
   owned.reset();  // releases the actions, then the target, once the lists are consistent
 }
 
 void ActionManager::removeAllActions() {
   for (auto& entry : targets_)
     if (entry)
-      for (auto& r : entry->actions) r.dead = true;
+      for (auto& r : entry->actions) {
+        r.dead = true;
+        markDirty(*entry);
+      }
   if (!updating_) sweep();
 }
 
@@ -103,47 +104,75 @@ void ActionManager::resumeTarget(const Node* target) {
   if (TargetEntry* entry = entryFor(target)) entry->paused = false;
 }
 
+void ActionManager::kill(TargetEntry& entry, Running& running) {
+  running.dead = true;
+  running.action->stop();
+  markDirty(entry);
+}
+
+void ActionManager::markDirty(TargetEntry& entry) {
+  if (entry.dirty) return;
+  entry.dirty = true;
+  dirty_.push_back(&entry);
+}
+
 void ActionManager::update(float dt) {
   updating_ = true;
+  ++updates_;
   // Index loops: new targets and actions are appended and skipped this frame.
   size_t targetCount = targets_.size();
   for (size_t ti = 0; ti < targetCount; ++ti) {
     TargetEntry* entry = targets_[ti].get();
     if (!entry || entry->paused) continue;
     for (size_t ai = 0; ai < entry->actions.size(); ++ai) {
-      if (entry->actions[ai].dead || entry->actions[ai].fresh) continue;
+      if (entry->actions[ai].dead || entry->actions[ai].addedIn == updates_) continue;
       RefPtr<Action> action = entry->actions[ai].action;
       action->step(dt);
       // The step may have stopped it (or all of the target's actions).
-      if (!entry->actions[ai].dead && action->isDone()) {
-        entry->actions[ai].dead = true;
-        action->stop();
-      }
+      if (!entry->actions[ai].dead && action->isDone()) kill(*entry, entry->actions[ai]);
     }
   }
   updating_ = false;
-  for (auto& entry : targets_)
-    if (entry)
-      for (auto& r : entry->actions) r.fresh = false;
   sweep();
 }
 
 void ActionManager::sweep() {
+  // Only entries that lost actions change: most animated nodes keep
+  // theirs for many frames, and a walk through all of them per frame was
+  // a good part of a quiet frame. A nested sweep (a released action
+  // stopping others) leaves the work to this one.
+  if (sweeping_) return;
+  sweeping_ = true;
   std::vector<RefPtr<Node>> released;  // drop targets only after the lists are consistent
-  for (auto& entry : targets_) {
-    if (!entry) continue;
+  // In list order, as a full walk would release them.
+  std::sort(dirty_.begin(), dirty_.end(),
+            [](const TargetEntry* a, const TargetEntry* b) { return a->position < b->position; });
+  for (size_t i = 0; i < dirty_.size(); ++i) {
+    TargetEntry* entry = dirty_[i];
+    entry->dirty = false;
     auto& acts = entry->actions;
     acts.erase(std::remove_if(acts.begin(), acts.end(), [](const Running& r) { return r.dead; }), acts.end());
+    if (!acts.empty()) continue;
+    index_.erase(entry->target.get());
+    released.push_back(std::move(entry->target));
+    targets_[entry->position].reset();
+    ++holes_;
   }
-  auto it = std::remove_if(targets_.begin(), targets_.end(), [&](std::unique_ptr<TargetEntry>& e) {
-    if (!e) return true;
-    if (!e->actions.empty()) return false;
-    index_.erase(e->target.get());
-    released.push_back(std::move(e->target));
-    return true;
-  });
-  targets_.erase(it, targets_.end());
-  for (size_t i = 0; i < targets_.size(); ++i) targets_[i]->position = i;
+  dirty_.clear();
+  if (holes_ > 0) {
+    size_t kept = 0;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+      if (!targets_[i]) continue;
+      if (kept != i) {
+        targets_[kept] = std::move(targets_[i]);
+        targets_[kept]->position = kept;
+      }
+      ++kept;
+    }
+    targets_.resize(kept);
+    holes_ = 0;
+  }
+  sweeping_ = false;
   released.clear();
 }
 
