@@ -37,6 +37,7 @@ bool MapDelegate::assignMember(Ref* target, const std::string& name, Node* node)
   if (target != this) return false;
   if (int level = numberedMember(name, "level", DataHandle::kLevelCount))
     return bindMember(node, name, levelButtons[level], kSource);
+  if (name == "mHeadStand") return bindMember(node, name, mHeadStand, kSource);
   return false;
 }
 
@@ -80,6 +81,7 @@ void MapDelegate::setDelegateOffsetByLevel(int level, float duration) {
 
 void MapDelegate::letRoleAtLevelPos(int level) {
   if (role) role->setPosition(getLevelBtnPos(level));
+  standHeadBeside(level);
   letLightQuanShow(level);
   setDelegateOffsetByLevel(level, 0);
 }
@@ -103,12 +105,24 @@ void MapDelegate::nextLevelMoveOpt() {
   RefPtr<MapDelegate> self(this);
   auto arrive = [self, level] {
     if (LevelHitNode* button = self->getLevelButton(level)) button->setLevelId(level);
+    self->standHeadBeside(level);
     self->letLightQuanShow(level);
   };
   role->stopAllActions();
   role->setPosition(from);
   role->runAction(Sequence::create(MoveTo::create(walkDuration(from.distance(to)), to), CallFunc::create(arrive),
                                    DelayTime::create(1.2f), CallFunc::create(openPanel)));
+}
+
+Vec2 MapDelegate::headOffsetAt(int level) const {
+  Vec2 along = getLevelBtnPos(level + 1) - getLevelBtnPos(level - 1);
+  if (along.length() < 1) return Vec2(0, kHeadDistance);
+  Vec2 side = Vec2(-along.y, along.x) / along.length();
+  return (side.y < 0 ? -side : side) * kHeadDistance;
+}
+
+void MapDelegate::standHeadBeside(int level) {
+  if (mHeadStand) mHeadStand->setPosition(headOffsetAt(level));
 }
 
 void MapDelegate::letLightQuanShow(int level) {

@@ -26,6 +26,7 @@ class MapDelegate : public engine::Node, public LayoutBound {
   // Where a level's button comes to rest when the strip scrolls to it.
   static constexpr float kViewCentreX = 400;
   static constexpr float kMinOffsetX = -8000;
+  static constexpr float kHeadDistance = 96;
 
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
   void onNodeLoaded(engine::Node* node, engine::LayoutReader* reader) override;
@@ -49,15 +50,21 @@ class MapDelegate : public engine::Node, public LayoutBound {
 
   // How long the role takes between two buttons this far apart.
   static float walkDuration(float distance);
+  // Where the avatar's head stands from its level's button: off the path,
+  // square to it, so it hides neither neighbour where the path is steep.
+  engine::Vec2 headOffsetAt(int level) const;
 
  private:
   engine::ScrollView* scrollView() const;
+  void standHeadBeside(int level);
 
   std::map<int, engine::RefPtr<LevelHitNode>> levelButtons;
   // Found by tag once loaded.
   engine::RefPtr<engine::Node> role;
   engine::RefPtr<engine::Sprite> defaultHead;
   engine::RefPtr<engine::Sprite> facebookHead;
+  // Carries the bobbing heads; placed beside the role's level.
+  engine::RefPtr<engine::Node> mHeadStand;
   int highlightedLevel = 0;
 };
 

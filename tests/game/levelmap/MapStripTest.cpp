@@ -58,6 +58,20 @@ TEST_F(MapStrip, OnAWideFrameTheWholeStripHeightShowsAndItsEndHolds) {
   EXPECT_NEAR(onScreen(8800, 0).x, design.width, 0.5);
 }
 
+// Where the path climbs steeply the next button sits right above the last;
+// the avatar's head then stands beside its level instead of on a neighbour.
+TEST_F(MapStrip, TheHeadStandsClearOfTheNeighbouringButtons) {
+  progress(1, 1);
+  openMap();
+  for (int level = 2; level < 158; ++level) {
+    Vec2 head = strip()->getLevelBtnPos(level) + strip()->headOffsetAt(level);
+    EXPECT_GT(head.y, strip()->getLevelBtnPos(level).y) << level;
+    // The head and a button reach about 35 from their centres each.
+    for (int neighbour : {level - 1, level + 1})
+      EXPECT_GT(head.distance(strip()->getLevelBtnPos(neighbour)), 75) << level << " by " << neighbour;
+  }
+}
+
 TEST_F(MapStrip, TheWalkTakesTheDistanceOverSeventyTwoUpToTwoAndAHalfSeconds) {
   for (auto [distance, seconds] :
        {std::pair{0.0f, 0.0f}, {72.0f, 1.0f}, {180.0f, 2.5f}, {181.0f, 2.5f}, {900.0f, 2.5f}})
