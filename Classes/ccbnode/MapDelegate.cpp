@@ -108,9 +108,16 @@ void MapDelegate::nextLevelMoveOpt() {
     self->standHeadBeside(level);
     self->letLightQuanShow(level);
   };
+  const float walk = walkDuration(from.distance(to));
   role->stopAllActions();
   role->setPosition(from);
-  role->runAction(Sequence::create(MoveTo::create(walkDuration(from.distance(to)), to), CallFunc::create(arrive),
+  if (mHeadStand) {
+    // The head turns to its new side on the way rather than jumping there.
+    mHeadStand->stopAllActions();
+    mHeadStand->setPosition(headOffsetAt(level - 1));
+    mHeadStand->runAction(MoveTo::create(walk, headOffsetAt(level)));
+  }
+  role->runAction(Sequence::create(MoveTo::create(walk, to), CallFunc::create(arrive),
                                    DelayTime::create(1.2f), CallFunc::create(openPanel)));
 }
 
