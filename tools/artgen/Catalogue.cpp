@@ -227,7 +227,7 @@ void screenPictures(List& l) {
     l.add(p + "goal_panel.png", 290, 240, [](cairo_t* cr) { drawPanel(cr, 290, 240, {0, true}); });
     l.add(p + "moves_panel.png", 200, 190, [](cairo_t* cr) { drawPanel(cr, 200, 190, {0, true}); });
     l.add(p + "score_panel.png", 200, 80, [](cairo_t* cr) { drawPanel(cr, 200, 80, {0, false}); });
-    l.add(p + "prop_bar.png", 500, 130, [](cairo_t* cr) { drawPanel(cr, 500, 130, {0, true}); });
+    l.add(p + "prop_bar.png", 430, 116, [](cairo_t* cr) { drawPanel(cr, 430, 116, {0, true}); });
     l.add(p + "removeFlyStar.png", 48, 48, [](cairo_t* cr) { drawStar(cr, 48, 48, true); });
     propIcons(l, p, 96, "remove_only_one.png", "remove_one_column.png", "remove_one_row.png", "remove3x3.png",
               "remove_same_color.png");
