@@ -149,5 +149,15 @@ void MapDelegate::updateHead() {
   if (facebookHead) facebookHead->setVisible(loggedIn);
   if (!loggedIn) return;
   UserInfo* user = FacebookUtil::getInstance()->getUserInfo();
-  if (user) updateSpriteWithTexture(facebookHead, user->safeHeadPicPath());
+  if (user && updateSpriteWithTexture(facebookHead, user->safeHeadPicPath())) fitFacebookHead();
+}
+
+// A downloaded picture comes in any size; it takes the default head's place.
+void MapDelegate::fitFacebookHead() {
+  const Size& picture = facebookHead->getContentSize();
+  if (!defaultHead || picture.width <= 0 || picture.height <= 0) return;
+  const Size& head = defaultHead->getContentSize();
+  float fit = std::min(head.width * defaultHead->getScaleX() / picture.width,
+                       head.height * defaultHead->getScaleY() / picture.height);
+  facebookHead->setScale(fit);
 }

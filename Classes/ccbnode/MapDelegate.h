@@ -57,6 +57,7 @@ class MapDelegate : public engine::Node, public LayoutBound {
  private:
   engine::ScrollView* scrollView() const;
   void standHeadBeside(int level);
+  void fitFacebookHead();
 
   std::map<int, engine::RefPtr<LevelHitNode>> levelButtons;
   // Found by tag once loaded.

@@ -46,6 +46,9 @@ TEST_F(HeadPicture, TheSocialPictureReplacesTheCatOnceLoggedIn) {
   EXPECT_TRUE(facebook->isVisible());
   ASSERT_NE(facebook->getTexture(), nullptr);
   EXPECT_EQ(facebook->getTexture()->getPixelsWide(), 16);
+  // Whatever its size, the picture takes the cat's place, not more or less.
+  EXPECT_NEAR(facebook->getBoundingBox().size.width, head(MapDelegate::kDefaultHeadTag)->getBoundingBox().size.width,
+              0.01);
   // Cached under its full path, so a host's name can never stand for a game picture.
   EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("heads/me.png"), nullptr);
 }
