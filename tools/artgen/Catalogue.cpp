@@ -268,7 +268,7 @@ void screenPictures(List& l) {
         l.add(bj + "gems" + std::to_string(t) + ".png", 128, 128, [t](cairo_t* cr) { drawGemPile(cr, 128, 128, t); });
     l.add(bj + "hudiejie.png", 200, 110, [](cairo_t* cr) { drawBow(cr, 200, 110); });
     const std::string bl = "ui/images/buyLife/";
-    l.button(bl + "btn_bluefull1.png", bl + "btn_blueful2.png", kWideButton, {Tint::Other, "Refill", Glyph::Heart});
+    l.button(bl + "btn_bluefull1.png", bl + "btn_blueful2.png", kButton, {Tint::Go, "Refill", Glyph::Heart});
     l.button(bl + "btn_friends.png", bl + "btn_friends2.png", kWideButton, {Tint::Other, "Ask friends", Glyph::Friends});
     l.button(bl + "btn_red1.png", bl + "btn_red2.png", kSmallRound, {Tint::Stop, "", Glyph::Close});
     l.add(bl + "catsmell.png", 200, 180, [](cairo_t* cr) { drawCat(cr, 200, 180, Mood::Content); });
