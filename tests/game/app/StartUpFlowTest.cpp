@@ -13,6 +13,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/scene/View.h"
 #include "host/DesktopHost.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -105,6 +106,26 @@ TEST_F(StartUpFlow, MenuSwitchesAreSavedAtOnceAndReadBackOnTheNextStart) {
   engine::UserDefault::getInstance()->open(dir.file("UserDefault.sqlite"));
   EXPECT_FALSE(DataHandle::getInstance()->getBgmOn());
   EXPECT_FALSE(DataHandle::getInstance()->getSoundOn());
+}
+
+// A 20:9 phone leaves a design area 576 wide; the row of switches and host
+// buttons along the bottom must not run off its sides.
+TEST_F(StartUpFlow, OnANarrowPhoneEveryMenuButtonStaysOnScreen) {
+  auto view = engine::View::create("phone");
+  view->setFrameSize(720, 1600);
+  engine::Director::getInstance()->setView(view);
+  ASSERT_TRUE(loop.start(app));
+  frames(70);
+  ASSERT_EQ(sceneName(), "menu");
+  float width = view->getDesignResolutionSize().width;
+  for (const char* name : {"touchBgMusicBtn", "touchSoundBtn", "touchRankBtn", "touchRateBtn", "touchMoreBtn"}) {
+    engine::Node* button = engine::Director::getInstance()->getRunningScene()->findDescendant(
+        [&](engine::Node* n) { return n->getName() == name && n->isVisibleInTree(); });
+    ASSERT_NE(button, nullptr) << name;
+    engine::Size size = button->getContentSize();
+    EXPECT_GE(button->convertToWorldSpace({0, 0}).x, 0) << name;
+    EXPECT_LE(button->convertToWorldSpace({size.width, 0}).x, width) << name;
+  }
 }
 
 }  // namespace
