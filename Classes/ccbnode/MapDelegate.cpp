@@ -69,9 +69,8 @@ ScrollView* MapDelegate::scrollView() const {
 void MapDelegate::setDelegateOffsetByLevel(int level, float duration) {
   ScrollView* view = scrollView();
   if (!view) return;
-  // A view wider than the design width centres on its own middle.
-  float centre = std::max(kViewCentreX, view->getViewSize().width / 2);
-  float x = centre - getLevelBtnPos(level).x;
+  // The level comes to rest in the middle of the view, whatever its width.
+  float x = view->getViewSize().width / 2 - getLevelBtnPos(level).x;
   Vec2 offset(x < 0 ? x : 0, 0);
   if (duration <= 0)
     view->setContentOffset(offset);

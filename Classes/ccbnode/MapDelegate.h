@@ -23,9 +23,6 @@ class MapDelegate : public engine::Node, public LayoutBound {
   static constexpr int kRoleTag = 679;
   static constexpr int kDefaultHeadTag = 680;
   static constexpr int kFacebookHeadTag = 681;
-  // Where a level's button comes to rest when the strip scrolls to it.
-  static constexpr float kViewCentreX = 400;
-  static constexpr float kMinOffsetX = -8000;
   static constexpr float kHeadDistance = 96;
 
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;

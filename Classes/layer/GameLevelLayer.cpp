@@ -1,6 +1,5 @@
 #include "layer/GameLevelLayer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/GameRandom.h"
@@ -150,8 +149,9 @@ void GameLevelLayer::scrollViewDidScroll(ScrollView* view) {
   if (!view) return;
   float x = std::trunc(view->getContentOffset().x);
   if (x > 0) view->setContentOffset(Vec2(0, 0));
-  // A view wider than the design width reaches the strip's end sooner.
-  float least = std::max(MapDelegate::kMinOffsetX, view->minContainerOffset().x);
+  // The strip's end stops at the view's right edge: -8000 on the 800 wide
+  // design, further on narrow phones so the last levels still come into view.
+  float least = view->minContainerOffset().x;
   if (x < least) view->setContentOffset(Vec2(least, 0));
 }
 

@@ -40,22 +40,27 @@ TEST_F(MapStrip, ScrollingToALevelBringsItToTheMiddle) {
   EXPECT_FLOAT_EQ(offsetX(), -8000);  // the end of the strip holds
 }
 
-// A 4:3 frame leaves a design area 1067 high: the strip shrinks to fit it,
-// centres a level in the wider view and stops where the strip ends.
-TEST_F(MapStrip, OnAWideFrameTheWholeStripHeightShowsAndItsEndHolds) {
-  auto view = engine::View::create("map");
-  view->setFrameSize(768, 1024);
-  engine::Size design = designResolutionForFrame(view->getFrameSize());
-  view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
-  engine::Director::getInstance()->setView(view);
-  progress(1, 1);
-  openMap();
-  auto onScreen = [this](float x, float y) { return strip()->convertToWorldSpace(Vec2(x, y)); };
-  EXPECT_NEAR(onScreen(0, 1280).y, design.height, 0.5);
-  strip()->setDelegateOffsetByLevel(80, 0);
-  EXPECT_NEAR(onScreen(strip()->getLevelBtnPos(80).x, 0).x, design.width / 2, 0.5);
-  strip()->setDelegateOffsetByLevel(158, 0);
-  EXPECT_NEAR(onScreen(8800, 0).x, design.width, 0.5);
+// Frames of other shapes than the design: a 4:3 frame leaves a design area
+// 1067 high, where the strip shrinks to fit; a 20:9 phone one 576 wide, where
+// the strip must scroll further than -8000 for the last levels to show.
+// Either way a level rests in the middle and the strip's end at the edge.
+TEST_F(MapStrip, OnAnyFrameTheStripFitsCentresALevelAndShowsTheLast) {
+  for (auto [w, h] : {std::pair{768.0f, 1024.0f}, {720.0f, 1600.0f}, {800.0f, 1280.0f}}) {
+    auto view = engine::View::create("map");
+    view->setFrameSize(w, h);
+    engine::Size design = designResolutionForFrame(view->getFrameSize());
+    view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
+    engine::Director::getInstance()->setView(view);
+    progress(158, 158);
+    openMap();
+    auto onScreen = [this](float x, float y) { return strip()->convertToWorldSpace(Vec2(x, y)); };
+    EXPECT_NEAR(onScreen(0, 1280).y, design.height, 0.5) << w << "x" << h;
+    strip()->setDelegateOffsetByLevel(80, 0);
+    EXPECT_NEAR(onScreen(strip()->getLevelBtnPos(80).x, 0).x, design.width / 2, 0.5) << w << "x" << h;
+    strip()->setDelegateOffsetByLevel(158, 0);
+    EXPECT_NEAR(onScreen(8800, 0).x, design.width, 0.5) << w << "x" << h;
+    EXPECT_LT(onScreen(strip()->getLevelBtnPos(158).x + 40, 0).x, design.width) << w << "x" << h;
+  }
 }
 
 // Where the path climbs steeply the next button sits right above the last;
