@@ -80,7 +80,11 @@ Mix_Chunk* MixerAudioEngine::chunkFor(const std::string& path) {
   Mix_Chunk* chunk = nullptr;
   std::string full = resolve(path);
   if (!full.empty()) {
-    chunk = Mix_LoadWAV(full.c_str());
+    // We close the file ourselves: the mixer forgets to when it cannot decode it.
+    if (SDL_RWops* file = SDL_RWFromFile(full.c_str(), "rb")) {
+      chunk = Mix_LoadWAV_RW(file, 0);
+      SDL_RWclose(file);
+    }
     if (!chunk) logError("cannot decode sound %s: %s", path.c_str(), Mix_GetError());
   }
   chunks_[path] = chunk;

@@ -87,10 +87,13 @@ TEST_F(MixerAudioEngineTest, MissingOrBrokenFilesLogOnceAndPlayNothing) {
   EXPECT_EQ(audio->playEffect("music/gone.mp3"), 0u);
   EXPECT_EQ(audio->playEffect("music/gone.mp3"), 0u);
   EXPECT_EQ(audio->playEffect("music/broken.ogg"), 0u);
-  ASSERT_EQ(logs.errors.size(), 3u);
+  audio->playBackgroundMusic("music/broken.ogg", false);
+  EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+  ASSERT_EQ(logs.errors.size(), 4u);
   EXPECT_NE(logs.errors[0].find("music/none.mp3"), std::string::npos);
   EXPECT_NE(logs.errors[1].find("music/gone.mp3"), std::string::npos);
   EXPECT_NE(logs.errors[2].find("music/broken.ogg"), std::string::npos);
+  EXPECT_NE(logs.errors[3].find("music/broken.ogg"), std::string::npos);
 }
 
 }  // namespace
