@@ -26,11 +26,15 @@ std::vector<std::string> words(const std::string& s) {
   return out;
 }
 
+// Script numbers stay well inside int and long, so every conversion below is
+// defined; a billion frames is over half a year of game time.
+constexpr double kLargestNumber = 1e9;
+
 bool toNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
+  return *end == '\0' && std::isfinite(out);
 }
 
 // A script value: JSON when it parses, else the bare word as a string.
@@ -159,8 +163,10 @@ bool ScriptRunner::execute(const std::string& line) {
     return fail(cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
   };
   auto number = [&](size_t i, double& out) {
-    if (toNumber(w[i], out)) return true;
-    return fail("'" + w[i] + "' is not a number");
+    if (!toNumber(w[i], out)) return fail("'" + w[i] + "' is not a number");
+    if (std::fabs(out) * (cmd == "wait" || cmd == "until-idle" ? kFramesPerSecond : 1) > kLargestNumber)
+      return fail("'" + w[i] + "' is too large");
+    return true;
   };
 
   if (cmd == "frames" || cmd == "wait") {
@@ -240,7 +246,7 @@ bool ScriptRunner::execute(const std::string& line) {
     if (!needs(1)) return false;
     double code = 0;
     if (w[1] == "back") code = 6;
-    else if (!toNumber(w[1], code)) return fail("unknown key '" + w[1] + "'");
+    else if (!toNumber(w[1], code) || std::fabs(code) > kLargestNumber) return fail("unknown key '" + w[1] + "'");
     target_.releaseKey(int(code));
     return true;
   }
@@ -259,6 +265,7 @@ bool ScriptRunner::execute(const std::string& line) {
     double s = 0;
     if (w[1].empty() || w[1][0] != '+' || !toNumber(w[1].substr(1), s) || s < 0)
       return fail("clock takes +SECONDS");
+    if (s > kLargestNumber) return fail("'" + w[1] + "' is too large");
     target_.advanceClock(long(s));
     return true;
   }

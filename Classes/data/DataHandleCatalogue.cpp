@@ -4,6 +4,7 @@
 
 #include "data/DataHandle.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 
@@ -41,13 +42,33 @@ LevelInfo readLevelInfo(const engine::Value& entry) {
   return info;
 }
 
+bool isKnownGoal(int type) {
+  return (type >= GOAL_NONE && type <= GOAL_JAM) || (type >= GOAL_LIGHTNING && type <= GOAL_COMBO_LIGHTNING_BOMB);
+}
+
+bool isCandyKind(int type) { return type >= CANDY_1 && type <= CANDY_BRICK_HOLD; }
+
+// A goal the board can never count would keep the level from being won;
+// the slot is emptied instead. Returns whether any slot was.
+bool dropUnknownGoals(LevelInfo& info) {
+  bool dropped = false;
+  for (auto [type, count] : {std::pair{&info.taskType1, &info.taskCount1}, std::pair{&info.taskType2, &info.taskCount2},
+                             std::pair{&info.taskType3, &info.taskCount3}, std::pair{&info.taskType4, &info.taskCount4}}) {
+    if (isKnownGoal(*type)) continue;
+    *type = GOAL_NONE;
+    *count = 0;
+    dropped = true;
+  }
+  return dropped;
+}
+
 // Each number of a comma list as atoi reads its piece (an empty piece is 0).
 // The refill asks per cell, so the list is read in place, not split.
 template <class F>
 void forEachNumber(const std::string& list, F visit) {
   for (size_t start = 0;;) {
     const size_t comma = list.find(',', start);
-    visit(std::atoi(list.c_str() + start));  // atoi stops at the comma
+    visit(engine::leadingInt(list.c_str() + start));  // it stops at the comma
     if (comma == std::string::npos) return;
     start = comma + 1;
   }
@@ -57,18 +78,18 @@ void forEachNumber(const std::string& list, F visit) {
 template <class F>
 void forEachRandomType(const DataHandle& data, int level, F visit) {
   // An empty piece (a trailing comma) or a 0 names no candy; drawing it
-  // would leave a hole in the board.
+  // would leave a hole in the board, and a number no kind has, a piece no rule knows.
   forEachNumber(data.getLevelInfo(level).candys, [&](int type) {
-    if (type != CANDY_NONE) visit(CandyType(type));
+    if (isCandyKind(type)) visit(CandyType(type));
   });
   if (data.isTarget(level, GOAL_BARFIX)) visit(CANDY_BARFIX_1);
 }
 
 // One line for all levels that share a fault, so a broken file is not a flood.
-void reportLevels(const std::vector<int>& levels, const char* fault) {
+void reportLevels(const std::vector<int>& levels, const char* fault, const char* outcome = "they play as empty") {
   if (levels.empty()) return;
-  engine::logError("%s: %zu level(s) %s (first: level %d); they play as empty", kCatalogue, levels.size(), fault,
-                   levels.front());
+  engine::logError("%s: %zu level(s) %s (first: level %d); %s", kCatalogue, levels.size(), fault, levels.front(),
+                   outcome);
 }
 
 }  // namespace
@@ -82,17 +103,26 @@ void DataHandle::initLevelInfo() {
     if (!root.isNull() && !root.isDict())
       engine::logError("%s: the root is not a dictionary; every level is empty", kCatalogue);
   }
-  std::vector<int> missing, withoutTypes;
+  std::vector<int> missing, withoutTypes, unknownTypes, unknownGoals;
   for (int level = 1; level <= kLevelCount; ++level) {
     const engine::Value& entry = root[std::to_string(level)];
-    levelInfos[level] = readLevelInfo(entry);
+    LevelInfo& info = levelInfos[level] = readLevelInfo(entry);
     if (!root.isDict()) continue;
-    if (!entry.isDict())
+    if (!entry.isDict()) {
       missing.push_back(level);
-    else if (getLevelRandomTypes(level).empty())
+      continue;
+    }
+    if (dropUnknownGoals(info)) unknownGoals.push_back(level);
+    bool unknownType = false;
+    forEachNumber(info.candys, [&](int type) { unknownType = unknownType || (type != CANDY_NONE && !isCandyKind(type)); });
+    if (getLevelRandomTypes(level).empty())
       withoutTypes.push_back(level);
+    else if (unknownType)
+      unknownTypes.push_back(level);
   }
   reportLevels(missing, "have no entry");
+  reportLevels(unknownGoals, "name a task type that is no goal", "those slots stay empty");
+  reportLevels(unknownTypes, "list candy types in \"candys\" that do not exist", "those are never drawn");
   reportLevels(withoutTypes, "list no candy types in \"candys\"");
 }
 

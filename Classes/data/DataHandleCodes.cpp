@@ -1,9 +1,8 @@
 // The coded store entries: "data%d" holding Base64(tag + text).
-#include <cstdlib>
-
 #include "data/DataHandle.h"
 #include "data/Encryption.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/io/UserDefault.h"
 
 namespace {
@@ -69,7 +68,7 @@ void DataHandle::saveIntegerByKey(EncryptionCode code, int value) {
 
 int DataHandle::loadIntegerByKey(EncryptionCode code) {
   std::string rest;
-  return loadTagged(code, rest) ? std::atoi(rest.c_str()) : 0;
+  return loadTagged(code, rest) ? engine::leadingInt(rest) : 0;
 }
 
 void DataHandle::saveBoolByKey(EncryptionCode code, bool value) {

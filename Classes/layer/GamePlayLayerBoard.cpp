@@ -1,6 +1,8 @@
 // Building a level's board from "MissionData/level_%d.tmx", layer by layer,
 // and the initial fill that opens the level without a ready-made line.
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/ScreenFit.h"
 #include "data/DataHandle.h"
@@ -29,18 +31,38 @@ int emptyLines(const engine::TileLayer& layer, bool columns, bool fromStart) {
   return count;
 }
 
+std::string mapFile(int levelId) {
+  char path[64];
+  std::snprintf(path, sizeof path, "MissionData/level_%d.tmx", levelId);
+  return path;
+}
+
+// The ids a layer may hold besides 0; "color" and "candy" give every id a meaning.
+bool isKnownTile(const std::string& layer, int id) {
+  if (layer == "bg") return (id >= MAP_BG_1 && id <= MAP_BG_3) || id == MAP_JAM;
+  if (layer == "obstacle") return id >= MAP_ICE_1 && id <= MAP_ICE_3;
+  if (layer == "element") return id >= MAP_BRICK_1 && id <= MAP_BRICK_3;
+  if (layer == "slide") return id >= MAP_ZHUZI_RIGHT && id <= MAP_ZHUZI_LEFT;
+  if (layer == "box") return id == MAP_CAKE_BOX;
+  return true;
+}
+
+bool hasAnyTile(const engine::TileLayer& layer) {
+  for (uint32_t gid : layer.getTiles())
+    if (gid != 0) return true;
+  return false;
+}
+
 }  // namespace
 
 void GamePlayLayer::initGameMap() {
-  char path[64];
-  std::snprintf(path, sizeof path, "MissionData/level_%d.tmx", levelId);
+  const std::string path = mapFile(levelId);
   tileMap = engine::TileMap::create(path);  // a missing or malformed file reports itself
-  if (!tileMap) {
-    engine::logError("%s: level %d has no readable map \"%s\"; the board stays empty", kSource, levelId, path);
-    return;
-  }
-  if (!tileMap->getLayer("color")) {
-    engine::logError("%s: \"%s\" has no \"color\" layer; the board stays empty", kSource, path);
+  if (!tileMap) return;
+  const engine::TileLayer* color = tileMap->getLayer("color");
+  if (!color || !hasAnyTile(*color)) {
+    engine::logError("%s: \"%s\" has %s; the board stays empty", kSource, path.c_str(),
+                     color ? "no board cell in its \"color\" layer" : "no \"color\" layer");
     tileMap = nullptr;
     return;
   }
@@ -60,9 +82,25 @@ std::array<int, 81> GamePlayLayer::readLayer(const char* name) const {
   std::array<int, 81> tiles{};
   const engine::TileLayer* layer = tileMap ? tileMap->getLayer(name) : nullptr;
   if (!layer) return tiles;
-  for (int row = 0; row < kBoardRows; ++row)
-    for (int col = 0; col < kBoardCols; ++col)
-      tiles[size_t(cellIndex(row, col))] = int(layer->tileGIDAt(col, kBoardRows - 1 - row));
+  // A tile that means nothing in its layer would build a piece no rule
+  // knows; leave it out and say so once per layer.
+  int unknown = 0, firstId = 0, firstRow = 0, firstCol = 0;
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardCols; ++col) {
+      const uint32_t gid = layer->tileGIDAt(col, kBoardRows - 1 - row);
+      const int id = gid > uint32_t(INT32_MAX) ? -1 : int(gid);
+      if (id == 0) continue;
+      if (!isKnownTile(name, id)) {
+        if (unknown++ == 0) firstId = id, firstRow = row, firstCol = col;
+        continue;
+      }
+      tiles[size_t(cellIndex(row, col))] = id;
+    }
+  }
+  if (unknown > 0)
+    engine::logError("%s: \"%s\": layer \"%s\" holds %d tile(s) it has no use for (first id %d at row %d, "
+                     "column %d); they are left out",
+                     kSource, mapFile(levelId).c_str(), name, unknown, firstId, firstRow, firstCol);
   return tiles;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/NumberText.h"
+
 namespace engine {
 namespace {
 
@@ -50,13 +52,13 @@ int64_t Value::asInt64() const {
   switch (getType()) {
     case Type::Bool: return std::get<bool>(data_) ? 1 : 0;
     case Type::Integer: return std::get<int64_t>(data_);
-    case Type::Real: return static_cast<int64_t>(std::get<double>(data_));
+    case Type::Real: return saturatedInt64(std::get<double>(data_));
     case Type::String: return std::strtoll(std::get<std::string>(data_).c_str(), nullptr, 10);
     default: return 0;
   }
 }
 
-int Value::asInt() const { return static_cast<int>(asInt64()); }
+int Value::asInt() const { return saturatedInt(asInt64()); }
 
 double Value::asDouble() const {
   switch (getType()) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -17,6 +20,18 @@ TEST(Value, ConvertsBetweenKinds) {
   EXPECT_EQ(v["a"].asInt(), 1);
   EXPECT_TRUE(v["missing"].isNull());
   EXPECT_EQ(v.toJson(), R"({"a":1,"b":["x"]})");
+}
+
+// Numbers a damaged file may hold stop at the limits of the type asked for.
+TEST(Value, OutOfRangeNumbersSaturate) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(Value(int64_t(99999999999)).asInt(), kMax);
+  EXPECT_EQ(Value(int64_t(-99999999999)).asInt(), kMin);
+  EXPECT_EQ(Value("99999999999999999999999").asInt(), kMax);
+  EXPECT_EQ(Value(1e300).asInt64(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(Value(-1e300).asInt(), kMin);
+  EXPECT_EQ(Value(std::nan("")).asInt(), 0);
+  EXPECT_EQ(Value(-2.9).asInt(), -2);
 }
 
 TEST(AffineTransform, RotationIsClockwiseAndInvertible) {

@@ -138,3 +138,27 @@ TEST_F(Catalogue, RootThatIsNotADictionaryIsReported) {
   EXPECT_EQ(data()->getLevelInfo(1).stepCount, 0);
   EXPECT_TRUE(mentions(log.errors, "the root is not a dictionary"));
 }
+
+TEST_F(Catalogue, TypesAndGoalsThatDoNotExistAreReportedOnceAndLeftOut) {
+  dir.write("data/MissionData.plist",
+            "<plist><dict>"
+            "<key>1</key><dict><key>candys</key><string>1,999,-3,2,99999999999999</string>"
+            "<key>taskType1</key><integer>999</integer><key>taskCount1</key><integer>5</integer>"
+            "<key>taskType2</key><integer>2</integer><key>taskCount2</key><integer>7</integer></dict>"
+            "<key>2</key><dict><key>candys</key><string>1,2</string>"
+            "<key>taskType4</key><integer>-1</integer><key>taskCount4</key><integer>3</integer></dict>"
+            "</dict></plist>");
+  engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
+  LogCapture log;
+  auto* d = data();
+  EXPECT_EQ(d->getLevelRandomTypes(1), (std::vector<CandyType>{CANDY_1, CANDY_2}));
+  auto counts = drawCounts(d, 1, {}, 200);
+  EXPECT_EQ(counts.size(), 2u);
+  const LevelInfo& one = d->getLevelInfo(1);
+  EXPECT_EQ(one.taskType1, GOAL_NONE);
+  EXPECT_EQ(one.taskCount1, 0);
+  EXPECT_EQ(one.taskType2, GOAL_CANDY_2);  // a sound slot stays
+  EXPECT_EQ(d->getLevelInfo(2).taskType4, GOAL_NONE);
+  EXPECT_TRUE(mentions(log.errors, "2 level(s) name a task type that is no goal (first: level 1)"));
+  EXPECT_TRUE(mentions(log.errors, "1 level(s) list candy types in \"candys\" that do not exist (first: level 1)"));
+}

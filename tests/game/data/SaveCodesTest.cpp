@@ -90,6 +90,8 @@ TEST_F(SaveCodes, IntegerForm) {
   EXPECT_EQ(data()->loadIntegerByKey(code), 12);
   storeRaw(7, Encryption::Encode(tag(7) + "abc"));
   EXPECT_EQ(data()->loadIntegerByKey(code), 0);
+  storeRaw(7, Encryption::Encode(tag(7) + "99999999999"));  // damaged: held at the limit, not wrapped
+  EXPECT_EQ(data()->loadIntegerByKey(code), 2147483647);
   LogCapture quiet;
   storeRaw(7, Encryption::Encode(tag(8) + "42"));
   EXPECT_EQ(data()->loadIntegerByKey(code), 0);

@@ -118,15 +118,56 @@ TEST_F(BoardConstructionTest, AMissingOrBrokenMapIsOneErrorLineAndAnEmptyBoard) 
   dir.write("data/MissionData.plist", catalogue(LevelSpec()));
   auto* missing = startLevel(159);  // beyond the game's levels, so no content has it
   EXPECT_EQ(missing->getCandyByRowCol(0, 0), nullptr);
-  EXPECT_GE(linesNaming(log, "MissionData/level_159.tmx"), 1);
+  EXPECT_EQ(linesNaming(log, "MissionData/level_159.tmx"), 1);
   layer->removeFromParent();
 
-  dir.write("MissionData/level_159.tmx", "<map width=\"9\"");
-  auto* broken = startLevel(159);
-  EXPECT_EQ(broken->getCandyByRowCol(0, 0), nullptr);
-  broken->scheduleUpdate();
-  frames(5);  // the turn loop copes with a board that has nothing on it
-  EXPECT_GE(linesNaming(log, "level_159.tmx"), 2);
+  LevelSpec noCells;
+  noCells.color = std::vector<std::string>(9, ".........");
+  const std::string broken[] = {"<map width=\"9\"", tmx(noCells)};
+  for (const std::string& map : broken) {
+    LogCapture one;
+    dir.write("MissionData/level_159.tmx", map);
+    auto* play = startLevel(159);
+    EXPECT_EQ(play->getCandyByRowCol(0, 0), nullptr);
+    play->scheduleUpdate();
+    frames(5);  // the turn loop copes with a board that has nothing on it
+    EXPECT_EQ(linesNaming(one, "level_159.tmx"), 1) << map;
+    layer->removeFromParent();
+  }
+}
+
+// The top-left tile of a layer, in the map file: row 8, column 0 of the board.
+std::string withFirstTile(std::string map, const std::string& layer, int id) {
+  size_t data = map.find("<data", map.find("<layer name=\"" + layer + "\""));
+  size_t tile = map.find_first_of("0123456789", map.find('>', data));
+  size_t end = map.find_first_not_of("0123456789", tile);
+  return map.replace(tile, end - tile, std::to_string(id));
+}
+
+TEST_F(BoardConstructionTest, TilesALayerHasNoUseForAreLeftOutWithOneLinePerLayer) {
+  LevelSpec spec;
+  start(spec);
+  const std::string plain = tmx(spec);
+  layer->removeFromParent();
+  struct Case {
+    const char* layer;
+    int id;
+  };
+  // A bar in the brick layer, a brick among the ice, a candy on the floor, ids past the tile set.
+  const Case cases[] = {
+      {"element", MAP_ZHUZI_TOP}, {"obstacle", MAP_BRICK_2}, {"bg", MAP_CANDY_1}, {"slide", 99}, {"box", 50}};
+  for (const Case& c : cases) {
+    LogCapture log;
+    dir.write("MissionData/level_1.tmx", withFirstTile(plain, c.layer, c.id));
+    auto* play = startLevel(1);
+    EXPECT_EQ(linesNaming(log, std::string("layer \"") + c.layer + "\""), 1) << c.layer;
+    EXPECT_EQ(linesNaming(log, "level_1.tmx"), 1) << c.layer;
+    for (const auto& child : play->boardNode->getChildren())
+      EXPECT_FALSE(dynamic_cast<Element*>(child.get()) || dynamic_cast<GridBg*>(child.get())) << c.layer;
+    ASSERT_NE(at(8, 0), nullptr);
+    EXPECT_TRUE(at(8, 0)->isCandy()) << c.layer;
+    layer->removeFromParent();
+  }
 }
 
 }  // namespace
