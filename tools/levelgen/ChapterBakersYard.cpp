@@ -26,6 +26,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({5})
       .moves(28)
+      .stars(1400, 3100, 4000)
       .goal(GOAL_CAKE, 2);
 
   book.level(55, "Two ovens")
@@ -43,6 +44,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({3, 7})
       .moves(44)
+      .stars(2000, 2900, 3400)
       .goal(GOAL_CAKE, 3);
 
   book.level(56, "Cakes on ice")
@@ -50,6 +52,7 @@ void bakersYard(Book& book) {
       .cakesFrom({2, 5, 8})
       .ice(1, rows(1, 2) & checker(0))
       .moves(47)
+      .stars(1600, 2800, 3600)
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_ICE);
 
@@ -58,6 +61,7 @@ void bakersYard(Book& book) {
       .cakesFrom({4, 5, 6})
       .bricks(2, mirrorFourWays(cell(3, 2)))
       .moves(42)
+      .stars(2200, 2800, 3500)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BRICK);
 
@@ -66,6 +70,7 @@ void bakersYard(Book& book) {
       .cakesFrom({3, 7})
       .floor(1, col(2) | col(6))
       .moves(44)
+      .stars(1900, 3000, 3300)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_MAP_BG);
 
@@ -87,6 +92,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({5})
       .moves(45)
+      .stars(1000, 2100, 2400)
       .goal(GOAL_CAKE, 1);
 
   book.level(60, "Cake festival")
@@ -104,6 +110,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({2, 5, 8})
       .moves(47)
+      .stars(2000, 2700, 3700)
       .goal(GOAL_CAKE, 3);
 
   book.level(61, "Sweet delivery")
@@ -121,6 +128,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(32)
+      .stars(1900, 3200, 4000)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_DESSERT);
 
@@ -138,6 +146,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(22)
+      .stars(1900, 3000, 4200)
       .goal(GOAL_BUBBLE);
 
   // New bubbles drift in at the top of three columns while too few are left.
@@ -154,8 +163,9 @@ void bakersYard(Book& book) {
           ".........",
       })
       .bubblesFrom({3, 5, 7})
-      .moves(30)
-      .goal(GOAL_BUBBLE, 8);
+      .moves(33)
+      .stars(1600, 3400, 3600)
+      .goal(GOAL_BUBBLE, 7);
 
   book.level(64, "Bubbles on ice")
       .pieces({
@@ -171,6 +181,7 @@ void bakersYard(Book& book) {
       })
       .ice(1, ((rows(0, 1) - cols(3, 5)) & checker(0)) | centre(1))
       .moves(32)
+      .stars(1800, 3000, 3500)
       .goal(GOAL_BUBBLE)
       .goal(GOAL_ICE);
 
@@ -189,6 +200,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(38)
+      .stars(1900, 3000, 4000)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_BRICK);
 
@@ -206,6 +218,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(30)
+      .stars(1900, 3200, 4300)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_BUBBLE);
 
@@ -223,6 +236,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(24)
+      .stars(1500, 2300, 3100)
       .harvest()
       .goal(GOAL_BUBBLE);
 
@@ -241,6 +255,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(45)
+      .stars(2200, 3000, 3700)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_ZHUZI);
 
@@ -249,6 +264,7 @@ void bakersYard(Book& book) {
       .cakesFrom({5})
       .bubblesFrom({2, 8})
       .moves(37)
+      .stars(2200, 3000, 3900)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BUBBLE, 5);
 
@@ -258,6 +274,7 @@ void bakersYard(Book& book) {
       .floor(1, rows(0, 1))
       .ice(1, row(6) & checker(0))
       .moves(44)
+      .stars(2300, 3300, 4000)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -267,6 +284,7 @@ void bakersYard(Book& book) {
       .floor(2, diamond(2))
       .bubblesFrom({4, 5, 6})
       .moves(30)
+      .stars(1300, 2500, 2800)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_BUBBLE, 8);
 
@@ -275,6 +293,7 @@ void bakersYard(Book& book) {
       .cakesFrom({1, 9})
       .jam(cell(4, 4))
       .moves(46)
+      .stars(1700, 2900, 3800)
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_JAM, 30);
 
@@ -295,8 +314,9 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({4, 5, 6})
-      .moves(32)
-      .goal(GOAL_CAKE, 4)
+      .moves(36)
+      .stars(1900, 3100, 4200)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_BRICK);
 
   book.level(74, "Hollow cake")
@@ -306,6 +326,7 @@ void bakersYard(Book& book) {
       .cakesFrom({5})
       .ice(1, (ring(2) - col(4)) & checker(0))
       .moves(42)
+      .stars(900, 2100, 2200)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_ICE);
 
@@ -325,8 +346,9 @@ void bakersYard(Book& book) {
       .cakesFrom({2, 5, 8})
       .floor(1, rows(1, 2))
       .moves(50)
+      .stars(1800, 2800, 3300)
       .askForRating()
-      .goal(GOAL_CAKE, 4)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_MAP_BG);
 
   book.level(76, "Bubble maze")
@@ -342,7 +364,8 @@ void bakersYard(Book& book) {
                                  ".........",
                              }))
       .bubblesFrom({1, 5, 9})
-      .moves(45)
+      .moves(50)
+      .stars(2400, 3500, 4000)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_BUBBLE, 6);
 
@@ -361,6 +384,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(34)
+      .stars(2000, 3200, 3700)
       .goal(GOAL_ICE)
       .goal(GOAL_DESSERT);
 
@@ -370,6 +394,7 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
       .moves(41)
+      .stars(1200, 1800, 2100)
       .goal(GOAL_CAKE, 2);
 
   book.level(79, "Crowded counter")
@@ -377,6 +402,7 @@ void bakersYard(Book& book) {
       .floor(2, rows(0, 2) & cols(2, 6))
       .ice(1, rect(6, 1, 6, 7) & checker(1))
       .moves(43)
+      .stars(1300, 1900, 2500)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
 
@@ -395,12 +421,14 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(37)
+      .stars(1200, 1900, 2400)
       .goal(GOAL_BUBBLE, 6);
 
   book.level(81, "Sticky six")
       .colours({1, 2, 3, 4, 5, 6})
       .jam(cell(0, 0) | cell(0, 4) | cell(0, 8))
       .moves(34)
+      .stars(1200, 2000, 2500)
       .goal(GOAL_JAM, 40);
 
   book.level(82, "Brick oven")
@@ -409,6 +437,7 @@ void bakersYard(Book& book) {
       .bricks(2, mirrorFourWays(cell(3, 3)))
       .bricks(1, mirrorFourWays(cell(2, 4)) | mirrorFourWays(cell(4, 2)))
       .moves(32)
+      .stars(700, 1800, 2500)
       .goal(GOAL_BRICK);
 
   book.level(83, "Dessert trolley")
@@ -425,6 +454,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(34)
+      .stars(900, 1800, 2200)
       .goal(GOAL_DESSERT);
 
   book.level(84, "Yard party")
@@ -434,6 +464,7 @@ void bakersYard(Book& book) {
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2) | rect(3, 5, 5, 5))
       .moves(47)
+      .stars(2100, 3500, 3700)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_JAM, 30)

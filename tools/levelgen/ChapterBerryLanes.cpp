@@ -13,6 +13,7 @@ void berryLanes(Book& book) {
   book.level(24, "Morning harvest")
       .shape(octagon(1))
       .moves(20)
+      .stars(1400, 2400, 3600)
       .harvest()
       .goal(collect(kRed), 15)
       .goal(collect(kBlue), 15);
@@ -30,6 +31,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .moves(24)
+      .stars(2100, 3000, 4000)
       .goal(GOAL_DESSERT)
       .goal(collect(kYellow), 20);
 
@@ -47,6 +49,7 @@ void berryLanes(Book& book) {
       })
       .bricks(1, row(1) & (cols(2, 3) | cols(5, 6)))
       .moves(26)
+      .stars(1900, 3500, 4500)
       .goal(GOAL_DESSERT)
       .goal(GOAL_BRICK);
 
@@ -64,6 +67,7 @@ void berryLanes(Book& book) {
       })
       .ice(1, (row(2) | row(6)) & checker(0))
       .moves(28)
+      .stars(1800, 3400, 4200)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ICE);
 
@@ -80,15 +84,17 @@ void berryLanes(Book& book) {
           ".........",
       })
       .moves(28)
+      .stars(1600, 2800, 3900)
       .goal(GOAL_DESSERT);
 
   // Jam: three jammy cells at the foot of the board. Every match that takes a
   // candy from a jammy cell spreads jam under the whole match.
-  book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(25).goal(GOAL_JAM, 20);
+  book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(25).stars(1900, 3500, 4100).goal(GOAL_JAM, 20);
 
   book.level(30, "Jam spread")
       .jam(cell(0, 1) | cell(0, 7))
       .moves(30)
+      .stars(1900, 3300, 3800)
       .colours({1, 2, 3, 5, 6})
       .goal(GOAL_JAM, 32);
 
@@ -96,6 +102,7 @@ void berryLanes(Book& book) {
       .jam(cell(4, 4))
       .ice(1, ring(2) & checker(0))
       .moves(30)
+      .stars(2100, 3100, 3900)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ICE);
 
@@ -104,6 +111,7 @@ void berryLanes(Book& book) {
       .jam(cell(0, 0) | cell(8, 8))
       .bricks(2, row(4) & (cols(1, 2) | col(4) | cols(6, 7)))
       .moves(30)
+      .stars(1900, 3100, 4300)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_BRICK);
 
@@ -121,6 +129,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .moves(30)
+      .stars(1900, 3100, 4300)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_DESSERT);
 
@@ -128,6 +137,7 @@ void berryLanes(Book& book) {
       .shape(diamond(4))
       .jam(cell(4, 4))
       .moves(32)
+      .stars(1300, 1900, 2300)
       .colours({2, 3, 4, 5, 6})
       .goal(GOAL_JAM, 30);
 
@@ -135,6 +145,7 @@ void berryLanes(Book& book) {
       .floor(1, centre(5))
       .jam(cell(8, 4))
       .moves(32)
+      .stars(2000, 2900, 4700)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_JAM, 30);
 
@@ -143,6 +154,7 @@ void berryLanes(Book& book) {
   book.level(36, "Stepping stones")
       .shape(full() - mirrorFourWays(cell(2, 2)) - cell(4, 4))
       .moves(26)
+      .stars(1300, 2900, 3900)
       .colours({1, 2, 3, 5, 6})
       .goal(collect(kGreen), 25)
       .goal(collect(kYellow), 25);
@@ -154,22 +166,29 @@ void berryLanes(Book& book) {
       .fallThrough()
       .floor(1, rows(0, 1))
       .moves(35)
+      .stars(1300, 2300, 3000)
       .goal(GOAL_MAP_BG);
 
   book.level(38, "Hollow tree")
       .shape(full() - centre(3))
       .fallThrough()
       .ice(1, ring(2) & checker(0))
-      .moves(28)
+      .moves(33)
+      .stars(1200, 2200, 2500)
       .goal(GOAL_ICE);
 
   // Bars: a fence between columns 3 and 4. A bar goes after two matches that
   // clear both of its sides at once; no swap crosses it.
-  book.level(39, "Fence posts").bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3)).moves(40).goal(GOAL_ZHUZI);
+  book.level(39, "Fence posts")
+      .bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3))
+      .moves(40)
+      .stars(2100, 3100, 3800)
+      .goal(GOAL_ZHUZI);
 
   book.level(40, "Picket fence")
-      .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
-      .moves(48)
+      .bars(MAP_ZHUZI_RIGHT, rect(3, 1, 5, 1) | rect(3, 6, 5, 6))
+      .moves(44)
+      .stars(2900, 3300, 3800)
       .goal(GOAL_ZHUZI)
       .goal(collect(kPurple), 20);
 
@@ -177,9 +196,10 @@ void berryLanes(Book& book) {
     const Cells beds = mirrorLeftRight(rect(1, 1, 3, 3));
     book.level(41, "Fenced beds")
         .floor(1, beds)
-        .bars(MAP_ZHUZI_RIGHT, rect(1, 3, 3, 3))
-        .bars(MAP_ZHUZI_LEFT, rect(1, 5, 3, 5))
-        .moves(28)
+        .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 3, 3))
+        .bars(MAP_ZHUZI_LEFT, rect(2, 5, 3, 5))
+        .moves(36)
+        .stars(2500, 3200, 3700)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_ZHUZI);
   }
@@ -187,9 +207,10 @@ void berryLanes(Book& book) {
   // Row 4 is cut into single cells: nothing swaps along it, but a candy
   // swapped in from above or below can still line up with its neighbours.
   book.level(42, "Lane markers")
-      .bars(MAP_ZHUZI_RIGHT, rect(4, 0, 4, 7))
+      .bars(MAP_ZHUZI_RIGHT, rect(4, 2, 4, 5))
       .ice(1, (row(3) | row(5)) & checker(0))
-      .moves(30)
+      .moves(38)
+      .stars(2200, 3100, 4100)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
@@ -198,6 +219,7 @@ void berryLanes(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
       .moves(43)
+      .stars(1900, 3400, 4400)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
 
@@ -215,6 +237,7 @@ void berryLanes(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 1, 6, 6))
       .moves(49)
+      .stars(1900, 2700, 3700)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
 
@@ -234,6 +257,7 @@ void berryLanes(Book& book) {
                              }))
       .bars(MAP_ZHUZI_TOP, cell(1, 2) | cell(1, 6))
       .moves(50)
+      .stars(2200, 3100, 3400)
       .askForRating()
       .goal(GOAL_ZHUZI);
 
@@ -241,6 +265,7 @@ void berryLanes(Book& book) {
       .floor(2, centre(3))
       .jam(cell(0, 0) | cell(0, 8))
       .moves(30)
+      .stars(1900, 3200, 4200)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_JAM, 30);
 
@@ -248,12 +273,14 @@ void berryLanes(Book& book) {
       .jam(cell(4, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 6, 4))
       .moves(50)
+      .stars(2100, 3100, 3900)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_ZHUZI);
 
   book.level(48, "Honey harvest")
       .floor(1, centre(3))
       .moves(24)
+      .stars(1300, 3000, 3700)
       .harvest()
       .goal(GOAL_MAP_BG)
       .goal(collect(kYellow), 20);
@@ -265,6 +292,7 @@ void berryLanes(Book& book) {
         .floor(1, centre(3))
         .ice(1, (rows(3, 4) & (col(0) | col(8))) | (row(0) & board))
         .moves(40)
+        .stars(1200, 1500, 1800)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_ICE);
   }
@@ -283,7 +311,8 @@ void berryLanes(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, cell(3, 2) | cell(3, 5) | cell(7, 2) | cell(7, 5))
-      .moves(42)
+      .moves(50)
+      .stars(2000, 3200, 4000)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
@@ -295,6 +324,7 @@ void berryLanes(Book& book) {
         .jam(cell(0, 4))
         .bricks(1, rect(3, 2, 5, 2) | rect(3, 6, 5, 6))
         .moves(32)
+        .stars(1600, 2200, 2500)
         .goal(GOAL_JAM, 25)
         .goal(GOAL_BRICK);
   }
@@ -305,6 +335,7 @@ void berryLanes(Book& book) {
       .shape(octagon(2))
       .colours({1, 2, 3, 4, 5, 6})
       .moves(28)
+      .stars(1000, 1800, 2200)
       .goal(collect(kYellow), 18)
       .goal(collect(kGreen), 18);
 
@@ -314,7 +345,8 @@ void berryLanes(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 4, 1))
       .bars(MAP_ZHUZI_LEFT, rect(2, 7, 4, 7))
       .ice(1, row(0) & (cols(0, 1) | cols(7, 8)))
-      .moves(38)
+      .moves(46)
+      .stars(2800, 3300, 4100)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI)

@@ -32,20 +32,27 @@ Recipe& mergeLevel(Recipe& r) { return r.colours({1, 2, 3, 4, 5, 1, 2, 3, 4, 5})
 
 void summitGarden(Book& book) {
   // The terraces.
-  book.level(115, "Terrace steps").shape(terraces()).floor(2, rows(0, 1)).moves(32).goal(GOAL_MAP_BG);
+  book.level(115, "Terrace steps")
+      .shape(terraces())
+      .floor(2, rows(0, 1))
+      .moves(32)
+      .stars(900, 2200, 2700)
+      .goal(GOAL_MAP_BG);
 
   book.level(116, "Upper meadow")
       .colours(kSixColours)
       .floor(1, ring(2))
       .floor(3, centre(3))
       .moves(38)
+      .stars(1100, 1800, 2200)
       .goal(GOAL_MAP_BG);
 
-  book.level(117, "Frost terrace").ice(2, diamond(3) & checker(1)).moves(36).goal(GOAL_ICE);
+  book.level(117, "Frost terrace").ice(2, diamond(3) & checker(1)).moves(36).stars(1800, 3000, 4000).goal(GOAL_ICE);
 
   book.level(118, "Stone terrace")
       .bricks(3, row(3) & (col(1) | col(3) | col(5) | col(7)))
       .moves(34)
+      .stars(2200, 3300, 3800)
       .goal(GOAL_BRICK)
       .goal(collect(kBrown), 20);
 
@@ -54,24 +61,27 @@ void summitGarden(Book& book) {
       .shape(full() - col(4))
       .floor(1, rows(0, 3) - col(4))
       .moves(42)
+      .stars(1200, 1800, 2100)
       .goal(GOAL_MAP_BG);
 
   book.level(120, "Harvest terrace")
       .shape(terraces())
       .colours(kSixColours)
       .moves(25)
+      .stars(500, 1000, 1400)
       .harvest()
       .goal(collect(kRed), 14)
       .goal(collect(kGreen), 14)
       .goal(collect(kBlue), 14);
 
-  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 4)).moves(32).goal(GOAL_JAM, 34);
+  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 4)).moves(32).stars(1300, 2200, 2400).goal(GOAL_JAM, 34);
 
   book.level(122, "Cold stair")
       .shape(terraces())
       .ice(2, shifted(cell(2, 0) | cell(3, 1) | cell(4, 2) | cell(5, 3) | cell(6, 4) | cell(7, 5), -1, 0))
       .bricks(2, cell(0, 6) | cell(0, 8) | cell(1, 7) | cell(2, 6) | cell(2, 8))
       .moves(36)
+      .stars(1200, 2100, 2800)
       .goal(GOAL_ICE)
       .goal(GOAL_BRICK);
 
@@ -80,6 +90,7 @@ void summitGarden(Book& book) {
       .boxes(rect(0, 6, 0, 8))
       .cakesFrom({7, 9})
       .moves(38)
+      .stars(1500, 2000, 2600)
       .goal(GOAL_CAKE, 2);
 
   book.level(124, "Bubble terrace")
@@ -87,6 +98,7 @@ void summitGarden(Book& book) {
       .shape(terraces())
       .bubblesFrom({7, 8, 9})
       .moves(38)
+      .stars(500, 1400, 2000)
       .goal(GOAL_BUBBLE, 5);
 
   book.level(125, "Terrace top")
@@ -95,6 +107,7 @@ void summitGarden(Book& book) {
       .bricks(1, cell(4, 3) | cell(4, 5))
       .jam(cell(2, 4))
       .moves(36)
+      .stars(2000, 3000, 3700)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE)
       .goal(GOAL_BRICK)
@@ -106,6 +119,7 @@ void summitGarden(Book& book) {
       .fallThrough()
       .bubblesFrom({4, 5, 6})
       .moves(38)
+      .stars(1000, 1400, 1700)
       .goal(GOAL_BUBBLE, 5)
       .goal(collect(kPurple), 20);
 
@@ -124,10 +138,11 @@ void summitGarden(Book& book) {
       })
       .jam(cell(4, 4))
       .moves(36)
+      .stars(900, 1900, 2600)
       .goal(GOAL_DESSERT)
       .goal(GOAL_JAM, 25);
 
-  book.level(128, "Glass panes").ice(2, checker(0) & centre(5)).moves(32).goal(GOAL_ICE);
+  book.level(128, "Glass panes").ice(2, checker(0) & centre(5)).moves(32).stars(1900, 3200, 4000).goal(GOAL_ICE);
 
   mergeLevel(book.level(129, "Potting bench"))
       .pieces({
@@ -143,6 +158,7 @@ void summitGarden(Book& book) {
       })
       .bricks(2, rect(2, 2, 2, 6) & checker(0))
       .moves(38)
+      .stars(1100, 1600, 2100)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK);
 
@@ -160,6 +176,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(26)
+      .stars(700, 1400, 1800)
       .harvest()
       .goal(GOAL_BUBBLE);
 
@@ -167,6 +184,7 @@ void summitGarden(Book& book) {
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
       .moves(47)
+      .stars(2700, 3500, 4200)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ZHUZI);
 
@@ -174,13 +192,15 @@ void summitGarden(Book& book) {
       .boxes(cell(0, 1) | cell(0, 4) | cell(0, 7))
       .cakesFrom({2, 5, 8})
       .ice(1, rows(2, 3) & checker(0))
-      .moves(42)
-      .goal(GOAL_CAKE, 4)
+      .moves(47)
+      .stars(2000, 2800, 3400)
+      .goal(GOAL_CAKE, 3)
       .goal(GOAL_ICE);
 
   book.level(133, "Sprouts")
       .floor(3, rows(0, 1) & cols(1, 7))
       .moves(50)
+      .stars(1900, 3100, 3200)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_LIGHTNING, 5);
 
@@ -189,6 +209,7 @@ void summitGarden(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(3) | col(4)))
       .ice(1, (row(3) | row(5)) & checker(0))
       .moves(44)
+      .stars(2400, 3000, 3500)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
@@ -196,6 +217,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .jam(cell(0, 4) | cell(8, 4))
       .moves(38)
+      .stars(1200, 2000, 2500)
       .goal(GOAL_JAM, 40);
 
   book.level(136, "Greenhouse finale")
@@ -215,6 +237,7 @@ void summitGarden(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 1, 4, 2) | rect(4, 5, 4, 6))
       .moves(49)
+      .stars(1800, 3100, 3900)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_DESSERT)
@@ -224,18 +247,21 @@ void summitGarden(Book& book) {
   book.level(137, "Hilltop path")
       .bricks(2, row(6) & (cols(1, 2) | col(4) | cols(6, 7)))
       .moves(34)
+      .stars(1700, 3100, 4300)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_BRICK);
 
   book.level(138, "Bonfire")
       .floor(2, centre(3) | corners(1))
       .moves(42)
+      .stars(2400, 3500, 4200)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_MAP_BG);
 
   book.level(139, "Rainbow hill")
       .ice(1, ring(0) - row(8))
       .moves(45)
+      .stars(2000, 3000, 3900)
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_ICE);
 
@@ -253,12 +279,14 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(37)
+      .stars(1300, 1800, 2100)
       .goal(GOAL_COMBO_LIGHTNING, 1);
 
   book.level(141, "Hill harvest")
       .colours(kSixColours)
       .floor(1, diamond(3))
       .moves(28)
+      .stars(800, 1600, 2200)
       .harvest()
       .goal(GOAL_MAP_BG);
 
@@ -276,6 +304,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(34)
+      .stars(2300, 3200, 4200)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 2)
       .goal(GOAL_BRICK);
 
@@ -291,8 +320,9 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .ice(1, rows(0, 1) & checker(0))
-      .moves(46)
+      .ice(1, rows(2, 3) & checker(0))
+      .moves(40)
+      .stars(1200, 1600, 1800)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ICE);
 
@@ -302,10 +332,12 @@ void summitGarden(Book& book) {
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
       .moves(34)
+      .stars(1500, 2100, 2500)
       .goal(GOAL_CAKE, 3);
 
   book.level(145, "Hill fair")
       .moves(38)
+      .stars(2200, 3500, 4200)
       .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_BOMB, 3)
       .goal(GOAL_COLOR, 1);
@@ -314,6 +346,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .bubblesFrom({1, 3, 5, 7, 9})
       .moves(42)
+      .stars(1100, 1600, 2100)
       .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_LIGHTNING, 6);
 
@@ -330,6 +363,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(50)
+      .stars(2800, 4100, 4900)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COLOR, 2);
@@ -341,6 +375,7 @@ void summitGarden(Book& book) {
       .bricks(1, row(4) & (cols(2, 3) | cols(5, 6)))
       .ice(1, row(6) & checker(0))
       .moves(40)
+      .stars(1400, 1900, 2300)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_BRICK)
       .goal(GOAL_ICE);
@@ -351,6 +386,7 @@ void summitGarden(Book& book) {
         .shape(board)
         .floor(2, rows(0, 1) & board)
         .moves(42)
+        .stars(1300, 2100, 2200)
         .goal(GOAL_MAP_BG);
   }
 
@@ -359,6 +395,7 @@ void summitGarden(Book& book) {
       .ice(3, mirrorFourWays(cell(7, 1)))
       .floor(1, rows(0, 1))
       .moves(46)
+      .stars(2100, 3200, 4000)
       .askForRating()
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -370,6 +407,7 @@ void summitGarden(Book& book) {
       .bubblesFrom({1, 2, 8, 9})
       .floor(1, rows(0, 1) - col(4))
       .moves(49)
+      .stars(800, 1300, 1400)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_MAP_BG);
 
@@ -389,6 +427,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(50)
+      .stars(1200, 1800, 2000)
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_DESSERT);
 
@@ -397,6 +436,7 @@ void summitGarden(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
       .moves(40)
+      .stars(1900, 3300, 4300)
       .goal(GOAL_ICE)
       .goal(GOAL_ZHUZI);
 
@@ -404,6 +444,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .shape(octagon(1))
       .moves(30)
+      .stars(800, 1200, 1400)
       .harvest()
       .goal(collect(kYellow), 18)
       .goal(collect(kRed), 18)
@@ -424,6 +465,7 @@ void summitGarden(Book& book) {
       .bricks(3, cell(2, 3) | cell(2, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
       .moves(48)
+      .stars(600, 1300, 1700)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
@@ -441,6 +483,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(38)
+      .stars(2300, 3400, 3800)
       .goal(GOAL_LIGHTNING, 10)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_COMBO_LIGHTNING, 1)
@@ -452,6 +495,7 @@ void summitGarden(Book& book) {
       .bricks(2, rect(5, 1, 5, 2) | rect(5, 6, 5, 7))
       .ice(2, row(2) & checker(0))
       .moves(47)
+      .stars(1200, 1800, 2000)
       .goal(GOAL_JAM, 44)
       .goal(GOAL_BRICK)
       .goal(GOAL_ICE);
@@ -477,6 +521,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(50)
+      .stars(1100, 1600, 1800)
       .askForRating()
       .goal(GOAL_MAP_BG)
       .goal(GOAL_CAKE, 1)

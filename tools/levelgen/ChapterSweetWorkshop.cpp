@@ -32,6 +32,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(29)
+      .stars(700, 1900, 2300)
       .goal(GOAL_BARFIX, 1);
 
   mergeLevel(book.level(86, "Merge lane"))
@@ -47,7 +48,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(2, 3))
-      .moves(40)
+      .moves(46)
+      .stars(1100, 1500, 2000)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_MAP_BG);
 
@@ -63,8 +65,9 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .ice(1, rows(0, 1) & checker(0))
-      .moves(47)
+      .ice(1, rows(2, 3) & checker(0))
+      .moves(44)
+      .stars(1200, 1900, 2400)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_ICE);
 
@@ -82,6 +85,7 @@ void sweetWorkshop(Book& book) {
       })
       .bricks(1, row(4) & (cols(1, 2) | cols(6, 7)))
       .moves(34)
+      .stars(1000, 1900, 2200)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_BRICK);
 
@@ -98,7 +102,8 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 2, 6, 5))
-      .moves(44)
+      .moves(48)
+      .stars(600, 1500, 1700)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ZHUZI);
 
@@ -115,6 +120,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(35)
+      .stars(1000, 1600, 2100)
       .goal(GOAL_BARFIX, 2);
 
   mergeLevel(book.level(91, "Merge and jam"))
@@ -131,6 +137,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(38)
+      .stars(700, 1700, 2000)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_JAM, 30);
 
@@ -149,6 +156,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(50)
+      .stars(900, 1600, 1800)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_CAKE, 1);
 
@@ -167,6 +175,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(22)
+      .stars(2400, 3700, 4500)
       .goal(GOAL_LIGHTNING, 4);
 
   book.level(94, "Lightning rows")
@@ -183,12 +192,14 @@ void sweetWorkshop(Book& book) {
       })
       .floor(1, rows(0, 2))
       .moves(30)
+      .stars(2500, 3300, 4200)
       .goal(GOAL_LIGHTNING, 6)
       .goal(GOAL_MAP_BG);
 
   book.level(95, "Storm")
       .ice(1, ring(1) & checker(0))
       .moves(34)
+      .stars(2300, 3000, 4400)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_ICE);
 
@@ -205,17 +216,20 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(24)
+      .stars(1800, 3200, 4000)
       .goal(GOAL_BOMB, 3);
 
   book.level(97, "Boom and bloom")
       .floor(2, corners(2))
       .moves(40)
+      .stars(2400, 3400, 4400)
       .goal(GOAL_BOMB, 3)
       .goal(GOAL_MAP_BG);
 
   book.level(98, "Demolition")
       .bricks(2, (rect(2, 2, 2, 6) | rect(6, 2, 6, 6)) & checker(0))
       .moves(32)
+      .stars(2100, 3700, 5300)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_BRICK);
 
@@ -233,6 +247,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(25)
+      .stars(2600, 3600, 4200)
       .goal(GOAL_COLOR, 2);
 
   book.level(100, "Double rainbow")
@@ -248,6 +263,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(34)
+      .stars(2200, 2900, 4100)
       .askForRating()
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_DESSERT);
@@ -255,6 +271,7 @@ void sweetWorkshop(Book& book) {
   book.level(101, "Prism")
       .jam(cell(0, 4))
       .moves(38)
+      .stars(1900, 2800, 4000)
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_JAM, 30);
 
@@ -273,6 +290,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(33)
+      .stars(1800, 2500, 3100)
       .goal(GOAL_COMBO_LIGHTNING, 1);
 
   book.level(103, "Lattice")
@@ -289,6 +307,7 @@ void sweetWorkshop(Book& book) {
       })
       .floor(1, row(4) | col(4))
       .moves(31)
+      .stars(1900, 3400, 4300)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_MAP_BG);
 
@@ -306,6 +325,7 @@ void sweetWorkshop(Book& book) {
       })
       .ice(1, rows(0, 1) & checker(0))
       .moves(45)
+      .stars(2000, 2900, 3900)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_ICE);
 
@@ -323,6 +343,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(32)
+      .stars(1800, 2400, 2600)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1);
 
   book.level(106, "Blast lines")
@@ -339,6 +360,7 @@ void sweetWorkshop(Book& book) {
       })
       .bricks(1, row(5) & (cols(1, 2) | cols(6, 7)))
       .moves(34)
+      .stars(2000, 2800, 3400)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_BRICK);
 
@@ -355,6 +377,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(30)
+      .stars(2100, 3100, 3600)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_BOMB, 2);
@@ -362,6 +385,7 @@ void sweetWorkshop(Book& book) {
   book.level(108, "Workshop rush")
       .shape(octagon(2))
       .moves(30)
+      .stars(1900, 2700, 3100)
       .goal(GOAL_LIGHTNING, 6)
       .goal(GOAL_BOMB, 3);
 
@@ -380,6 +404,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(30)
+      .stars(1900, 3600, 4300)
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_CAKE, 3);
 
@@ -397,6 +422,7 @@ void sweetWorkshop(Book& book) {
       })
       .floor(1, row(4) | row(6))
       .moves(44)
+      .stars(800, 1400, 1700)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_LIGHTNING, 4)
       .goal(GOAL_MAP_BG);
@@ -404,6 +430,7 @@ void sweetWorkshop(Book& book) {
   book.level(111, "Bubble spark")
       .bubblesFrom({2, 5, 8})
       .moves(36)
+      .stars(2300, 3200, 4400)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_LIGHTNING, 5);
 
@@ -411,6 +438,7 @@ void sweetWorkshop(Book& book) {
       .colours({1, 2, 3, 4, 5, 6})
       .jam(cell(0, 0) | cell(0, 8))
       .moves(36)
+      .stars(1500, 2100, 2300)
       .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_JAM, 30);
 
@@ -429,6 +457,7 @@ void sweetWorkshop(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
       .moves(50)
+      .stars(1100, 1800, 2000)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_ZHUZI);
@@ -447,6 +476,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(36)
+      .stars(1300, 2000, 2300)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_DESSERT);

@@ -109,7 +109,8 @@ std::string joined(const std::vector<int>& numbers) {
 // First guesses per move, from a greedy trial player on these levels: its
 // typical win, bonus included, scores about 3000 a move with five colours and
 // 2000 with six, which earns two stars here; harvests play every move and get
-// no bonus. The bot is to replace them with measured values per level.
+// no bonus. Measured recipes carry their own; these serve a new level until
+// drupelle-bot has played it.
 Stars defaultStars(const Recipe& recipe, int colourCount) {
   const bool six = colourCount >= 6;
   if (!recipe.superStarTime) return six ? Stars{700, 1100, 1600} : Stars{1200, 2000, 2800};
