@@ -51,6 +51,8 @@ bool nodeHasTrackProperty(const Node* node, TrackProperty property) {
 }
 
 bool TimelineTrack::valueAt(float time, TrackValue& out) const {
+  if (!keys) return false;
+  const std::vector<TimelineKey>& keys = *this->keys;
   if (keys.empty() || time + kKeyEpsilon < keys.front().time) return false;
   size_t i = 0;
   while (i + 1 < keys.size() && keys[i + 1].time <= time + kKeyEpsilon) ++i;

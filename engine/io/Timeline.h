@@ -36,7 +36,9 @@ struct TimelineKey {
 struct TimelineTrack {
   std::string nodeId;
   TrackProperty property = TrackProperty::Position;
-  std::vector<TimelineKey> keys;  // ascending times
+  // Ascending times. Shared by every read of the document: a read links
+  // its own copy of the track, and the keys never change once parsed.
+  std::shared_ptr<const std::vector<TimelineKey>> keys;
   // The animated node once the document is read. The root is not held
   // here (it owns the manager that owns this track): onRoot says so.
   RefPtr<Node> node;

@@ -60,6 +60,7 @@ bool parseKeys(const nlohmann::json& keys, TimelineTrack& track, float duration,
     fields.wrongType("keys", "a list of [time, value, easing]");
     return false;
   }
+  std::vector<TimelineKey> read;
   for (size_t i = 0; i < keys.size(); ++i) {
     const nlohmann::json& key = keys[i];
     if (!key.is_array() || key.size() < 2 || key.size() > 3 || !key[0].is_number() ||
@@ -70,7 +71,7 @@ bool parseKeys(const nlohmann::json& keys, TimelineTrack& track, float duration,
     TimelineKey frame;
     frame.time = key[0].get<float>();
     if (frame.time < 0 || frame.time > duration + 1e-5f ||
-        (!track.keys.empty() && frame.time <= track.keys.back().time)) {
+        (!read.empty() && frame.time <= read.back().time)) {
       fields.error("key %zu: time %g is outside the timeline or not after the previous key", i, frame.time);
       return false;
     }
@@ -81,8 +82,9 @@ bool parseKeys(const nlohmann::json& keys, TimelineTrack& track, float duration,
     }
     if (key.size() == 3) frame.easing = key[2].get<std::string>();
     frame.curve = easeCurveByName(frame.easing.c_str());
-    track.keys.push_back(std::move(frame));
+    read.push_back(std::move(frame));
   }
+  track.keys = std::make_shared<const std::vector<TimelineKey>>(std::move(read));
   return true;
 }
 
