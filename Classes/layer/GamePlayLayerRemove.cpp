@@ -163,8 +163,7 @@ void GamePlayLayer::explodeSpecialV(Candy* candy) {
 
 void GamePlayLayer::explodeBomb(const engine::Vec2& boardPoint) {
   MusicDefine::playEffect("music/candy_baozhao.mp3");
-  for (const char* file : {"game/boom1.ccbi", "game/boom2.ccbi", "game/boom3.ccbi"})
-    addEffectLayout(file, this, boardNode, boardPoint, kEffectZ);
+  for (engine::LayoutStock& blast : stocks->booms()) addEffectLayout(blast, boardNode, boardPoint, kEffectZ);
 }
 
 void GamePlayLayer::explodeSpecialThreeHV(Candy* candy, ComboMode mode) {

@@ -8,6 +8,10 @@
 
 namespace {
 
+// A bomb clears nine cells or more: a pass over a whole board sets off a
+// ninth as many bombs at most.
+constexpr size_t kCellsPerBomb = 9;
+
 engine::LoaderRegistry scoreHintLoaders() {
   engine::LoaderRegistry loaders;
   loaders.registerLoader("ScoreHint", ScoreHintLoader::loader());
@@ -20,9 +24,18 @@ PlayStocks::PlayStocks(engine::Ref* owner)
     : candies_("game/candy.ccbi", [] { return engine::LayoutStock::Read{Candy::createBlank(), nullptr}; }),
       scores_(engine::LayoutStock::ofReads("ui/ccbanim/Score.ccbi", owner, scoreHintLoaders())),
       sparkles_(effectStock("ui/candy_xiaochu1.ccbi", owner)),
-      puffs_(effectStock("ui/candy_xiaochu2.ccbi", owner)) {}
+      puffs_(effectStock("ui/candy_xiaochu2.ccbi", owner)),
+      booms_{effectStock("game/boom1.ccbi", owner), effectStock("game/boom2.ccbi", owner),
+             effectStock("game/boom3.ccbi", owner)} {}
 
-std::array<engine::LayoutStock*, 4> PlayStocks::all() { return {&candies_, &scores_, &sparkles_, &puffs_}; }
+std::array<engine::LayoutStock*, 7> PlayStocks::all() {
+  return {&candies_, &scores_, &sparkles_, &puffs_, &booms_[0], &booms_[1], &booms_[2]};
+}
+
+size_t PlayStocks::fullCount(const engine::LayoutStock& stock) const {
+  const bool blast = &stock == &booms_[0] || &stock == &booms_[1] || &stock == &booms_[2];
+  return blast ? (count_ + kCellsPerBomb - 1) / kCellsPerBomb : count_;
+}
 
 size_t PlayStocks::waiting() {
   size_t size = 0;
@@ -32,7 +45,7 @@ size_t PlayStocks::waiting() {
 
 void PlayStocks::fill(size_t count) {
   count_ = count;
-  for (engine::LayoutStock* stock : all()) stock->fill(count);
+  for (engine::LayoutStock* stock : all()) stock->fill(fullCount(*stock));
   sizeAfterRefill_ = waiting();
 }
 
@@ -41,12 +54,15 @@ void PlayStocks::refill() {
   // One read a frame, for the emptiest stock that can grow: a read costs
   // tens of microseconds, and the idle frames of a turn are many.
   if (!takenFrom) {
-    std::array<engine::LayoutStock*, 4> order = all();
+    std::array<engine::LayoutStock*, 7> order = all();
+    auto share = [this](const engine::LayoutStock* stock) {
+      return double(stock->size()) / double(std::max<size_t>(1, fullCount(*stock)));
+    };
     std::stable_sort(order.begin(), order.end(),
-                     [](const engine::LayoutStock* a, const engine::LayoutStock* b) { return a->size() < b->size(); });
+                     [&](const engine::LayoutStock* a, const engine::LayoutStock* b) { return share(a) < share(b); });
     for (engine::LayoutStock* stock : order) {
       const size_t before = stock->size();
-      stock->fill(count_, 1);
+      stock->fill(fullCount(*stock), 1);
       if (stock->size() > before) break;
     }
   }
