@@ -52,6 +52,27 @@ TEST_F(HintTest, FindsTheFirstSwapAndPointsAtItsThreeCandies) {
   EXPECT_EQ(hintingCount(), 3);
 }
 
+TEST_F(HintTest, ListsEverySwapAsTheDragThatMakesIt) {
+  LevelSpec spec;
+  // The pair's swap as above, and a colour candy that goes with each of its four neighbours.
+  spec.candy = deadBoardWith({{{0, 0}, '5'}, {{0, 1}, '5'}, {{1, 2}, '5'}, {{6, 6}, 'c'}});
+  spec.candys = "1,2,3,5";
+  start(spec);
+  const auto moves = layer->findHintMoves(false);
+  ASSERT_GE(moves.size(), 5u);
+  // The candy under the gap is dragged up onto the mover.
+  EXPECT_EQ(moves.front().from, BoardPos(0, 2));
+  EXPECT_EQ(moves.front().to, BoardPos(1, 2));
+  for (BoardPos neighbour : {BoardPos(5, 6), BoardPos(7, 6), BoardPos(6, 5), BoardPos(6, 7)}) {
+    bool listed = false;
+    for (const auto& m : moves) listed = listed || (m.from == BoardPos(6, 6) && m.to == neighbour);
+    EXPECT_TRUE(listed) << neighbour.first << "," << neighbour.second;
+  }
+  const auto first = layer->findHintMoves(true);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first.front().from, moves.front().from);
+}
+
 TEST_F(HintTest, BarsIceAndColourCandiesDecideWhetherABoardIsDead) {
   struct Case {
     const char* what;
