@@ -254,7 +254,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(45)
+      .moves(49)
       .stars(2200, 3000, 3700)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_ZHUZI);
@@ -463,7 +463,7 @@ void bakersYard(Book& book) {
       .bubblesFrom({4, 5, 6})
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2) | rect(3, 5, 5, 5))
-      .moves(47)
+      .moves(50)
       .stars(2100, 3500, 3700)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 6)

@@ -121,13 +121,13 @@ void orchardGate(Book& book) {
 
   // Floors: a small diamond of one-layer soil in the middle, where most
   // matches happen anyway.
-  book.level(6, "Soft ground").floor(1, diamond(2)).moves(22).stars(1100, 3400, 4500).goal(GOAL_MAP_BG);
+  book.level(6, "Soft ground").floor(1, diamond(2)).moves(24).stars(1100, 3400, 4500).goal(GOAL_MAP_BG);
 
   // The column prop: soil runs down the whole of column 3 (where the tutorial
   // asks for the first sweep) and column 5, so one sweep clears half the goal.
   book.level(7, "Garden path")
       .floor(1, col(3) | col(5))
-      .moves(22)
+      .moves(24)
       .stars(2000, 3200, 4100)
       .unlocks(TOOL_COLUMN)
       .goal(GOAL_MAP_BG);
@@ -137,7 +137,7 @@ void orchardGate(Book& book) {
       .shape(diamond(5))
       .floor(1, mirrorLeftRight(rect(2, 1, 4, 3)))
       .floor(2, rect(5, 3, 6, 5))
-      .moves(25)
+      .moves(31)
       .stars(1200, 2500, 3000)
       .goal(GOAL_MAP_BG);
 
@@ -146,7 +146,7 @@ void orchardGate(Book& book) {
   book.level(9, "The long row")
       .shape(cols(0, 6))
       .floor(1, (row(6) | row(2)) & cols(0, 6))
-      .moves(24)
+      .moves(30)
       .stars(1300, 2600, 3300)
       .unlocks(TOOL_ROW)
       .goal(GOAL_MAP_BG);

@@ -48,7 +48,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(2, 3))
-      .moves(46)
+      .moves(50)
       .stars(1100, 1500, 2000)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_MAP_BG);
@@ -101,7 +101,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .bars(MAP_ZHUZI_RIGHT, rect(6, 2, 6, 5))
+      .bars(MAP_ZHUZI_RIGHT, rect(6, 3, 6, 4))
       .moves(48)
       .stars(600, 1500, 1700)
       .goal(GOAL_BARFIX, 2)
@@ -221,7 +221,7 @@ void sweetWorkshop(Book& book) {
 
   book.level(97, "Boom and bloom")
       .floor(2, corners(2))
-      .moves(40)
+      .moves(44)
       .stars(2400, 3400, 4400)
       .goal(GOAL_BOMB, 3)
       .goal(GOAL_MAP_BG);
