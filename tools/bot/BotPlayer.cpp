@@ -64,6 +64,11 @@ GameOutcome BotPlayer::play(int level, long seed) {
   showScene(scene);
 
   GameOutcome outcome;
+  GamePlayLayer* created = GamePlayLayer::getInstance();
+  if (!scene || !created || created->levelId != level) {
+    outcome.noPlayScreen = outcome.stuck = true;
+    return outcome;
+  }
   const long firstFrame = frames_;
   // Until the old screen is gone a touch would still land on its popups.
   engine::Director* director = engine::Director::getInstance();

@@ -19,6 +19,7 @@ struct GameOutcome {
   int moves = 0;      // swaps the bot made
   long frames = 0;
   bool stuck = false;  // no swap for a long time, or the game never ended: counted as lost
+  bool noPlayScreen = false;  // the level's screen did not open (missing or broken content)
 };
 
 class BotPlayer : public HostEndpoint {

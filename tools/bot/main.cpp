@@ -88,17 +88,23 @@ int main(int argc, char** argv) {
       const auto levelStart = std::chrono::steady_clock::now();
       LevelTally tally;
       tally.level = level;
-      for (int game = 0; game < options.games; ++game) {
+      for (int game = 0; game < options.games && code == 0; ++game) {
         engine::AudioEngine::getInstance()->clearRequests();
-        tally.add(player.play(level, seedOfGame(baseSeed, level, game)));
+        const GameOutcome outcome = player.play(level, seedOfGame(baseSeed, level, game));
+        if (outcome.noPlayScreen) {
+          std::fprintf(stderr, "drupelle-bot: level %d: the play screen did not open\n", level);
+          code = 1;
+        }
+        tally.add(outcome);
       }
+      if (code != 0) break;
       tally.wallSeconds = secondsSince(levelStart);
       std::printf("%s\n", tally.line().c_str());
       std::fflush(stdout);
       games += tally.games;
       moves += tally.moves;
     }
-    std::printf("%s\n", summaryLine(games, moves, secondsSince(runStart)).c_str());
+    if (code == 0) std::printf("%s\n", summaryLine(games, moves, secondsSince(runStart)).c_str());
   }
   loop.finish();
   HostBridge::setHost(nullptr);
