@@ -12,6 +12,23 @@ namespace {
 
 constexpr const char* kCatalogue = "data/MissionData.plist";
 
+// Each number of a comma list as atoi reads its piece (an empty piece is 0).
+template <class F>
+void forEachNumber(const std::string& list, F visit) {
+  for (size_t start = 0;;) {
+    const size_t comma = list.find(',', start);
+    visit(engine::leadingInt(list.c_str() + start));  // it stops at the comma
+    if (comma == std::string::npos) return;
+    start = comma + 1;
+  }
+}
+
+std::vector<int> readNumberList(const std::string& list) {
+  std::vector<int> numbers;
+  forEachNumber(list, [&](int number) { numbers.push_back(number); });
+  return numbers;
+}
+
 LevelInfo readLevelInfo(const engine::Value& entry) {
   auto number = [&entry](const char* field) { return entry[field].asInt(); };
   auto text = [&entry](const char* field) { return entry[field].asString(); };
@@ -27,6 +44,10 @@ LevelInfo readLevelInfo(const engine::Value& entry) {
   info.dropCols = text("dropCols");
   info.bubbleDropCols = text("bubbleDropCols");
   info.cakeDropCols = text("cakeDropCols");
+  info.candyNumbers = readNumberList(info.candys);
+  info.dropColNumbers = readNumberList(info.dropCols);
+  info.bubbleDropColNumbers = readNumberList(info.bubbleDropCols);
+  info.cakeDropColNumbers = readNumberList(info.cakeDropCols);
   info.taskType1 = number("taskType1");
   info.taskCount1 = number("taskCount1");
   info.taskType2 = number("taskType2");
@@ -62,26 +83,13 @@ bool dropUnknownGoals(LevelInfo& info) {
   return dropped;
 }
 
-// Each number of a comma list as atoi reads its piece (an empty piece is 0).
-// The refill asks per cell, so the list is read in place, not split.
-template <class F>
-void forEachNumber(const std::string& list, F visit) {
-  for (size_t start = 0;;) {
-    const size_t comma = list.find(',', start);
-    visit(engine::leadingInt(list.c_str() + start));  // it stops at the comma
-    if (comma == std::string::npos) return;
-    start = comma + 1;
-  }
-}
-
 // The types a level draws from, in the catalogue's order; see getLevelRandomTypes.
 template <class F>
 void forEachRandomType(const DataHandle& data, int level, F visit) {
   // An empty piece (a trailing comma) or a 0 names no candy; drawing it
   // would leave a hole in the board, and a number no kind has, a piece no rule knows.
-  forEachNumber(data.getLevelInfo(level).candys, [&](int type) {
+  for (int type : data.getLevelInfo(level).candyNumbers)
     if (isCandyKind(type)) visit(CandyType(type));
-  });
   if (data.isTarget(level, GOAL_BARFIX)) visit(CANDY_BARFIX_1);
 }
 
@@ -166,14 +174,11 @@ bool DataHandle::isTarget(int level, GoalType goal) const {
 
 bool DataHandle::isDropWithCol(int kind, int level, int col) const {
   const LevelInfo& info = getLevelInfo(level);
-  const std::string* list = kind == 1   ? &info.dropCols
-                            : kind == 2 ? &info.bubbleDropCols
-                            : kind == 3 ? &info.cakeDropCols
-                                        : nullptr;
-  if (!list) return false;
-  bool listed = false;
-  forEachNumber(*list, [&](int column) { listed = listed || column == col + 1; });
-  return listed;
+  const std::vector<int>* list = kind == 1   ? &info.dropColNumbers
+                                 : kind == 2 ? &info.bubbleDropColNumbers
+                                 : kind == 3 ? &info.cakeDropColNumbers
+                                             : nullptr;
+  return list && std::find(list->begin(), list->end(), col + 1) != list->end();
 }
 
 bool DataHandle::isDrop(int level) const { return getLevelInfo(level).isDrop == 1; }

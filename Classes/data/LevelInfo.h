@@ -1,7 +1,8 @@
 #pragma once
-// One level's parameters from the catalogue. The comma lists stay as read
-// and are split where they are used.
+// One level's parameters from the catalogue. The comma lists stay as read,
+// and their numbers are kept next to them: the refill asks per cell.
 #include <string>
+#include <vector>
 
 struct LevelInfo {
   int levelType = 0;  // kept, unused by the game
@@ -15,6 +16,8 @@ struct LevelInfo {
   std::string dropCols;  // 1-based columns
   std::string bubbleDropCols;
   std::string cakeDropCols;
+  // The lists' numbers, a piece each (an empty piece is 0).
+  std::vector<int> candyNumbers, dropColNumbers, bubbleDropColNumbers, cakeDropColNumbers;
   int taskType1 = 0;
   int taskCount1 = 0;
   int taskType2 = 0;
