@@ -41,8 +41,8 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
       {"--data", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
       {"--frame", [&](const std::string& v) { return parseFrame(v, o.frameWidth, o.frameHeight); }},
       {"--seed", integerOption(o.seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max(), &o.hasSeed)},
-      {"--clock", integerOption(o.clock, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
-                                &o.hasClock)},
+      // A negative start would mean the system clock; the saved records refuse times past 2^53.
+      {"--clock", integerOption(o.clock, 0, int64_t(1) << 53, &o.hasClock)},
       {"--start", [&](const std::string& v) {
          o.start = v;
          return v == "menu" || v == "map" || v == "play";

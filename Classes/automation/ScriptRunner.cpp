@@ -68,6 +68,12 @@ bool ScriptRunner::loadFile(const std::string& path, std::vector<std::string>& l
     return false;
   }
   for (std::string line; std::getline(in, line);) lines.push_back(line);
+  // A directory opens like a file and reads as nothing at all.
+  if (in.bad() || !in.eof()) {
+    lines.clear();
+    error = path + ": cannot read the script";
+    return false;
+  }
   return true;
 }
 

@@ -172,6 +172,10 @@ MovementData readMovement(const Json& o, const ArmatureData& armature) {
   return m;
 }
 
+// Far above what a puppet needs; names are looked up by scanning, so a file
+// listing thousands would take minutes to read.
+constexpr size_t kMostBones = 256, kMostMovements = 256;
+
 std::shared_ptr<ArmatureData> buildArmature(const Json& o) {
   if (!o.is_object()) throw JsonFault("the armature must be a JSON object");
   rejectUnknownKeys(o, {"armature", "size", "frameRate", "bones", "movements"});
@@ -185,6 +189,7 @@ std::shared_ptr<ArmatureData> buildArmature(const Json& o) {
 
   const Json& bones = requiredField(o, "bones");
   if (!bones.is_array() || bones.empty()) throw JsonFault("\"bones\" must be a non-empty list");
+  if (bones.size() > kMostBones) throw JsonFault("\"bones\" lists more than " + std::to_string(kMostBones));
   for (size_t i = 0; i < bones.size(); ++i) {
     std::string name = bones[i].is_object() ? stringField(bones[i], "name", "") : "";
     if (name.empty()) throw JsonFault("bone " + std::to_string(i + 1) + " has no \"name\"");
@@ -198,6 +203,8 @@ std::shared_ptr<ArmatureData> buildArmature(const Json& o) {
 
   const Json& movements = o.contains("movements") ? o["movements"] : Json::array();
   if (!movements.is_array()) throw JsonFault("\"movements\" must be a list");
+  if (movements.size() > kMostMovements)
+    throw JsonFault("\"movements\" lists more than " + std::to_string(kMostMovements));
   for (size_t i = 0; i < movements.size(); ++i) {
     std::string name = movements[i].is_object() ? stringField(movements[i], "name", "") : "";
     if (name.empty()) throw JsonFault("movement " + std::to_string(i + 1) + " has no \"name\"");

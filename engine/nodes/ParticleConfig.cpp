@@ -30,6 +30,8 @@ Color4F colorField(const Json& o, const char* key, Color4F fallback) {
   return Color4F(c[0] / 255, c[1] / 255, c[2] / 255, c[3] / 255);
 }
 
+constexpr int kMostParticles = 10000;
+
 ParticleConfig buildConfig(const Json& o) {
   if (!o.is_object()) throw JsonFault("the emitter must be a JSON object");
   rejectUnknownKeys(o, {"texture", "maxParticles", "emissionRate", "duration", "life", "angle", "speed",
@@ -42,6 +44,9 @@ ParticleConfig buildConfig(const Json& o) {
   if (c.texture.empty()) throw JsonFault("missing \"texture\"");
   c.maxParticles = intField(o, "maxParticles", c.maxParticles);
   if (c.maxParticles < 1) throw JsonFault("\"maxParticles\" must be at least 1");
+  // Each emitter sets aside room for all of them at once.
+  if (c.maxParticles > kMostParticles)
+    throw JsonFault("\"maxParticles\" must be at most " + std::to_string(kMostParticles));
   c.emissionRate = numberField(o, "emissionRate", c.emissionRate);
   if (c.emissionRate < 0) throw JsonFault("\"emissionRate\" must not be negative");
   c.duration = numberField(o, "duration", c.duration);

@@ -200,8 +200,15 @@ TEST_F(LayoutRead, UnreadableDocumentsGiveANullRootAndOneErrorNamingTheFile) {
     const char* text;  // null: read the missing file instead
     const char* fault;
   };
+  // Deep enough to run the reader out of stack, if it tried.
+  std::string deep = R"({"root": )";
+  for (int i = 0; i < 100000; ++i) deep += R"({"class": "Node", "children": [)";
+  deep += R"({"class": "Node"})";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  deep += "}";
   const Case cases[] = {
       {nullptr, "cannot read the file"},
+      {deep.c_str(), "nodes nest deeper than 64"},
       {R"({"root": {"class": "Layer",})", "malformed JSON"},
       {R"([1, 2])", "no \"root\""},
       {R"({"timelines": []})", "no \"root\""},

@@ -164,6 +164,11 @@ TEST_F(ArmatureTest, BadFilesLogOneLineAndRegisterNothing) {
   auto file = [&](const std::string& bones, const std::string& movements) {
     return R"({"armature": "bad", "bones": [)" + bones + R"(], "movements": [)" + movements + "]}";
   };
+  std::string manyBones = R"({"name": "b0"})", manyMovements = R"({"name": "m0", "frames": 1})";
+  for (int i = 1; i <= 256; ++i) {
+    manyBones += R"(, {"name": "b)" + std::to_string(i) + R"("})";
+    manyMovements += R"(, {"name": "m)" + std::to_string(i) + R"(", "frames": 1})";
+  }
   const std::string cases[][3] = {  // what, file, fault
       {"malformed", R"({"armature": "bad", )", "malformed JSON"},
       {"no name", R"({"bones": [{"name": "b"}]})", "\"armature\""},
@@ -182,6 +187,8 @@ TEST_F(ArmatureTest, BadFilesLogOneLineAndRegisterNothing) {
       {"unknown property", file(bone, R"({"name": "m", "frames": 5, "tracks": [{"bone": "b", "property": "skew",
          "keys": [[0, 1]]}]})"), "\"skew\""},
       {"typo", file(R"({"name": "b", "positon": [1, 2]})", ""), "unknown key \"positon\""},
+      {"too many bones", file(manyBones, ""), "\"bones\" lists more than 256"},
+      {"too many movements", file(bone, manyMovements), "\"movements\" lists more than 256"},
   };
   for (const auto& c : cases) {
     LogCapture log;

@@ -206,6 +206,7 @@ TEST_F(ParticleSystemTest, BadEmitterFilesLogOneLineAndGiveNothing) {
       {"bad colour", R"({"texture": "a.png", "startColor": [300, 0, 0, 255]})", "\"startColor\""},
       {"bad blend", R"({"texture": "a.png", "blend": "screen"})", "\"blend\""},
       {"no life", R"({"texture": "a.png", "life": 0})", "\"life\""},
+      {"room for too many", R"({"texture": "a.png", "maxParticles": 2147483647})", "at most 10000"},
   };
   for (const Case& c : cases) {
     LogCapture log;

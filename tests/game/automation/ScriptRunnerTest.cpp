@@ -2,6 +2,7 @@
 
 #include "automation/LaunchOptions.h"
 #include "automation/ScriptRunner.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -150,6 +151,20 @@ TEST(ScriptRunner, FailuresNameTheLine) {
   }
 }
 
+TEST(ScriptRunner, LoadsAFileLineByLineAndRefusesWhatIsNoReadableFile) {
+  TempDir dir;
+  std::vector<std::string> lines;
+  std::string error;
+  EXPECT_TRUE(ScriptRunner::loadFile(dir.write("a.script", "frames 1\n\nkey back"), lines, error));
+  EXPECT_EQ(lines, (std::vector<std::string>{"frames 1", "", "key back"}));
+  for (const std::string& path : {dir.file("none.script"), dir.path()}) {
+    lines.clear();
+    EXPECT_FALSE(ScriptRunner::loadFile(path, lines, error)) << path;
+    EXPECT_NE(error.find(path + ": cannot"), std::string::npos) << error;
+    EXPECT_TRUE(lines.empty());
+  }
+}
+
 TEST(ScriptRunner, UntilIdleWaitsForTheBoardOrFails) {
   FakeTarget t;
   t.idle = false;
@@ -173,7 +188,8 @@ TEST(LaunchOptions, ParsesValuesAndRejectsUnknownOptions) {
   EXPECT_EQ(o.assetDirs, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(o.level, 3);
   for (auto bad : std::vector<std::vector<std::string>>{
-           {"--fly"}, {"--frame", "big"}, {"--start", "shop"}, {"--seed"}, {"--level", "0"}}) {
+           {"--fly"}, {"--frame", "big"}, {"--start", "shop"}, {"--seed"}, {"--level", "0"}, {"--clock", "-1"},
+           {"--clock", "9223372036854775807"}}) {
     LaunchOptions x;
     EXPECT_FALSE(parseLaunchOptions(bad, x, error)) << bad[0];
     EXPECT_FALSE(error.empty());

@@ -160,4 +160,12 @@ TEST_F(SaveCodes, DamagedItemsAreReportedOnceAndSkipped) {
   ASSERT_EQ(log.errors.size(), 1u);
   EXPECT_NE(log.errors[0].find("data2"), std::string::npos);
   EXPECT_NE(log.errors[0].find("4 unreadable"), std::string::npos) << log.errors[0];
+
+  // Values at the ends of 64 bits are damage; adding to them would overflow.
+  d->storeInfo.clear();
+  LogCapture wide;
+  d->parseStoreString("1|5;2|9223372036854775807;3|-9223372036854775808;4|9007199254740993;5|-2147483649;");
+  EXPECT_EQ(d->storeInfo, (std::map<int, int64_t>{{1, 5}, {5, -2147483649LL}}));
+  ASSERT_EQ(wide.errors.size(), 1u);
+  EXPECT_NE(wide.errors[0].find("3 unreadable"), std::string::npos) << wide.errors[0];
 }
