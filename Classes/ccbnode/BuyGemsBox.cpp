@@ -57,4 +57,5 @@ void BuyGemsBox::buyGems(engine::Ref*) {
   HostBridge::send("purchase", engine::ValueMap{{"productId", std::to_string(boxId)},
                                                 {"to_be_called", "purchaseCallback"},
                                                 {"to_group", "BuyGemsBox"}});
+  if (onPurchaseAsked) onPurchaseAsked();
 }

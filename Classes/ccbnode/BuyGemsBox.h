@@ -1,6 +1,7 @@
 #pragma once
 // One gem pack of the gem shop ("ui/BuyGemsBox.ccbi"): its gems, price,
 // bonus and picture, and the button that asks the host store to sell it.
+#include <functional>
 #include <string>
 
 #include "app/LayoutBound.h"
@@ -23,9 +24,12 @@ class BuyGemsBox : public engine::Node, public LayoutBound {
   void buyGems(engine::Ref* sender);
 
   int getBuyBoxId() const { return boxId; }
+  // Told each time the box asks the store to sell its pack.
+  void setOnPurchaseAsked(std::function<void()> told) { onPurchaseAsked = std::move(told); }
 
  private:
   int boxId = 0;
+  std::function<void()> onPurchaseAsked;
   std::string gemsText, costText, offerText;
   engine::RefPtr<engine::Label> gemsNum;
   engine::RefPtr<engine::Label> costNum;

@@ -92,3 +92,16 @@ TEST_F(GemShopTest, ThePurchaseNoticeTellsTheOutcomeAndClosesSilently) {
   }
   EXPECT_TRUE(effects().empty());
 }
+
+TEST_F(GemShopTest, AShopClosedBeforeTheStoreAnsweredStillCreditsThatPurchase) {
+  AddGemsNode* shop = openShop();
+  ASSERT_NE(shop, nullptr);
+  tap(box(shop, 2), "buyGems");
+  shop->removeFromParent();
+  frames(1);
+  data()->storeInfo[STORE_GEMS] = 0;
+  EXPECT_TRUE(HostBridge::deliver("purchaseCallback", answer(2, 1)));
+  EXPECT_EQ(data()->storeInfo[STORE_GEMS], 360);
+  EXPECT_FALSE(HostBridge::deliver("purchaseCallback", answer(2, 1)));  // one purchase, one answer
+  EXPECT_EQ(data()->storeInfo[STORE_GEMS], 360);
+}
