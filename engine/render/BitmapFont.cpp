@@ -14,6 +14,10 @@ namespace {
 
 uint64_t pairKey(uint32_t first, uint32_t second) { return (uint64_t(first) << 32) | second; }
 
+// Our fonts have one page; a few dozen is already absurd.
+constexpr uint32_t kMostPages = 63;
+constexpr uint32_t kLastCodePoint = 0x10FFFF;
+
 // One line: a tag, then key=value pairs; values may be quoted and hold spaces.
 struct FntLine {
   std::string tag;
@@ -76,28 +80,31 @@ class BitmapFontParser {
         sawCommon = true;
         if (!number("lineHeight", font->lineHeight_) || !number("base", font->base_)) return nullptr;
       } else if (line_.tag == "page") {
-        float id = 0;
-        if (!number("id", id)) return nullptr;
+        uint32_t id = 0;
+        if (!index("id", kMostPages, id)) return nullptr;
         std::string file = line_.values["file"];
         if (file.empty()) return fail("page without a file");
         if (size_t(id) >= pageFiles.size()) pageFiles.resize(size_t(id) + 1);
         pageFiles[size_t(id)] = file;
       } else if (line_.tag == "char") {
-        float id = 0, page = 0;
+        uint32_t id = 0, page = 0;
         Glyph g;
-        if (!number("id", id) || !number("x", g.rect.origin.x) || !number("y", g.rect.origin.y) ||
+        if (!index("id", kLastCodePoint, id) || !number("x", g.rect.origin.x) || !number("y", g.rect.origin.y) ||
             !number("width", g.rect.size.width) || !number("height", g.rect.size.height) ||
             !number("xoffset", g.xOffset) || !number("yoffset", g.yOffset) || !number("xadvance", g.xAdvance))
           return nullptr;
-        if (line_.values.count("page") && !number("page", page)) return nullptr;
+        if (line_.values.count("page") && !index("page", kMostPages, page)) return nullptr;
         g.page = int(page);
         if (g.page < 0 || size_t(g.page) >= pageFiles.size() || pageFiles[size_t(g.page)].empty())
           return fail("character on an undeclared page");
-        font->glyphs_[uint32_t(id)] = g;
+        font->glyphs_[id] = g;
       } else if (line_.tag == "kerning") {
-        float first = 0, second = 0, amount = 0;
-        if (!number("first", first) || !number("second", second) || !number("amount", amount)) return nullptr;
-        font->kernings_[pairKey(uint32_t(first), uint32_t(second))] = amount;
+        uint32_t first = 0, second = 0;
+        float amount = 0;
+        if (!index("first", kLastCodePoint, first) || !index("second", kLastCodePoint, second) ||
+            !number("amount", amount))
+          return nullptr;
+        font->kernings_[pairKey(first, second)] = amount;
       }
     }
     lineNumber_ = 0;
@@ -115,6 +122,18 @@ class BitmapFontParser {
   }
 
  private:
+  // Ids are whole numbers from 0 to `last`; anything else would index past the tables.
+  bool index(const char* key, uint32_t last, uint32_t& out) {
+    float v = 0;
+    if (!number(key, v)) return false;
+    if (!(v >= 0 && v <= float(last)) || v != float(uint32_t(v))) {
+      fail(std::string("'") + key + "' must be a whole number from 0 to " + std::to_string(last));
+      return false;
+    }
+    out = uint32_t(v);
+    return true;
+  }
+
   bool number(const char* key, float& out) {
     auto it = line_.values.find(key);
     if (it == line_.values.end()) {

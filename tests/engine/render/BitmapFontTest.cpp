@@ -38,6 +38,14 @@ TEST_F(BitmapFontTest, MalformedFontsGiveNullAndOneErrorLineNamingTheFault) {
       {common + "char id=65 x=0 y=0 width=6 height=8 xoffset=0 yoffset=2 xadvance=7 page=3\n",
        "line 3: character on an undeclared page"},
       {common, "no characters"},
+      // Ids that are no index: a page table of a trillion entries, a negative slot.
+      {"common lineHeight=10 base=8\npage id=1e12 file=\"tiny.png\"\n" + glyph, "line 2: 'id' must be a whole number"},
+      {"common lineHeight=10 base=8\npage id=-1 file=\"tiny.png\"\n" + glyph, "line 2: 'id' must be a whole number"},
+      {common + "char id=4294967295 x=0 y=0 width=6 height=8 xoffset=0 yoffset=2 xadvance=7 page=0\n",
+       "line 3: 'id' must be a whole number"},
+      {common + "char id=65.5 x=0 y=0 width=6 height=8 xoffset=0 yoffset=2 xadvance=7 page=0\n",
+       "line 3: 'id' must be a whole number"},
+      {common + glyph + "kerning first=-65 second=66 amount=1\n", "line 4: 'first' must be a whole number"},
       {"common lineHeight=10 base=8\npage id=0 file=\"gone.png\"\n" + glyph, "fonts/gone.png"},
   };
   for (const Case& c : cases) {
