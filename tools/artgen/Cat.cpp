@@ -217,6 +217,22 @@ void drawCatEyes(cairo_t* cr, double w, double h) {
     });
 }
 
+namespace {
+
+// The two short lines that part a paw into toes, `spread` either side of x.
+void toeLines(cairo_t* c, double x, double spread, double top, double bottom) {
+    cairo_set_line_width(c, 2.5);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
+    setColor(c, palette::ink, 0.45);
+    for (int k = -1; k <= 1; k += 2) {
+        cairo_move_to(c, x + k * spread, top);
+        cairo_line_to(c, x + k * spread, bottom);
+    }
+    cairo_stroke(c);
+}
+
+}  // namespace
+
 void drawCatBody(cairo_t* cr, double w, double h) {
     fitted(cr, w, h, 220, 200, [](cairo_t* c) {
         // Sitting: narrow shoulders tucked under the chin, broad haunches,
@@ -253,14 +269,7 @@ void drawCatBody(cairo_t* cr, double w, double h) {
             const double fx = 110 + side * 66, fy = 184;
             PathFn foot = [=](cairo_t* cc) { ellipse(cc, fx, fy, 30, 13); };
             glossyFill(c, foot, palette::catMuzzle, {fx - 30, fy - 13, 60, 26}, GlossStyle{2.5, 0.5, false, 0.25});
-            cairo_set_line_width(c, 2.5);
-            cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-            setColor(c, palette::ink, 0.45);
-            for (int k = -1; k <= 1; k += 2) {
-                cairo_move_to(c, fx + k * 9, fy + 3);
-                cairo_line_to(c, fx + k * 9, fy + 11);
-            }
-            cairo_stroke(c);
+            toeLines(c, fx, 9, fy + 3, fy + 11);
         }
     });
 }
@@ -285,14 +294,7 @@ void drawCatPaw(cairo_t* cr, double w, double h, int side) {
         });
         PathFn paw = [=](cairo_t* cc) { ellipse(cc, px, py, 21, 18); };
         glossyFill(c, paw, palette::catMuzzle, {px - 21, py - 18, 42, 36}, GlossStyle{2.5, 0.5, false, 0.25});
-        cairo_set_line_width(c, 2.5);
-        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-        setColor(c, palette::ink, 0.45);
-        for (int k = -1; k <= 1; k += 2) {
-            cairo_move_to(c, px + k * 7, py + 6);
-            cairo_line_to(c, px + k * 7, py + 15);
-        }
-        cairo_stroke(c);
+        toeLines(c, px, 7, py + 6, py + 15);
     });
 }
 
