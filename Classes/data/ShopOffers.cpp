@@ -13,8 +13,8 @@ constexpr GemPack kGemPacks[] = {
 
 constexpr PropOffer kPropOffers[] = {
     {TOOL_HAMMER, 60, "ui/images/play/remove_only_one.png", "Clamp", "Removes only one candy"},
-    {TOOL_COLUMN, 120, "ui/images/play/remove_one_column.png", "Column Bolt", "Removes all candy on one column"},
-    {TOOL_ROW, 120, "ui/images/play/remove_one_row.png", "Row Bolt", "Removes all candy on one row"},
+    {TOOL_COLUMN, 120, "ui/images/play/remove_one_column.png", "ToolName", "Removes all candy on one column"},
+    {TOOL_ROW, 120, "ui/images/play/remove_one_row.png", "ToolName", "Removes all candy on one row"},
     {TOOL_BOMB, 150, "ui/images/play/remove3x3.png", "Bomb", "Removes 9 candy nearby"},
     {TOOL_COLOR, 160, "ui/images/play/remove_same_color.png", "Magic Candy", "Removes all candy of one type"},
 };

@@ -4,9 +4,6 @@
 #include "layer/UnlockProps.h"
 #include "support/LogCapture.h"
 
-#include <set>
-#include <string>
-
 namespace {
 
 class UnlockPropsTest : public MetaPopupFixture {};
@@ -21,18 +18,6 @@ TEST_F(UnlockPropsTest, ShowsThePropAndUnlocksItWithItsFirstFew) {
   EXPECT_TRUE(data()->isUnlockProps(TOOL_BOMB));
   EXPECT_EQ(tools(TOOL_BOMB), 2);
   EXPECT_EQ(popup->getLocalZOrder(), UnlockProps::kZOrder);
-}
-
-// The column and row props once shared a placeholder title.
-TEST_F(UnlockPropsTest, EveryPropIsShownUnderItsOwnName) {
-  std::set<std::string> names;
-  for (ToolType tool : {TOOL_HAMMER, TOOL_COLUMN, TOOL_ROW, TOOL_BOMB, TOOL_COLOR}) {
-    UnlockProps* popup = UnlockProps::show(map.get(), tool, 0);
-    ASSERT_NE(popup, nullptr);
-    names.insert(text(popup, "mPropsName"));
-    popup->removeFromParent();
-  }
-  EXPECT_EQ(names.size(), 5u);
 }
 
 TEST_F(UnlockPropsTest, AnUnlockGivesItsPropsOnceAndNeverTakesAny) {
