@@ -3,6 +3,14 @@
 #include <string>
 
 #include "engine/io/BindMember.h"
+#include "engine/render/BitmapFont.h"
+
+namespace {
+
+const char* const kColourFonts[] = {"fonts/yellowfont.fnt", "fonts/redfont.fnt",  "fonts/brownfont.fnt",
+                                    "fonts/purplefont.fnt", "fonts/bluefont.fnt", "fonts/greenfont.fnt"};
+
+}  // namespace
 
 bool ScoreHint::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   if (target != this || name != "mScoreLabel") return false;
@@ -11,8 +19,10 @@ bool ScoreHint::assignMember(engine::Ref* target, const std::string& name, engin
 
 void ScoreHint::initScore(CandyType colour, int points) {
   if (!mScoreLabel) return;
-  static const char* const fonts[] = {"fonts/yellowfont.fnt", "fonts/redfont.fnt",    "fonts/brownfont.fnt",
-                                      "fonts/purplefont.fnt", "fonts/bluefont.fnt",   "fonts/greenfont.fnt"};
-  if (colour >= CANDY_1 && colour <= CANDY_6) mScoreLabel->setBMFontFilePath(fonts[colour - CANDY_1]);
+  if (colour >= CANDY_1 && colour <= CANDY_6) mScoreLabel->setBMFontFilePath(kColourFonts[colour - CANDY_1]);
   mScoreLabel->setString(std::to_string(points));
+}
+
+void ScoreHint::loadFonts() {
+  for (const char* font : kColourFonts) engine::BitmapFont::getOrLoad(font);
 }

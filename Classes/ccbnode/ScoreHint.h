@@ -15,6 +15,9 @@ class ScoreHint : public engine::Node, public LayoutBound {
 
   // A colour outside the six candy colours keeps the layout's font.
   void initScore(CandyType colour, int points);
+  // Loads the six colour fonts now: the first score of a colour would
+  // otherwise decode its picture in the middle of a move.
+  static void loadFonts();
 
   engine::Label* getScoreLabel() const { return mScoreLabel.get(); }
 

@@ -113,6 +113,8 @@ class GamePlayLayer : public engine::Layer,
   void explodeBomb(const engine::Vec2& boardPoint);
   void explodeCandy(Candy* candy);
   void explodeSpecialThreeHV(Candy* candy, ComboMode mode);
+  // A lightning candy's beam across the screen, through the candy.
+  void addBeam(Candy* candy, LightningBeam beam);
   void propsCandyExchangeCallback();
   void changeComboCandyAction(Candy* colour, Candy* special);
   void actionEndCallback(engine::Node* node);

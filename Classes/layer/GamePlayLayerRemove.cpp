@@ -2,8 +2,6 @@
 // removal touches, counts goals, scores, and starts the removal animations
 // and the specials' explosion effects. Cells are freed only when their
 // animation ends, so the turn loop's wait for idle candies covers them.
-#include <cstdio>
-
 #include "app/MusicDefine.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
@@ -17,12 +15,6 @@ namespace {
 
 constexpr int kEffectZ = 6;
 constexpr float kLeaveTime = 0.33f;
-
-std::string effectFile(const char* pattern, int candyType) {
-  char path[64];
-  std::snprintf(path, sizeof path, pattern, candyType);
-  return path;
-}
 
 const char* cascadeSound(int comboCount) {
   switch (comboCount) {
@@ -100,6 +92,8 @@ bool GamePlayLayer::removeCandy() {
     if (c->isCake() && removeCake(row, col)) needFill = true;
   }
   if (!removed) return false;
+  // Once for the whole pass: the label and the star bar are drawn only after it.
+  updateScore(score);
   MusicDefine::playEffect(cascadeSound(comboCount));
   return true;
 }
@@ -115,7 +109,6 @@ void GamePlayLayer::explodeCandy(Candy* candy) {
   const int points = 100 * (comboCount + 1);
   score += points;
   addScoreHint(candy, points);
-  updateScore(score);
   if (isTarget(candy->getGoalType())) return;  // its collect flight takes it off the board
 
   candy->setIsRemoveAction(true);
@@ -147,18 +140,27 @@ engine::Vec2 GamePlayLayer::boardToLayer(const engine::Vec2& boardPoint) const {
   return convertToNodeSpace(boardNode->convertToWorldSpace(boardPoint));
 }
 
+void GamePlayLayer::addBeam(Candy* candy, LightningBeam beam) {
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 at = boardToLayer(candy->getPosition());
+  const bool across = beam == LightningBeam::Row || beam == LightningBeam::WideRow;
+  const engine::Vec2 centre = across ? engine::Vec2(visible.width / 2, at.y) : engine::Vec2(at.x, visible.height / 2);
+  if (engine::LayoutStock* stock = stocks->beams(candy->getCandyType(), beam)) {
+    addEffectLayout(*stock, this, centre, kEffectZ);
+    return;
+  }
+  // Not a candy colour: the read names the missing file.
+  addEffectLayout(PlayStocks::beamFile(candy->getCandyType(), beam), this, this, centre, kEffectZ);
+}
+
 void GamePlayLayer::explodeSpecialH(Candy* candy) {
   MusicDefine::playEffect("music/candy_baozhao2.mp3");
-  const float width = engine::Director::getInstance()->getVisibleSize().width;
-  addEffectLayout(effectFile("game/s_xiaochu%d_2.ccbi", candy->getCandyType()), this, this,
-                  engine::Vec2(width / 2, boardToLayer(candy->getPosition()).y), kEffectZ);
+  addBeam(candy, LightningBeam::Row);
 }
 
 void GamePlayLayer::explodeSpecialV(Candy* candy) {
   MusicDefine::playEffect("music/candy_baozhao2.mp3");
-  const float height = engine::Director::getInstance()->getVisibleSize().height;
-  addEffectLayout(effectFile("game/s_xiaochu%d.ccbi", candy->getCandyType()), this, this,
-                  engine::Vec2(boardToLayer(candy->getPosition()).x, height / 2), kEffectZ);
+  addBeam(candy, LightningBeam::Column);
 }
 
 void GamePlayLayer::explodeBomb(const engine::Vec2& boardPoint) {
@@ -168,12 +170,6 @@ void GamePlayLayer::explodeBomb(const engine::Vec2& boardPoint) {
 
 void GamePlayLayer::explodeSpecialThreeHV(Candy* candy, ComboMode mode) {
   MusicDefine::playEffect("music/candy_baozhao2.mp3");
-  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-  const engine::Vec2 at = boardToLayer(candy->getPosition());
-  if (mode == COMBO_LIGHTNING_H)
-    addEffectLayout(effectFile("game/s_xiaochu%d_2_2.ccbi", candy->getCandyType()), this, this,
-                    engine::Vec2(visible.width / 2, at.y), kEffectZ);
-  else if (mode == COMBO_LIGHTNING_V)
-    addEffectLayout(effectFile("game/s_xiaochu%d__2.ccbi", candy->getCandyType()), this, this,
-                    engine::Vec2(at.x, visible.height / 2), kEffectZ);
+  if (mode == COMBO_LIGHTNING_H) addBeam(candy, LightningBeam::WideRow);
+  else if (mode == COMBO_LIGHTNING_V) addBeam(candy, LightningBeam::WideColumn);
 }

@@ -1,7 +1,7 @@
 #include "layer/PlayStocks.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdio>
 
 #include "ccbnode/ScoreHint.h"
 #include "node/EffectLayout.h"
@@ -11,6 +11,11 @@ namespace {
 // A bomb clears nine cells or more: a pass over a whole board sets off a
 // ninth as many bombs at most.
 constexpr size_t kCellsPerBomb = 9;
+// A beam crosses nine cells: a board's pass rarely fires more than a
+// third of its lines in one colour.
+constexpr size_t kCellsPerBeam = 27;
+constexpr int kBeamKinds = 4;
+constexpr size_t kResetsPerFrame = 8;
 
 engine::LoaderRegistry scoreHintLoaders() {
   engine::LoaderRegistry loaders;
@@ -20,41 +25,68 @@ engine::LoaderRegistry scoreHintLoaders() {
 
 }  // namespace
 
+std::string PlayStocks::beamFile(int colour, LightningBeam beam) {
+  static const char* const patterns[kBeamKinds] = {"game/s_xiaochu%d_2.ccbi", "game/s_xiaochu%d.ccbi",
+                                                   "game/s_xiaochu%d_2_2.ccbi", "game/s_xiaochu%d__2.ccbi"};
+  char path[64];
+  std::snprintf(path, sizeof path, patterns[int(beam)], colour);
+  return path;
+}
+
 PlayStocks::PlayStocks(engine::Ref* owner)
     : candies_("game/candy.ccbi", [] { return engine::LayoutStock::Read{Candy::createBlank(), nullptr}; }),
       scores_(engine::LayoutStock::ofReads("ui/ccbanim/Score.ccbi", owner, scoreHintLoaders())),
       sparkles_(effectStock("ui/candy_xiaochu1.ccbi", owner)),
       puffs_(effectStock("ui/candy_xiaochu2.ccbi", owner)),
       booms_{effectStock("game/boom1.ccbi", owner), effectStock("game/boom2.ccbi", owner),
-             effectStock("game/boom3.ccbi", owner)} {}
-
-std::array<engine::LayoutStock*, 7> PlayStocks::all() {
-  return {&candies_, &scores_, &sparkles_, &puffs_, &booms_[0], &booms_[1], &booms_[2]};
+             effectStock("game/boom3.ccbi", owner)},
+      fuses_(effectStock("game/boomfire.ccbi", owner)) {
+  beams_.reserve(size_t(CANDY_6 - CANDY_1 + 1) * kBeamKinds);
+  for (int colour = CANDY_1; colour <= CANDY_6; ++colour)
+    for (int beam = 0; beam < kBeamKinds; ++beam)
+      beams_.push_back(effectStock(beamFile(colour, LightningBeam(beam)), owner));
+  all_ = {&candies_, &scores_, &sparkles_, &puffs_, &booms_[0], &booms_[1], &booms_[2], &fuses_};
+  for (engine::LayoutStock& stock : beams_) all_.push_back(&stock);
+  // Every effect ends on its own and comes back for the next move.
+  for (engine::LayoutStock* stock : all_)
+    if (stock != &candies_) stock->setRecycling(true);
+  lendBombFuses(&fuses_);
 }
+
+PlayStocks::~PlayStocks() { withdrawBombFuses(&fuses_); }
 
 size_t PlayStocks::fullCount(const engine::LayoutStock& stock) const {
-  const bool blast = &stock == &booms_[0] || &stock == &booms_[1] || &stock == &booms_[2];
-  return blast ? (count_ + kCellsPerBomb - 1) / kCellsPerBomb : count_;
+  const bool blast = &stock == &booms_[0] || &stock == &booms_[1] || &stock == &booms_[2] || &stock == &fuses_;
+  if (blast) return (count_ + kCellsPerBomb - 1) / kCellsPerBomb;
+  const bool beam = &stock >= beams_.data() && &stock < beams_.data() + beams_.size();
+  return beam ? (count_ + kCellsPerBeam - 1) / kCellsPerBeam : count_;
 }
 
-size_t PlayStocks::waiting() {
+size_t PlayStocks::waiting() const {
   size_t size = 0;
-  for (engine::LayoutStock* stock : all()) size += stock->size();
+  for (const engine::LayoutStock* stock : all_) size += stock->size();
   return size;
 }
 
 void PlayStocks::fill(size_t count) {
   count_ = count;
-  for (engine::LayoutStock* stock : all()) stock->fill(fullCount(*stock));
+  ScoreHint::loadFonts();
+  for (engine::LayoutStock* stock : all_) stock->fill(fullCount(*stock));
   sizeAfterRefill_ = waiting();
 }
 
 void PlayStocks::refill() {
   const bool takenFrom = waiting() < sizeAfterRefill_;
-  // One read a frame, for the emptiest stock that can grow: a read costs
-  // tens of microseconds, and the idle frames of a turn are many.
-  if (!takenFrom) {
-    std::array<engine::LayoutStock*, 7> order = all();
+  // Effects back from the board first, a few a frame: putting one back
+  // costs a tenth of a read. Then one read a frame, for the emptiest stock
+  // that can grow: a read costs tens of microseconds, and the idle frames
+  // of a turn are many.
+  size_t reset = 0;
+  if (!takenFrom)
+    for (engine::LayoutStock* stock : all_)
+      if (reset < kResetsPerFrame) reset += stock->reclaim(fullCount(*stock), kResetsPerFrame - reset);
+  if (!takenFrom && reset == 0) {
+    std::vector<engine::LayoutStock*> order = all_;
     auto share = [this](const engine::LayoutStock* stock) {
       return double(stock->size()) / double(std::max<size_t>(1, fullCount(*stock)));
     };
@@ -75,3 +107,8 @@ engine::RefPtr<Candy> PlayStocks::newCandy(int row, int col, CandyType type) {
 }
 
 engine::RefPtr<engine::Node> PlayStocks::newScoreHint() { return scores_.take().root; }
+
+engine::LayoutStock* PlayStocks::beams(CandyType colour, LightningBeam beam) {
+  if (colour < CANDY_1 || colour > CANDY_6) return nullptr;
+  return &beams_[size_t(colour - CANDY_1) * kBeamKinds + size_t(beam)];
+}

@@ -1,24 +1,34 @@
 #pragma once
 // The reads the play screen makes by the dozen in one move, kept ready:
 // blank candies for the refill, the two bursts and the floating score of
-// every cleared candy, and the three blasts of a bomb. Filled for a whole
-// board (a row's worth of bombs) when the level starts and refilled one
-// read a frame, but never in a frame that took from them, so the frame of
-// a move stays light. Every read is the one its user would
-// make itself (see engine::LayoutStock); the owner is the play layer.
+// every cleared candy, a bomb's three blasts and its fuse, and the beams of
+// the lightning candies. Filled for a whole board (a row's worth of bombs,
+// a few beams of each colour) when the level starts and refilled one read
+// a frame, but never in a frame that took from them, so the frame of a
+// move stays light. Every read is the one its user would make itself (see
+// engine::LayoutStock); the owner is the play layer.
 #include <array>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/io/LayoutStock.h"
 #include "node/Candy.h"
+
+// The beams of a lightning candy: along its row or column, and the wide
+// ones of a line pair.
+enum class LightningBeam { Row, Column, WideRow, WideColumn };
 
 class PlayStocks {
  public:
   // `owner` (the play layer) owns the stocks and outlives them.
   explicit PlayStocks(engine::Ref* owner);
+  ~PlayStocks();
+  PlayStocks(const PlayStocks&) = delete;
+  PlayStocks& operator=(const PlayStocks&) = delete;
 
   // Makes reads until a board of `count` cells is covered: a read of each
-  // per cell, of each blast per bomb.
+  // per cell, of each blast per bomb. Loads the floating scores' fonts too.
   void fill(size_t count);
   // One frame's share of the refill back to the count of the last fill.
   void refill();
@@ -32,10 +42,13 @@ class PlayStocks {
   engine::LayoutStock& puffs() { return puffs_; }
   // A bomb's blasts, "game/boom1.ccbi" to "game/boom3.ccbi", in that order.
   std::array<engine::LayoutStock, 3>& booms() { return booms_; }
+  // "game/s_xiaochu<colour>.ccbi" and its kin; null for a colour outside
+  // the six candy colours.
+  engine::LayoutStock* beams(CandyType colour, LightningBeam beam);
+  static std::string beamFile(int colour, LightningBeam beam);
 
  private:
-  std::array<engine::LayoutStock*, 7> all();
-  size_t waiting();
+  size_t waiting() const;
   // How many reads `stock` holds when full.
   size_t fullCount(const engine::LayoutStock& stock) const;
 
@@ -44,6 +57,9 @@ class PlayStocks {
   engine::LayoutStock sparkles_;
   engine::LayoutStock puffs_;
   std::array<engine::LayoutStock, 3> booms_;
+  engine::LayoutStock fuses_;
+  std::vector<engine::LayoutStock> beams_;  // by colour, then beam
+  std::vector<engine::LayoutStock*> all_;
   size_t count_ = 0;
   size_t sizeAfterRefill_ = 0;  // of all stocks, at the end of the last refill
 };

@@ -22,6 +22,8 @@ engine::RefPtr<engine::Node> readEffectLayout(const std::string& file, engine::R
 
 namespace {
 
+engine::LayoutStock* lentFuses = nullptr;  // non-owning: its owner withdraws it before it goes
+
 engine::Node* place(const engine::RefPtr<engine::Node>& effect, engine::Node* parent, const engine::Vec2& position,
                     int zOrder, int tag) {
   if (!effect) return nullptr;
@@ -46,4 +48,15 @@ engine::Node* addEffectLayout(engine::LayoutStock& stock, engine::Node* parent, 
                               int zOrder, int tag) {
   if (!parent) return nullptr;
   return place(stock.take().root, parent, position, zOrder, tag);
+}
+
+void lendBombFuses(engine::LayoutStock* stock) { lentFuses = stock; }
+
+void withdrawBombFuses(const engine::LayoutStock* stock) {
+  if (lentFuses == stock) lentFuses = nullptr;
+}
+
+engine::Node* addBombFuse(engine::Node* parent, const engine::Vec2& position, int zOrder, int tag) {
+  if (lentFuses) return addEffectLayout(*lentFuses, parent, position, zOrder, tag);
+  return addEffectLayout("game/boomfire.ccbi", nullptr, parent, position, zOrder, tag);
 }

@@ -21,3 +21,11 @@ engine::LayoutStock effectStock(const std::string& file, engine::Ref* owner);
 // addEffectLayout with a read from the stock.
 engine::Node* addEffectLayout(engine::LayoutStock& stock, engine::Node* parent, const engine::Vec2& position,
                               int zOrder, int tag = -1);
+
+// Bomb fuses ("game/boomfire.ccbi") come from the stock the play screen
+// lends while it lives, else they are read on the spot. A fuse binds
+// nothing to its owner, so a stocked one is the one a candy would read.
+void lendBombFuses(engine::LayoutStock* stock);
+// Takes `stock` back if it is the one lent.
+void withdrawBombFuses(const engine::LayoutStock* stock);
+engine::Node* addBombFuse(engine::Node* parent, const engine::Vec2& position, int zOrder, int tag);
