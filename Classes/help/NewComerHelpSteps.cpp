@@ -36,12 +36,26 @@ HelpInfo touchStep(int mode, std::vector<engine::Rect> rects, std::vector<BoardP
   return step;
 }
 
-// The greeting's window follows the frame's proportions.
-engine::Rect greetingRect() {
-  engine::View* view = engine::Director::getInstance()->getView();
-  const engine::Size frame = view ? view->getFrameSize() : engine::Size(800, 1280);
-  const float a = frame.width / 800, b = frame.height / 1280, s = getScaleWH();
-  return engine::Rect(a > b ? 472 : 472 * a / b, a <= b ? 996 : 996 * b / a, 314 * s, 258 * s);
+constexpr float kDesignWidth = 800, kDesignHeight = 1280;
+
+// The steps were laid out on the 800 x 1280 design. On other frames the
+// board and the top panel shrink by the fit factor about their own anchors,
+// so a point keeps its place next to them only when it moves with them.
+engine::Vec2 besideBoard(float x, float y) {
+  const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+  const engine::Vec2 centre(kBoardCentreX * visible.width, kBoardCentreY * visible.height);
+  const engine::Vec2 designCentre(kBoardCentreX * kDesignWidth, kBoardCentreY * kDesignHeight);
+  return centre + (engine::Vec2(x, y) - designCentre) * getScaleWH();
+}
+
+// The greeting lights the star bar, at (472, 996, 314, 258) on the design:
+// the rectangle is taken in the top panel's own space so it stays on it.
+engine::Rect greetingRect(const GamePlayLayer& play) {
+  const float s = getScaleWH();
+  const engine::Vec2 corner(472, 996), panelAnchor(kDesignWidth / 2, kDesignHeight);
+  const engine::Vec2 origin =
+      play.m_top ? play.m_top->convertToWorldSpace(corner - panelAnchor) : besideBoard(corner.x, corner.y);
+  return engine::Rect(origin.x, origin.y, 314 * s, 258 * s);
 }
 
 std::vector<BoardPos> rowCells(int row, int firstCol, int lastCol) {
@@ -70,8 +84,8 @@ std::vector<HelpInfo> NewComerHelp::stepsOfLevel(int level, const GamePlayLayer&
   auto cell = [&play](int row, int col) { return play.getMapBoxPosByRowCol(row, col); };
   switch (level) {
     case 1:
-      return {touchStep(1, {greetingRect()}, {}, "Hello there! We need to collect candy for the festival!",
-                        engine::Vec2(400, 555)),
+      return {touchStep(1, {greetingRect(play)}, {}, "Hello there! We need to collect candy for the festival!",
+                        besideBoard(400, 555)),
               swapStep({{1, 2}, {2, 2}, {3, 2}, {4, 2}}, {1, 2}, kUp, "Match 3 of the same candy to collect them!",
                        cell(6, 4))};
     case 2:
@@ -79,25 +93,25 @@ std::vector<HelpInfo> NewComerHelp::stepsOfLevel(int level, const GamePlayLayer&
                        "Try matching 4 of the same candy and see what happens!", cell(7, 4))};
     case 3:
       return {swapStep({{3, 4}, {4, 4}, {5, 4}, {6, 4}, {5, 3}, {5, 2}}, {6, 4}, kDown, "Now make an L shape!",
-                       engine::Vec2(400, 300))};
+                       besideBoard(400, 300))};
     case 4:
       return {swapStep({{2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {4, 5}}, {4, 5}, kLeft,
-                       "Match 5 candys for a very special treat!", engine::Vec2(400, 900))};
+                       "Match 5 candys for a very special treat!", besideBoard(400, 900))};
     case 5:
-      return propSteps(play, TOOL_HAMMER, "Then tap on any piece to smash it! Try one now.", engine::Vec2(400, 298),
-                       {{4, 3}}, engine::Vec2(400, 1000));
+      return propSteps(play, TOOL_HAMMER, "Then tap on any piece to smash it! Try one now.", besideBoard(400, 298),
+                       {{4, 3}}, besideBoard(400, 1000));
     case 7:
-      return propSteps(play, TOOL_COLUMN, "Tap any column to unleash! Try one now.", engine::Vec2(400, 300),
-                       colCells(3, 0, 8), engine::Vec2(400, 1000));
+      return propSteps(play, TOOL_COLUMN, "Tap any column to unleash! Try one now.", besideBoard(400, 300),
+                       colCells(3, 0, 8), besideBoard(400, 1000));
     case 9:
-      return propSteps(play, TOOL_ROW, "Tap any row to unleash! Try one now.", engine::Vec2(400, 300),
-                       rowCells(6, 0, 6), engine::Vec2(447, 1000));
+      return propSteps(play, TOOL_ROW, "Tap any row to unleash! Try one now.", besideBoard(400, 300),
+                       rowCells(6, 0, 6), besideBoard(447, 1000));
     case 11:
-      return propSteps(play, TOOL_BOMB, "Then tap on any piece to smash it! Try one now.", engine::Vec2(400, 300),
-                       play.getValidCandyArray(), engine::Vec2(400, 920));
+      return propSteps(play, TOOL_BOMB, "Then tap on any piece to smash it! Try one now.", besideBoard(400, 300),
+                       play.getValidCandyArray(), besideBoard(400, 920));
     case 13:
-      return propSteps(play, TOOL_COLOR, "Destroy all of one candy. Try one now.", engine::Vec2(400, 300),
-                       play.getValidCandyArray(), engine::Vec2(400, 950));
+      return propSteps(play, TOOL_COLOR, "Destroy all of one candy. Try one now.", besideBoard(400, 300),
+                       play.getValidCandyArray(), besideBoard(400, 950));
     default:
       return {};
   }

@@ -82,7 +82,7 @@ bool GamePlayLayer::initGame(int level) {
   boardNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   boardNode->setScale(getScaleWH());
   const engine::Size& area = parent->getContentSize();
-  boardNode->setPosition(0.5f * area.width, 0.47f * area.height);
+  boardNode->setPosition(kBoardCentreX * area.width, kBoardCentreY * area.height);
   parent->addChild(boardNode);
 
   createStarBar();

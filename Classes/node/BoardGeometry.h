@@ -10,6 +10,9 @@ using BoardPos = std::pair<int, int>;  // (row, col)
 constexpr int kBoardRows = 9;
 constexpr int kBoardCols = 9;
 constexpr float kCellSize = 84.0f;
+// The board's centre, as shares of the play screen's width and height.
+constexpr float kBoardCentreX = 0.5f;
+constexpr float kBoardCentreY = 0.47f;
 
 constexpr bool isInsideBoard(int row, int col) { return row >= 0 && row < kBoardRows && col >= 0 && col < kBoardCols; }
 constexpr int cellIndex(int row, int col) { return row * kBoardCols + col; }

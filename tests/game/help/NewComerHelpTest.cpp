@@ -2,7 +2,9 @@
 // what each step lets through, and that every step works on its map.
 #include <gtest/gtest.h>
 
+#include "app/ScreenFit.h"
 #include "engine/nodes/Label.h"
+#include "engine/scene/Director.h"
 #include "game/layer/PlayLayoutFixture.h"
 #include "help/NewComerHelp.h"
 
@@ -139,6 +141,48 @@ TEST_F(NewComerHelpTest, LeavingEarlySavesNothingAndTheTutorialStartsOver) {
 
 // Each level's steps on its own map: the asked swap lines candies up, and
 // every lit cell holds a piece the step's prop can take.
+// Frames of other shapes than the design: the bubbles once stood where they
+// stand on 800 x 1280, which on a 20:9 phone is half off the screen, and the
+// greeting lit the lower half of the star ring only.
+TEST_F(NewComerHelpTest, OnAnyFrameTheBubblesStayOnScreenAndTheGreetingLightsTheStarBar) {
+  unlockEveryProp();
+  for (auto [w, h] : {std::pair{800.0f, 1280.0f}, {720.0f, 1600.0f}, {768.0f, 1024.0f}}) {
+    SCOPED_TRACE(std::to_string(int(w)) + "x" + std::to_string(int(h)));
+    auto view = engine::View::create("help");
+    view->setFrameSize(w, h);
+    const engine::Size design = designResolutionForFrame(view->getFrameSize());
+    view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
+    engine::Director::getInstance()->setView(view);
+    for (int level : {1, 3, 4, 5, 9, 13}) {
+      SCOPED_TRACE("level " + std::to_string(level));
+      DataHandle::getInstance()->setLevelInd(level);
+      ASSERT_TRUE(openPlayScreen(level));
+      ASSERT_NE(help(), nullptr);
+      if (level == 1) {
+        const engine::Rect lit = help()->getHelpInfos().front().highLightRects.at(0);
+        engine::Node* ring = layer->mStarBarParent.get();
+        const float radius = 60 * getScaleWH();
+        for (engine::Vec2 edge : {engine::Vec2(0, radius), engine::Vec2(0, -radius), engine::Vec2(radius, 0)})
+          EXPECT_TRUE(lit.containsPoint(ring->convertToWorldSpace(engine::Vec2()) + edge));
+      }
+      // Every step but the last: finishing would mark the tutorial done.
+      for (size_t left = stepsLeft(); left > 0; --left) {
+        engine::Node* bubble = help()->getHint()->findDescendant([](engine::Node* n) { return n->getTag() == 667; });
+        ASSERT_TRUE(bubble && bubble->getChildrenCount() > 0);
+        engine::Node* frame = bubble->getChildren().front().get();  // the bubble's picture
+        const engine::Size size = frame->getContentSize();
+        const engine::Vec2 low = frame->convertToWorldSpace(engine::Vec2()),
+                           high = frame->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        EXPECT_GE(low.x, 0);
+        EXPECT_LE(high.x, design.width);
+        EXPECT_GE(low.y, 0);
+        EXPECT_LE(high.y, design.height);
+        if (left > 1) help()->nextHelpOpt();
+      }
+    }
+  }
+}
+
 TEST_F(NewComerHelpTest, EveryStepWorksOnItsMap) {
   const struct {
     int level;
