@@ -7,7 +7,8 @@
 
 namespace {
 
-const char* const kColourFonts[] = {"fonts/yellowfont.fnt", "fonts/redfont.fnt",  "fonts/brownfont.fnt",
+// Strings made once: a floating score per cleared candy builds none.
+const std::string kColourFonts[] = {"fonts/yellowfont.fnt", "fonts/redfont.fnt",  "fonts/brownfont.fnt",
                                     "fonts/purplefont.fnt", "fonts/bluefont.fnt", "fonts/greenfont.fnt"};
 
 }  // namespace
@@ -19,10 +20,13 @@ bool ScoreHint::assignMember(engine::Ref* target, const std::string& name, engin
 
 void ScoreHint::initScore(CandyType colour, int points) {
   if (!mScoreLabel) return;
-  if (colour >= CANDY_1 && colour <= CANDY_6) mScoreLabel->setBMFontFilePath(kColourFonts[colour - CANDY_1]);
+  if (colour >= CANDY_1 && colour <= CANDY_6) {
+    const std::string& font = kColourFonts[colour - CANDY_1];
+    if (mScoreLabel->getBMFontFilePath() != font) mScoreLabel->setBMFontFilePath(font);
+  }
   mScoreLabel->setString(std::to_string(points));
 }
 
 void ScoreHint::loadFonts() {
-  for (const char* font : kColourFonts) engine::BitmapFont::getOrLoad(font);
+  for (const std::string& font : kColourFonts) engine::BitmapFont::getOrLoad(font);
 }

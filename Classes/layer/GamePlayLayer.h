@@ -69,6 +69,9 @@ class GamePlayLayer : public engine::Layer,
   ~GamePlayLayer() override;
   bool init() override;
 
+  // The reads kept ready for the removal pass and the refill.
+  PlayStocks& getPlayStocks() { return *stocks; }
+
   // Level start (GamePlayLayer.cpp).
   virtual bool initGame(int level);
   void startLevel();
