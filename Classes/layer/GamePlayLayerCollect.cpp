@@ -1,5 +1,7 @@
 // Goal pieces flying to their slots. The goal is counted when the piece
 // leaves the board; the slot's display follows as each flight arrives.
+#include <utility>
+
 #include "app/AnimalAction.h"
 #include "app/GameRandom.h"
 #include "app/MusicDefine.h"
@@ -24,10 +26,12 @@ void GamePlayLayer::flyToGoal(engine::Node* piece, const engine::Vec2& worldStar
     end = convertToNodeSpace(goalSprite->getParent()->convertToWorldSpace(goalSprite->getPosition()));
   const float side = randomBelow(2) == 0 ? -200.0f : 200.0f;
   engine::BezierConfig curve{start + engine::Vec2(0, -100), start + engine::Vec2(side, -100), end};
-  std::vector<engine::RefPtr<engine::FiniteTimeAction>> together{engine::BezierTo::create(duration, curve),
-                                                                 engine::ScaleTo::create(duration, endScale)};
+  std::vector<engine::RefPtr<engine::FiniteTimeAction>> together;
+  together.reserve(3);
+  together.push_back(engine::BezierTo::create(duration, curve));
+  together.push_back(engine::ScaleTo::create(duration, endScale));
   if (spin) together.push_back(engine::RotateBy::create(duration, 360));
-  piece->runAction(engine::Sequence::create(engine::Spawn::create(together), engine::CallFunc::create([this, slot, withSound] {
+  piece->runAction(engine::Sequence::create(engine::Spawn::create(std::move(together)), engine::CallFunc::create([this, slot, withSound] {
                                               showFlyArrival(slot, withSound);
                                             }),
                                             engine::RemoveSelf::create()));

@@ -7,7 +7,9 @@
 #include "engine/nodes/Armature.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -96,6 +98,18 @@ TEST_F(HudTest, AFloatingScoreTakesTheFontOfItsCandysColour) {
     EXPECT_EQ(hint->getScoreLabel()->getString(), "300");
     hint->removeFromParent();
   }
+}
+
+TEST_F(HudTest, TheFloatingScoresFontsAreLoadedWithTheLevel) {
+  // Else the first score of a colour decodes its font's picture mid-move.
+  engine::BitmapFont::purgeCache();
+  engine::TextureCache::getInstance()->removeAllTextures();
+  LevelSpec spec;
+  spec.candy = quietBoard();
+  start(spec);
+  for (const char* page : {"fonts/yellowfont.png", "fonts/redfont.png", "fonts/brownfont.png", "fonts/purplefont.png",
+                           "fonts/bluefont.png", "fonts/greenfont.png"})
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(page), nullptr) << page;
 }
 
 TEST_F(HudTest, TheBoardFramesBackgroundChangesWithTheLevelBands) {
