@@ -10,6 +10,15 @@ inline void showText(engine::Label* label, const std::string& text) {
   if (label) label->setString(text);
 }
 
+// Text in a slot of fixed width: at `scale` while it fits, narrower beyond.
+inline void showTextWithin(engine::Label* label, const std::string& text, float width, float scale) {
+  if (!label) return;
+  label->setString(text);
+  const float natural = label->getContentSize().width;
+  const float fitted = natural * scale > width && natural > 0 ? width / natural : scale;
+  label->setScale(fitted);
+}
+
 inline void showPicture(engine::Sprite* sprite, const std::string& picture) {
   if (sprite) sprite->setTexture(picture);
 }

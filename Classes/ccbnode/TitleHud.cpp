@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 const char* const kSource = "Classes/ccbnode/TitleHud";
+// Room for the gem count between the gem and the plus button.
+constexpr float kGemsSlotWidth = 96;
 }  // namespace
 
 int TitleHud::refType = 0;
@@ -51,6 +53,7 @@ void TitleHud::onNodeLoaded(Node*, LayoutReader*) {
       redHeart->addChild(lifeRing);
     }
   }
+  if (gemsNum) gemsNumScale = gemsNum->getScaleX();
   int minutes = 0, seconds = 0;
   DataHandle::getInstance()->getLifeCountDownTime(minutes, seconds);
   showlifeLeftTime(minutes, seconds);
@@ -71,7 +74,11 @@ void TitleHud::showLifeRedCount() {
   lifeRing->setPercentage(empty ? left / DataHandle::kLifeInterval * 100 : 100);
 }
 
-void TitleHud::showGemsCount() { showText(gemsNum, std::to_string(DataHandle::getInstance()->storeInfo[STORE_GEMS])); }
+// A big spender's count shrinks rather than running under the plus button.
+void TitleHud::showGemsCount() {
+  showTextWithin(gemsNum.get(), std::to_string(DataHandle::getInstance()->storeInfo[STORE_GEMS]), kGemsSlotWidth,
+                 gemsNumScale);
+}
 
 void TitleHud::buyLife(Ref*) {
   MusicDefine::playEffect("music/btn.mp3");

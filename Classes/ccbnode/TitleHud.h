@@ -35,6 +35,7 @@ class TitleHud : public engine::Sprite, public LayoutBound {
   engine::RefPtr<engine::Label> lifeNum;
   engine::RefPtr<engine::Label> leftTime;
   engine::RefPtr<engine::Label> gemsNum;
+  float gemsNumScale = 1;  // as the layout draws it
   engine::RefPtr<engine::ProgressTimer> lifeRing;
 };
 

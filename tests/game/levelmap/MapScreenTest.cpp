@@ -94,6 +94,25 @@ TEST_F(MapScreen, BuyingLivesSpendsGemsOrOpensTheGemShop) {
   }
 }
 
+TEST_F(MapScreen, AnyGemCountStaysBetweenTheGemAndThePlusButton) {
+  GameLevelLayer* map = openMap();
+  auto* bar = dynamic_cast<engine::Label*>(map->getTitleHud()->getChildByName("gemsNum"));
+  engine::Node* plus = map->getTitleHud()->findDescendant([](engine::Node* n) { return n->getName() == "buyGems"; });
+  ASSERT_TRUE(bar && plus);
+  const float layoutScale = bar->getScaleX();
+  for (int64_t gems : {int64_t(0), int64_t(2204), int64_t(101350), int64_t(9876543210)}) {
+    SCOPED_TRACE(gems);
+    store(STORE_GEMS) = gems;
+    map->updateTitleHud();
+    const float right = bar->convertToWorldSpace(engine::Vec2(bar->getContentSize().width, 0)).x;
+    EXPECT_LT(right, plus->convertToWorldSpace(engine::Vec2()).x);
+    EXPECT_LE(bar->getScaleX(), layoutScale);
+  }
+  store(STORE_GEMS) = 5;
+  map->updateTitleHud();
+  EXPECT_EQ(bar->getScaleX(), layoutScale) << "a short count is drawn at the layout's size again";
+}
+
 TEST_F(MapScreen, ASecondPressWhileTheLifeShopClosesDoesNotPayAgain) {
   progress(1, 1);
   setLives(3);
