@@ -40,6 +40,7 @@
 #include "engine/nodes/ArmatureAnimation.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "layer/CandyPool.h"
 #include "layer/PlayStocks.h"
 #include "node/BoardGeometry.h"
 #include "node/BoardTypes.h"
@@ -453,6 +454,7 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   engine::RefPtr<engine::EventListenerKeyboard> keyListener;
   std::unique_ptr<PlayStocks> stocks;  // made in init, filled with the board
+  std::unique_ptr<CandyPool> candyPool;  // made in init, after the stocks it draws on
 };
 
 using GamePlayLayerLoader = engine::LayoutLoader<GamePlayLayer, engine::LayerLoader>;

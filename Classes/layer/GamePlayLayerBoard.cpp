@@ -227,7 +227,7 @@ void GamePlayLayer::createCandy() {
       const int bricks = brickHolds(row, col), ice = iceLockedCount(row, col);
       if (bricks >= 1) type = CANDY_BRICK_HOLD;
       const MapType tile = MapType(tiles[size_t(cellIndex(row, col))]);
-      auto candy = tile == MAP_NONE ? Candy::createCandy(row, col, type) : Candy::createCandy(row, col, tile, type);
+      auto candy = tile == MAP_NONE ? candyPool->newCandy(row, col, type) : candyPool->newCandy(row, col, tile, type);
       if (!candy) continue;  // its picture is missing; the loader said which
       candy->setPosition(candy->getCandyPosition());
       candy->iceLayerCount = ice;

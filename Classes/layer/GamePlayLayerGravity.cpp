@@ -83,7 +83,7 @@ void GamePlayLayer::AddNewDropItem(int row, int col, const engine::Vec2& start) 
     if (present == 0 && wanted > 0) type = CANDY_CAKE;
     if (present == 1 && present < wanted && randomBelow(20) == 5) type = CANDY_CAKE;
   }
-  auto candy = stocks->newCandy(row, col, type);
+  auto candy = candyPool->newCandy(row, col, type);
   if (!candy) return;
   if (bubble) candy->setIsBubbleCandy(true);
   candy->setPosition(start);

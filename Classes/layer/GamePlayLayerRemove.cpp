@@ -133,7 +133,13 @@ void GamePlayLayer::actionEndCallback(engine::Node* node) {
   auto* candy = dynamic_cast<Candy*>(node);
   if (!candy) return;
   if (getCandyByRowCol(candy->getRow(), candy->getCol()) == candy) setCandyAt(candy->getRow(), candy->getCol(), nullptr);
-  candy->removeFromParent();
+  // Only a piece the board still shows is recycled, and not the swapped
+  // pair: that is told apart by identity until the next touch.
+  const bool recycle = candy->getParent() == boardNode.get() && candy != swapCandyA.get() && candy != swapCandyB.get();
+  if (recycle)
+    candyPool->park(candy);
+  else
+    candy->removeFromParent();
 }
 
 engine::Vec2 GamePlayLayer::boardToLayer(const engine::Vec2& boardPoint) const {

@@ -102,8 +102,12 @@ void PlayStocks::refill() {
 }
 
 engine::RefPtr<Candy> PlayStocks::newCandy(int row, int col, CandyType type) {
+  return Candy::createCandy(newBlank(), row, col, type);
+}
+
+engine::RefPtr<Candy> PlayStocks::newBlank() {
   engine::RefPtr<engine::Node> blank = candies_.take().root;
-  return Candy::createCandy(engine::RefPtr<Candy>(static_cast<Candy*>(blank.get())), row, col, type);
+  return engine::RefPtr<Candy>(static_cast<Candy*>(blank.get()));
 }
 
 engine::RefPtr<engine::Node> PlayStocks::newScoreHint() { return scores_.take().root; }

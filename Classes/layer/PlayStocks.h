@@ -35,6 +35,8 @@ class PlayStocks {
 
   // What Candy::createCandy(row, col, type) makes.
   engine::RefPtr<Candy> newCandy(int row, int col, CandyType type);
+  // What Candy::createBlank makes.
+  engine::RefPtr<Candy> newBlank();
   // A read of "ui/ccbanim/Score.ccbi" with the score hint's loader.
   engine::RefPtr<engine::Node> newScoreHint();
   // The two bursts of a cleared candy: its sparkles and its puff of light.

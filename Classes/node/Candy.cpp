@@ -1,8 +1,5 @@
 #include "node/Candy.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
@@ -10,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
+#include "node/CandyDrop.h"
 #include "node/EffectLayout.h"
 #include "node/MapTileConversion.h"
 #include "node/PieceGoals.h"
@@ -19,27 +17,8 @@ namespace {
 constexpr const char* kSource = "Classes/node/Candy";
 constexpr int kBubbleTag = 101;
 constexpr int kFuseTag = 101;
-
-std::string format(const char* pattern, int a, int b = 0) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, a, b);
-  return text;
-}
-
-std::string pictureOfType(int type) {
-  switch (type) {
-    case CANDY_NONE:
-    case CANDY_BRICK_HOLD: return "grid/blank.png";
-    case CANDY_CAKE: return "game/cake.png";
-    case CANDY_DESSERT_1:
-    case CANDY_DESSERT_2:
-    case CANDY_DESSERT_3: return format("game/dessert_%d.png", type - CANDY_DESSERT_1 + 1);
-    case CANDY_BARFIX_1:
-    case CANDY_BARFIX_2:
-    case CANDY_BARFIX_3: return format("game/barfix%d.png", type - CANDY_BARFIX_1 + 1);
-    default: return ::isCandy(type) ? format("game/candy%d.png", type) : std::string();
-  }
-}
+// A fall rarely takes more legs than a column has cells.
+constexpr size_t kRoomOfPath = 9;
 
 }  // namespace
 
@@ -48,14 +27,7 @@ engine::RefPtr<Candy> Candy::createCandy(int row, int col, CandyType type) {
 }
 
 engine::RefPtr<Candy> Candy::createCandy(int row, int col, MapType tile, CandyType drawn) {
-  engine::RefPtr<Candy> candy = createBlank();
-  if (!candy) return nullptr;
-  MapTileCandy piece = convertMapType(tile, drawn);
-  candy->isBubbleCandy = piece.bubble;
-  candy->comboMode = piece.comboMode;
-  candy->dessertLayerCount = piece.dessertLayers;
-  candy->initPiece(row, col, piece.type);
-  return candy;
+  return createCandy(createBlank(), row, col, tile, drawn);
 }
 
 engine::RefPtr<Candy> Candy::createBlank() {
@@ -65,6 +37,17 @@ engine::RefPtr<Candy> Candy::createBlank() {
 
 engine::RefPtr<Candy> Candy::createCandy(engine::RefPtr<Candy> blank, int row, int col, CandyType type) {
   if (blank) blank->initPiece(row, col, type);
+  return blank;
+}
+
+engine::RefPtr<Candy> Candy::createCandy(engine::RefPtr<Candy> blank, int row, int col, MapType tile,
+                                         CandyType drawn) {
+  if (!blank) return nullptr;
+  MapTileCandy piece = convertMapType(tile, drawn);
+  blank->state.isBubbleCandy = piece.bubble;
+  blank->state.comboMode = piece.comboMode;
+  blank->dessertLayerCount = piece.dessertLayers;
+  blank->initPiece(row, col, piece.type);
   return blank;
 }
 
@@ -88,21 +71,36 @@ bool Candy::initBody() {
     body->setPosition(getContentSize().width / 2, 0);
     addChild(body);
   }
+  fileLooks.take(this);
+  // Made with the candy, so that a move's refill allocates neither.
+  dropPoints.reserve(kRoomOfPath);
+  dropAction = CandyDrop::create();
   return true;
 }
 
+void Candy::recycle() {
+  removeFromParent();
+  // After the actions' stop: the timeline then has none left to look for.
+  if (animationManager) animationManager->stopTimeline();
+  fileLooks.restore();
+  state = State();
+  dropPoints.clear();
+  brickLayerCount = iceLayerCount = dessertLayerCount = 0;
+}
+
 void Candy::initPiece(int row, int col, CandyType type) {
-  candyType = type;
-  this->row = row;
-  this->col = col;
+  state.candyType = type;
+  state.row = row;
+  state.col = col;
   initCandySprite();
-  if (isBubbleCandy) {
-    isBubbleCandy = false;
+  if (state.isBubbleCandy) {
+    state.isBubbleCandy = false;
     setIsBubbleCandy(true);
   }
-  if (comboMode != COMBO_NONE) showSpecialPicture();
+  if (state.comboMode != COMBO_NONE) showSpecialPicture();
   const engine::Size& size = getContentSize();
-  candyPosition = engine::Vec2(float(col) * size.width + size.width / 2, float(row) * size.height + size.height / 2);
+  state.candyPosition =
+      engine::Vec2(float(col) * size.width + size.width / 2, float(row) * size.height + size.height / 2);
 }
 
 bool Candy::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
@@ -113,88 +111,94 @@ bool Candy::assignMember(engine::Ref* target, const std::string& name, engine::N
   return false;
 }
 
-GoalType Candy::getGoalType() const { return goalOfCandyType(candyType); }
+GoalType Candy::getGoalType() const { return goalOfCandyType(state.candyType); }
 
 void Candy::setRowAndCol(int r, int c) {
-  row = r;
-  col = c;
-  candyPosition = cellCentre(r, c);
+  state.row = r;
+  state.col = c;
+  state.candyPosition = cellCentre(r, c);
 }
 
 void Candy::setRow(int r) {
-  row = r;
-  candyPosition.y = cellCentre(r, col).y;
+  state.row = r;
+  state.candyPosition.y = cellCentre(r, state.col).y;
 }
 
 void Candy::setCol(int c) {
-  col = c;
-  candyPosition.x = cellCentre(row, c).x;
+  state.col = c;
+  state.candyPosition.x = cellCentre(state.row, c).x;
 }
 
 void Candy::changeCandyType(CandyType type) {
-  if (type == candyType) return;
-  candyType = type;
+  if (type == state.candyType) return;
+  state.candyType = type;
   initCandySprite();
 }
 
-void Candy::initCandySprite() {
-  if (!mCandySprite) return;
-  std::string picture = pictureOfType(candyType);
-  if (!picture.empty()) mCandySprite->setTexture(picture);
+void Candy::setPicture(engine::Sprite* sprite, CandyPictures::Kind kind, int mode) {
+  if (!sprite) return;
+  if (const CandyPictures::Picture* picture = pictures ? pictures->find(kind, state.candyType, mode) : nullptr) {
+    if (picture->named) sprite->setTexture(picture->texture.get());
+    return;
+  }
+  const std::string path = CandyPictures::path(kind, state.candyType, mode);
+  if (!path.empty()) sprite->setTexture(path);
 }
 
+void Candy::initCandySprite() { setPicture(mCandySprite.get(), CandyPictures::PLAIN, COMBO_NONE); }
+
 void Candy::showSpecialPicture() {
-  if (mCandySprite) mCandySprite->setTexture(format("game/candy%d_%d.png", candyType, comboMode));
+  setPicture(mCandySprite.get(), CandyPictures::SPECIAL, state.comboMode);
   playTimeline("s1");
-  if (comboMode == COMBO_BOMB) showBombFire();
+  if (state.comboMode == COMBO_BOMB) showBombFire();
 }
 
 void Candy::setComboMode(ComboMode mode) {
   // A special that a match turns into a new one while it is being removed
   // still fires its old blast with the removal.
-  if (isNeedRemove && comboMode != COMBO_NONE) comboAction = comboMode;
-  if (comboMode == COMBO_BOMB) stopBombFire();
-  comboMode = mode;
+  if (state.isNeedRemove && state.comboMode != COMBO_NONE) state.comboAction = state.comboMode;
+  if (state.comboMode == COMBO_BOMB) stopBombFire();
+  state.comboMode = mode;
   if (mode == COMBO_NONE || mode == COMBO_COLOR) return;
   showSpecialPicture();
 }
 
 void Candy::markNeedRemove(RemoveMode mode) {
-  isNeedRemove = true;
-  isRemoveItem = true;
-  removeMode = mode;
+  state.isNeedRemove = true;
+  state.isRemoveItem = true;
+  state.removeMode = mode;
 }
 
 void Candy::clearNeedRemove() {
-  isNeedRemove = false;
-  removeMode = REMOVE_NONE;
+  state.isNeedRemove = false;
+  state.removeMode = REMOVE_NONE;
 }
 
 void Candy::heti() {
-  candyType = barfixAfterMerge(candyType);
+  state.candyType = barfixAfterMerge(state.candyType);
   initCandySprite();
 }
 
 void Candy::removeDessert(bool quiet) {
   if (!quiet) playRemoveEffect();
-  candyType = dessertAfterHit(candyType);
-  if (!::isDessert(candyType)) candyType = CANDY_NONE;
+  state.candyType = dessertAfterHit(state.candyType);
+  if (!::isDessert(state.candyType)) state.candyType = CANDY_NONE;
   initCandySprite();
 }
 
 void Candy::removeDessert(int layers, bool quiet) {
   if (!quiet) playRemoveEffect();
   CandyType after = CANDY_NONE;
-  if (candyType == CANDY_DESSERT_2 && layers == 1) after = CANDY_DESSERT_1;
-  if (candyType == CANDY_DESSERT_3 && layers == 1) after = CANDY_DESSERT_2;
-  if (candyType == CANDY_DESSERT_3 && layers == 2) after = CANDY_DESSERT_1;
-  candyType = after;
+  if (state.candyType == CANDY_DESSERT_2 && layers == 1) after = CANDY_DESSERT_1;
+  if (state.candyType == CANDY_DESSERT_3 && layers == 1) after = CANDY_DESSERT_2;
+  if (state.candyType == CANDY_DESSERT_3 && layers == 2) after = CANDY_DESSERT_1;
+  state.candyType = after;
   initCandySprite();
 }
 
 void Candy::setIsBubbleCandy(bool bubble) {
-  if (bubble == isBubbleCandy) return;
-  isBubbleCandy = bubble;
+  if (bubble == state.isBubbleCandy) return;
+  state.isBubbleCandy = bubble;
   if (!bubble) {
     removeChildByTag(kBubbleTag);
     return;
@@ -207,23 +211,10 @@ void Candy::setIsBubbleCandy(bool bubble) {
 
 void Candy::drop() {
   if (dropPoints.empty()) return;
-  isNewAddDrop = false;
-  runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([this] { dropOp(0); })));
-}
-
-void Candy::dropOp(float) {
-  if (dropPoints.empty()) {
-    playFallMove();
-    return;
-  }
-  BoardPos next = dropPoints.front();
-  dropPoints.erase(dropPoints.begin());
-  engine::Vec2 target = cellCentre(next.first, next.second);
-  // Timed like a free fall, leg by leg: a sideways leg takes no time.
-  float dy = std::fabs(getPositionY() - target.y);
-  float duration = 0.1f * std::sqrt(2.0f * dy / 30.0f);
-  runAction(engine::Sequence::create(engine::EaseIn::create(engine::MoveTo::create(duration, target), 2.0f),
-                                     engine::CallFunc::create([this] { dropOp(0); })));
+  state.isNewAddDrop = false;
+  // The last drop is reused unless it is still under way.
+  if (!dropAction || dropAction->getTarget()) dropAction = CandyDrop::create();
+  runAction(dropAction.get());
 }
 
 void Candy::playTimeline(const char* name) {
@@ -235,7 +226,8 @@ void Candy::playFallMove() { playTimeline("fall"); }
 void Candy::doTipAction() { playTimeline("wait"); }
 
 void Candy::playHetiAction(std::function<void(engine::Node*)> callback) {
-  auto move = engine::EaseIn::create(engine::MoveTo::create(0.4f, cellCentre(hetiPoints.first, hetiPoints.second)), 2.0f);
+  auto move =
+      engine::EaseIn::create(engine::MoveTo::create(0.4f, cellCentre(state.hetiPoints.first, state.hetiPoints.second)), 2.0f);
   runAction(engine::Sequence::create(move, engine::CallFuncN::create(std::move(callback))));
 }
 
@@ -251,12 +243,12 @@ void Candy::playBombBlink() {
   if (!mCandySprite) return;
   const engine::Size& size = mCandySprite->getContentSize();
   addEffectLayout("game/bomb.ccbi", this, mCandySprite.get(), engine::Vec2(size.width / 2, size.height / 2), 0);
-  if (mBlinkSprite) mBlinkSprite->setTexture(format("game/candy%d_%d_2.png", candyType, comboMode));
+  setPicture(mBlinkSprite.get(), CandyPictures::BLINK, state.comboMode);
 }
 
 void Candy::playRemoveEffect() {
-  const char* file = candyType == CANDY_DESSERT_2   ? "game/break_chocolate2_2.ccbi"
-                     : candyType == CANDY_DESSERT_3 ? "game/break_chocolate2_3.ccbi"
-                                                    : "game/break_chocolate2_1.ccbi";
+  const char* file = state.candyType == CANDY_DESSERT_2   ? "game/break_chocolate2_2.ccbi"
+                     : state.candyType == CANDY_DESSERT_3 ? "game/break_chocolate2_3.ccbi"
+                                                          : "game/break_chocolate2_1.ccbi";
   addEffectLayout(file, this, getParent(), getPosition(), 7);
 }

@@ -17,6 +17,9 @@
 #include "engine/nodes/Sprite.h"
 #include "node/BoardGeometry.h"
 #include "node/BoardTypes.h"
+#include "node/CandyDrop.h"
+#include "node/CandyPictures.h"
+#include "node/NodeLooks.h"
 
 class Candy : public engine::Sprite, public engine::MemberAssigner {
  public:
@@ -29,82 +32,91 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   static engine::RefPtr<Candy> createBlank();
   // What createCandy(row, col, type) makes, from a blank; null stays null.
   static engine::RefPtr<Candy> createCandy(engine::RefPtr<Candy> blank, int row, int col, CandyType type);
+  static engine::RefPtr<Candy> createCandy(engine::RefPtr<Candy> blank, int row, int col, MapType tile,
+                                           CandyType drawn);
+  // Makes this candy a blank again, as createBlank makes one: off its
+  // parent, its actions and timeline stopped, every node looking as the
+  // file made it, every flag and count back to its start. Its pictures
+  // table stays.
+  void recycle();
+  // Pictures by type come from `table` from now on (null: by path).
+  void usePictures(CandyPictures* table) { pictures = table; }
 
   // The map-tile tables, under the names the board builder uses.
   static CandyType convertType(MapType tile);
 
   // Value classes.
-  bool isCandy() const { return ::isCandy(candyType); }
-  bool isCake() const { return ::isCake(candyType); }
-  bool isDessert() const { return ::isDessert(candyType); }
-  bool isCanDropItem(bool) const { return canFallAndSwap(candyType); }
-  bool isCanSwapItem() const { return canFallAndSwap(candyType); }
-  bool isColor() const { return colorType == CANDY_COLOR; }
-  bool colorIsCandy() const { return ::isCandy(colorType); }
-  bool isLightningMode() const { return isLightning(comboMode); }
-  bool isPropsCandy() const { return comboMode != COMBO_NONE || candyType == CANDY_COLOR; }
+  bool isCandy() const { return ::isCandy(state.candyType); }
+  bool isCake() const { return ::isCake(state.candyType); }
+  bool isDessert() const { return ::isDessert(state.candyType); }
+  bool isCanDropItem(bool) const { return canFallAndSwap(state.candyType); }
+  bool isCanSwapItem() const { return canFallAndSwap(state.candyType); }
+  bool isColor() const { return state.colorType == CANDY_COLOR; }
+  bool colorIsCandy() const { return ::isCandy(state.colorType); }
+  bool isLightningMode() const { return isLightning(state.comboMode); }
+  bool isPropsCandy() const { return state.comboMode != COMBO_NONE || state.candyType == CANDY_COLOR; }
   GoalType getGoalType() const;
 
-  int getRow() const { return row; }
-  int getCol() const { return col; }
+  int getRow() const { return state.row; }
+  int getCol() const { return state.col; }
   void setRowAndCol(int row, int col);
   void setRow(int row);
   void setCol(int col);
-  CandyType getCandyType() const { return candyType; }
-  void setCandyType(CandyType type) { candyType = type; }
+  CandyType getCandyType() const { return state.candyType; }
+  void setCandyType(CandyType type) { state.candyType = type; }
   void changeCandyType(CandyType type);
-  CandyType getColorType() const { return colorType; }
-  void setColorType(CandyType type) { colorType = type; }
-  const engine::Vec2& getCandyPosition() const { return candyPosition; }
-  void setCandyPosition(const engine::Vec2& p) { candyPosition = p; }
+  CandyType getColorType() const { return state.colorType; }
+  void setColorType(CandyType type) { state.colorType = type; }
+  const engine::Vec2& getCandyPosition() const { return state.candyPosition; }
+  void setCandyPosition(const engine::Vec2& p) { state.candyPosition = p; }
 
-  bool getIsRemoveItem() const { return isRemoveItem; }
-  void setIsRemoveItem(bool v) { isRemoveItem = v; }
-  bool getIsNeedHeti() const { return isNeedHeti; }
-  void setIsNeedHeti(bool v) { isNeedHeti = v; }
-  bool getIsHetiItem() const { return isHetiItem; }
-  void setIsHetiItem(bool v) { isHetiItem = v; }
-  bool getIsNeedRemove() const { return isNeedRemove; }
-  bool getIsRemoveAction() const { return isRemoveAction; }
-  void setIsRemoveAction(bool v) { isRemoveAction = v; }
-  RemoveMode getRemoveMode() const { return removeMode; }
-  void setRemoveMode(RemoveMode m) { removeMode = m; }
-  bool getIgnoreCombo() const { return ignoreCombo; }
-  void setIgnoreCombo(bool v) { ignoreCombo = v; }
-  bool getComboPlaying() const { return comboPlaying; }
-  void setComboPlaying(bool v) { comboPlaying = v; }
-  bool getIgnoreComboAction() const { return ignoreComboAction; }
-  void setIgnoreComboAction(bool v) { ignoreComboAction = v; }
-  bool getIgnoreCheck() const { return ignoreCheck; }
-  void setIgnoreCheck(bool v) { ignoreCheck = v; }
-  ComboMode getComboMode() const { return comboMode; }
+  bool getIsRemoveItem() const { return state.isRemoveItem; }
+  void setIsRemoveItem(bool v) { state.isRemoveItem = v; }
+  bool getIsNeedHeti() const { return state.isNeedHeti; }
+  void setIsNeedHeti(bool v) { state.isNeedHeti = v; }
+  bool getIsHetiItem() const { return state.isHetiItem; }
+  void setIsHetiItem(bool v) { state.isHetiItem = v; }
+  bool getIsNeedRemove() const { return state.isNeedRemove; }
+  bool getIsRemoveAction() const { return state.isRemoveAction; }
+  void setIsRemoveAction(bool v) { state.isRemoveAction = v; }
+  RemoveMode getRemoveMode() const { return state.removeMode; }
+  void setRemoveMode(RemoveMode m) { state.removeMode = m; }
+  bool getIgnoreCombo() const { return state.ignoreCombo; }
+  void setIgnoreCombo(bool v) { state.ignoreCombo = v; }
+  bool getComboPlaying() const { return state.comboPlaying; }
+  void setComboPlaying(bool v) { state.comboPlaying = v; }
+  bool getIgnoreComboAction() const { return state.ignoreComboAction; }
+  void setIgnoreComboAction(bool v) { state.ignoreComboAction = v; }
+  bool getIgnoreCheck() const { return state.ignoreCheck; }
+  void setIgnoreCheck(bool v) { state.ignoreCheck = v; }
+  ComboMode getComboMode() const { return state.comboMode; }
   void setComboMode(ComboMode mode);
-  ComboMode getComboAction() const { return comboAction; }
-  void setComboAction(ComboMode m) { comboAction = m; }
-  bool getIsNewAddDrop() const { return isNewAddDrop; }
-  void setIsNewAddDrop(bool v) { isNewAddDrop = v; }
-  bool getIsBrickHold() const { return isBrickHold; }
-  void setIsBrickHold(bool v) { isBrickHold = v; }
-  bool getIsBrickUnlockAction() const { return isBrickUnlockAction; }
-  void setIsBrickUnlockAction(bool v) { isBrickUnlockAction = v; }
-  int getBrickUnlockCount() const { return brickUnlockCount; }
-  void setBrickUnlockCount(int n) { brickUnlockCount = n; }
-  bool getIsIceLocked() const { return isIceLocked; }
-  void setIsIceLocked(bool v) { isIceLocked = v; }
-  bool getIsIceUnlockAction() const { return isIceUnlockAction; }
-  void setIsIceUnlockAction(bool v) { isIceUnlockAction = v; }
-  int getIceUnlockCount() const { return iceUnlockCount; }
-  void setIceUnlockCount(int n) { iceUnlockCount = n; }
-  bool getIsDessertUnlockAction() const { return isDessertUnlockAction; }
-  void setIsDessertUnlockAction(bool v) { isDessertUnlockAction = v; }
-  int getDessertUnlockCount() const { return dessertUnlockCount; }
-  void setDessertUnlockCount(int n) { dessertUnlockCount = n; }
-  bool getIsBubbleCandy() const { return isBubbleCandy; }
+  ComboMode getComboAction() const { return state.comboAction; }
+  void setComboAction(ComboMode m) { state.comboAction = m; }
+  bool getIsNewAddDrop() const { return state.isNewAddDrop; }
+  void setIsNewAddDrop(bool v) { state.isNewAddDrop = v; }
+  bool getIsBrickHold() const { return state.isBrickHold; }
+  void setIsBrickHold(bool v) { state.isBrickHold = v; }
+  bool getIsBrickUnlockAction() const { return state.isBrickUnlockAction; }
+  void setIsBrickUnlockAction(bool v) { state.isBrickUnlockAction = v; }
+  int getBrickUnlockCount() const { return state.brickUnlockCount; }
+  void setBrickUnlockCount(int n) { state.brickUnlockCount = n; }
+  bool getIsIceLocked() const { return state.isIceLocked; }
+  void setIsIceLocked(bool v) { state.isIceLocked = v; }
+  bool getIsIceUnlockAction() const { return state.isIceUnlockAction; }
+  void setIsIceUnlockAction(bool v) { state.isIceUnlockAction = v; }
+  int getIceUnlockCount() const { return state.iceUnlockCount; }
+  void setIceUnlockCount(int n) { state.iceUnlockCount = n; }
+  bool getIsDessertUnlockAction() const { return state.isDessertUnlockAction; }
+  void setIsDessertUnlockAction(bool v) { state.isDessertUnlockAction = v; }
+  int getDessertUnlockCount() const { return state.dessertUnlockCount; }
+  void setDessertUnlockCount(int n) { state.dessertUnlockCount = n; }
+  bool getIsBubbleCandy() const { return state.isBubbleCandy; }
   void setIsBubbleCandy(bool v);
   const std::vector<BoardPos>& getDropPoints() const { return dropPoints; }
   void setDropPoints(const std::vector<BoardPos>& points) { dropPoints = points; }
-  const BoardPos& getHetiPoints() const { return hetiPoints; }
-  void setHetiPoints(const BoardPos& p) { hetiPoints = p; }
+  const BoardPos& getHetiPoints() const { return state.hetiPoints; }
+  void setHetiPoints(const BoardPos& p) { state.hetiPoints = p; }
 
   // The match rules mark a removal through this one door, so that the
   // three flags always change together.
@@ -116,8 +128,8 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   void removeDessert(int layers, bool quiet);
 
   void addDropPoint(const BoardPos& p) { dropPoints.push_back(p); }
+  // Falls along the drop points (see CandyDrop).
   void drop();
-  void dropOp(float);
   void playFallMove();
   void playHetiAction(std::function<void(engine::Node*)> callback);
   void doTipAction();
@@ -138,44 +150,60 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   int dessertLayerCount = 0;
 
  private:
+  friend class CandyDrop;
+
+  // What the rules know of the piece: all of it goes back to these values
+  // when a candy is recycled.
+  struct State {
+    int row = 0;
+    int col = 0;
+    CandyType candyType = CANDY_NONE;
+    CandyType colorType = CANDY_NONE;
+    engine::Vec2 candyPosition;
+    bool isRemoveItem = false;
+    bool isNeedHeti = false;
+    bool isHetiItem = false;
+    bool isNeedRemove = false;
+    bool isRemoveAction = false;
+    RemoveMode removeMode = REMOVE_NONE;
+    bool ignoreCombo = false;
+    bool comboPlaying = false;
+    bool ignoreComboAction = false;
+    bool ignoreCheck = false;
+    ComboMode comboMode = COMBO_NONE;
+    ComboMode comboAction = COMBO_NONE;
+    bool isNewAddDrop = false;
+    bool isBrickHold = false;
+    bool isBrickUnlockAction = false;
+    int brickUnlockCount = 0;
+    bool isIceLocked = false;
+    bool isIceUnlockAction = false;
+    int iceUnlockCount = 0;
+    bool isDessertUnlockAction = false;
+    int dessertUnlockCount = 0;
+    bool isBubbleCandy = false;
+    BoardPos hetiPoints{0, 0};
+  };
+
   bool initBody();
   void initPiece(int row, int col, CandyType type);
   void initCandySprite();
   void showSpecialPicture();
   void playTimeline(const char* name);
+  // The picture of the candy sprite: by type alone (mode COMBO_NONE), as a
+  // special, or its blink.
+  void setPicture(engine::Sprite* sprite, CandyPictures::Kind kind, int mode);
 
-  int row = 0;
-  int col = 0;
-  CandyType candyType = CANDY_NONE;
-  CandyType colorType = CANDY_NONE;
-  engine::Vec2 candyPosition;
-  bool isRemoveItem = false;
-  bool isNeedHeti = false;
-  bool isHetiItem = false;
-  bool isNeedRemove = false;
-  bool isRemoveAction = false;
-  RemoveMode removeMode = REMOVE_NONE;
-  bool ignoreCombo = false;
-  bool comboPlaying = false;
-  bool ignoreComboAction = false;
-  bool ignoreCheck = false;
-  ComboMode comboMode = COMBO_NONE;
-  ComboMode comboAction = COMBO_NONE;
-  bool isNewAddDrop = false;
-  bool isBrickHold = false;
-  bool isBrickUnlockAction = false;
-  int brickUnlockCount = 0;
-  bool isIceLocked = false;
-  bool isIceUnlockAction = false;
-  int iceUnlockCount = 0;
-  bool isDessertUnlockAction = false;
-  int dessertUnlockCount = 0;
-  bool isBubbleCandy = false;
+  State state;
+  // Outside State: a recycled candy keeps the room of its path.
   std::vector<BoardPos> dropPoints;
-  BoardPos hetiPoints{0, 0};
 
   engine::RefPtr<engine::Sprite> mCandySprite;
   engine::RefPtr<engine::Node> mCandyParent;
   engine::RefPtr<engine::Sprite> mBlinkSprite;
   engine::RefPtr<engine::TimelineManager> animationManager;
+  engine::RefPtr<CandyDrop> dropAction;  // the last drop, kept for the next
+  // The candy's nodes as the file made them, for recycle().
+  NodeLooks fileLooks;
+  engine::RefPtr<CandyPictures> pictures;
 };

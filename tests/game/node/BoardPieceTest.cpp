@@ -1,7 +1,14 @@
 // The pieces' own layer arithmetic, looks and flags.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "../layer/BoardFixture.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/Easing.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
 #include "node/Candy.h"
 #include "node/Element.h"
@@ -148,6 +155,47 @@ TEST_F(BoardPieceTest, AFallFollowsItsPointsAndAnEmptyPathDoesNothing) {
   EXPECT_EQ(candy->getPosition(), cellCentre(0, 1));
   EXPECT_EQ(candy->getNumberOfRunningActions(), 0);
   EXPECT_TRUE(candy->getDropPoints().empty());
+}
+
+// The whole fall is one action; it must move the candy as a chain of one
+// eased move per leg, each started by the end of the one before, would.
+TEST_F(BoardPieceTest, AFallMovesLegByLegAsAChainOfEasedMovesWould) {
+  const std::vector<BoardPos> path = {{6, 2}, {5, 2}, {5, 3}, {4, 4}, {1, 4}, {0, 4}};
+  auto candy = Candy::createCandy(0, 4, CANDY_2);
+  auto chained = engine::Node::create();
+  scene->addChild(candy);
+  scene->addChild(chained);
+  for (engine::Node* node : {static_cast<engine::Node*>(candy.get()), chained.get()}) node->setPosition(cellCentre(9, 2));
+  for (const BoardPos& p : path) candy->addDropPoint(p);
+  candy->drop();
+
+  size_t next = 0;
+  int landedAt = -1, frame = 0;
+  std::function<void()> leg = [&] {
+    if (next == path.size()) {
+      landedAt = frame;
+      return;
+    }
+    const engine::Vec2 target = cellCentre(path[next].first, path[next].second);
+    ++next;
+    const float duration = 0.1f * std::sqrt(2.0f * std::fabs(chained->getPositionY() - target.y) / 30.0f);
+    chained->runAction(engine::Sequence::create(engine::EaseIn::create(engine::MoveTo::create(duration, target), 2.0f),
+                                                engine::CallFunc::create([&] { leg(); })));
+  };
+  chained->runAction(engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create([&] { leg(); })));
+
+  // Uneven frames, as a desktop's real clock gives them.
+  const float steps[] = {1.0f / 60, 1.0f / 144, 1.0f / 30, 0.05f, 1.0f / 60, 0.001f};
+  for (; frame < 200 && landedAt < 0; ++frame) {
+    engine::Director::getInstance()->mainLoop(steps[frame % 6]);
+    ASSERT_EQ(candy->getPosition(), chained->getPosition()) << "frame " << frame;
+    ASSERT_EQ(candy->getAnimationManager()->getRunningSequenceName().empty(), landedAt < 0) << "frame " << frame;
+    if (landedAt < 0) {
+      EXPECT_EQ(candy->getDropPoints().size(), path.size() - next) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(candy->getPosition(), cellCentre(0, 4));
+  EXPECT_EQ(candy->getAnimationManager()->getRunningSequenceName(), "fall") << "it lands with the squash";
 }
 
 }  // namespace
