@@ -14,6 +14,7 @@
 
 #include "data/GoalInfo.h"
 #include "data/LevelInfo.h"
+#include "data/LevelRules.h"
 #include "data/LevelStoreData.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -94,6 +95,8 @@ class DataHandle {
   // kind 1: "dropCols", 2: "bubbleDropCols", 3: "cakeDropCols"; `col` is 0-based.
   bool isDropWithCol(int kind, int level, int col) const;
   bool isDrop(int level) const;
+  // The answers of the three above for one level, to keep for its play.
+  LevelRules getLevelRules(int level) const;
 
   // Goal displays. Each returns the number of goals the level has; slots
   // whose nodes are missing are skipped.

@@ -182,3 +182,15 @@ bool DataHandle::isDropWithCol(int kind, int level, int col) const {
 }
 
 bool DataHandle::isDrop(int level) const { return getLevelInfo(level).isDrop == 1; }
+
+LevelRules DataHandle::getLevelRules(int level) const {
+  const LevelInfo& info = getLevelInfo(level);
+  LevelRules rules;
+  const std::vector<int>* lists[] = {&info.dropColNumbers, &info.bubbleDropColNumbers, &info.cakeDropColNumbers};
+  for (int kind = 0; kind < 3; ++kind)
+    for (int number : *lists[kind])
+      if (number >= 0 && number < 32) rules.dropColumns[kind] |= 1u << number;
+  rules.isDrop = isDrop(level);
+  rules.randomTypes = getLevelRandomTypes(level);
+  return rules;
+}

@@ -71,6 +71,7 @@ bool GamePlayLayer::init() {
 
 bool GamePlayLayer::initGame(int level) {
   levelId = level;
+  levelRules = DataHandle::getInstance()->getLevelRules(level);
   seedRandomFromTime();
   rowCount = kBoardRows;
   colCount = kBoardCols;
@@ -133,6 +134,7 @@ void GamePlayLayer::initLevelConfig() {
     if (goal.doneMark) goal.doneMark->setVisible(false);
   }
   placeGoalPictures(DataHandle::getInstance()->setGoalInfo(levelId, goalInfos));
+  readTargetSlots();
 }
 
 engine::MenuCallback GamePlayLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {

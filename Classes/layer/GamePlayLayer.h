@@ -23,6 +23,7 @@
 //   GamePlayLayerPropEffects.cpp the five props acting on the board
 // Rules code talks only to engine nodes, so it all runs headless.
 #include <array>
+#include <bitset>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 
 #include "app/GemShopScreen.h"
 #include "data/GoalInfo.h"
+#include "data/LevelRules.h"
 #include "engine/io/LayoutBinding.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/LoaderRegistry.h"
@@ -81,7 +83,9 @@ class GamePlayLayer : public engine::Layer,
 
   // Board (GamePlayLayerBoard.cpp).
   void initGameMap();
-  Candy* getCandyByRowCol(int row, int col) const;
+  Candy* getCandyByRowCol(int row, int col) const {
+    return isInsideBoard(row, col) ? candyAt(cellIndex(row, col)) : nullptr;
+  }
   engine::Vec2 getMapBoxPosByRowCol(int row, int col) const;
   void cleanAllCandy();
 
@@ -101,7 +105,6 @@ class GamePlayLayer : public engine::Layer,
   void checkAndRemoveChain();
   void getColChain(Candy* c, std::vector<Candy*>& out) const;
   void getRowChain(Candy* c, std::vector<Candy*>& out) const;
-  void findSameCandy(std::set<int>& seen, CandyType type, int row, int col) const;
   void markRemove(Candy* c, bool direct);
   void markThreeHVCandy(int row, int col, Candy* lineSpecial);
   void markHeti(Candy* c, const BoardPos& target, bool iceOnly);
@@ -263,6 +266,7 @@ class GamePlayLayer : public engine::Layer,
   int rowCount = 9;
   int colCount = 9;
   int levelId = 0;
+  LevelRules levelRules;  // the catalogue's answers for levelId, read when the level starts
   int stepCount = 0;
   int score = 0;
   int starCount = 0;
@@ -372,19 +376,30 @@ class GamePlayLayer : public engine::Layer,
   engine::Node* mapParent();
 
   // Chains.
+  struct SameCandyArea;
   struct ChainGroup;
-  void collectRuns(const std::set<int>& cells, ChainGroup& group) const;
+  bool startsLine(const Candy* c) const;
+  void findSameCandy(SameCandyArea& area, CandyType type, int row, int col) const;
+  void collectRuns(const SameCandyArea& area, ChainGroup& group) const;
   bool markCandyGroup(ChainGroup& group);
   void markMergeGroup(ChainGroup& group);
   Candy* swappedPiece(Candy* piece) const;
 
   // Marking.
+  // Cell indexes, each board cell at most once, in the order added.
+  struct CellList {
+    std::array<int, kBoardRows * kBoardCols> cells;
+    int count = 0;
+    void add(int index) { cells[size_t(count++)] = index; }
+    const int* begin() const { return cells.data(); }
+    const int* end() const { return cells.data() + count; }
+  };
   bool hitIce(Candy* c);
   void hitBrick(Candy* c);
   void hitDessert(Candy* c);
   void markBlastArea(Candy* c);
   void treatAreaPiece(Candy* firing, Candy* p, bool areaJam);
-  bool areaHasJam(const std::vector<int>& cells) const;
+  bool areaHasJam(const CellList& area) const;
 
   // Removal.
   void playSpecialEffect(Candy* candy, ComboMode mode);
@@ -403,12 +418,24 @@ class GamePlayLayer : public engine::Layer,
   void refreshGoalSlot(GoalInfo& goal, int shown);
 
   // Gravity.
+  // Where bars close the way down or up; read as a settle starts, since no
+  // bar breaks while the board settles.
+  struct FallGates {
+    std::bitset<kBoardRows * kBoardCols> closedDown, closedUp;
+  };
+  void readFallGates();
+  bool opensDown(int row, int col) const { return !fallGates.closedDown[size_t(cellIndex(row, col))]; }
+  bool opensUp(int row, int col) const { return !fallGates.closedUp[size_t(cellIndex(row, col))]; }
+  FallGates fallGates;
   void verticalFillPass(std::array<int, 9>& entered);
   bool diagonalFillPass(bool fromLeft, std::array<int, 9>& entered);
   void enterNewCandy(int row, int col, std::array<int, 9>& entered);
   bool anyReachableVacancy() const;
 
   // Turn loop.
+  // The first slot of each goal type, read when the level's goals are set.
+  std::array<int, GOAL_COMBO_LIGHTNING_BOMB + 1> targetSlots{};
+  void readTargetSlots();
   bool boardOpenToSwaps() const;
   void endOfMove();
   bool fireDeferredSpecial();

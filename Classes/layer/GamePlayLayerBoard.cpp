@@ -242,10 +242,6 @@ void GamePlayLayer::createCandy() {
   }
 }
 
-Candy* GamePlayLayer::getCandyByRowCol(int row, int col) const {
-  return isInsideBoard(row, col) ? candyAt(cellIndex(row, col)) : nullptr;
-}
-
 engine::Vec2 GamePlayLayer::getMapBoxPosByRowCol(int row, int col) const {
   return boardNode ? boardNode->convertToWorldSpace(cellCentre(row, col)) : cellCentre(row, col);
 }

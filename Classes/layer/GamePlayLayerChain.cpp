@@ -2,26 +2,57 @@
 // behind: a line special for four, a bomb where lines cross, a colour
 // candy for five. One call of checkAndRemoveChain is one removal pass.
 #include <algorithm>
+#include <bitset>
 
 #include "app/MusicDefine.h"
 #include "layer/GamePlayLayer.h"
 
+namespace {
+constexpr int kCells = kBoardRows * kBoardCols;
+// Runs of one direction share no cell and each has three or more.
+constexpr int kMostRuns = kCells / 3;
+}  // namespace
+
+// The cells of one colour joined edge to edge, and the box around them.
+struct GamePlayLayer::SameCandyArea {
+  std::bitset<kCells> cells;
+  int lowRow = kBoardRows, highRow = -1, lowCol = kBoardCols, highCol = -1;
+};
+
+// The lines of three or more inside one area. A run is a stretch of
+// `pieces`: a vertical one top first, a horizontal one rightmost first.
 struct GamePlayLayer::ChainGroup {
-  std::vector<std::vector<Candy*>> primary;    // vertical runs, or the horizontal ones if there are none
-  std::vector<std::vector<Candy*>> secondary;  // horizontal runs when primary is vertical
-  bool primaryVertical = true;
+  struct Run {
+    int begin, size;
+    int line, low;  // column (or row) of the run, and its lowest row (or column)
+    bool holds(int at) const { return at >= low && at < low + size; }
+  };
+  struct RunList {
+    std::array<Run, kMostRuns> runs;
+    int count = 0;
+    const Run* begin() const { return runs.data(); }
+    const Run* end() const { return runs.data() + count; }
+  };
+  // A cell lies in at most one run of each direction.
+  std::array<Candy*, 2 * kCells> pieces;
+  int pieceCount = 0;
+  RunList vertical, horizontal;
+  bool primaryVertical = true;  // vertical runs lead; without any, the horizontal ones do
   Candy* five = nullptr;
   Candy* four = nullptr;
   bool fourPrimary = false;
-  std::vector<Candy*> crossings;
-  size_t maxLen = 0;
+  Candy* crossing = nullptr;  // the first piece where a vertical and a horizontal run meet
+  int maxLen = 0;
   bool jam = false;
+
+  const RunList& primary() const { return primaryVertical ? vertical : horizontal; }
+  Candy* front(const Run& run) const { return pieces[size_t(run.begin)]; }
 
   template <class F>
   void forEachPiece(F visit) const {
-    for (const auto* runs : {&primary, &secondary})
-      for (const auto& run : *runs)
-        for (Candy* piece : run) visit(piece);
+    for (const RunList* runs : {&vertical, &horizontal})
+      for (const Run& run : *runs)
+        for (int k = 0; k < run.size; ++k) visit(pieces[size_t(run.begin + k)]);
   }
 };
 
@@ -40,21 +71,15 @@ void runThrough(const GamePlayLayer& layer, Candy* c, int dRow, int dCol, std::v
     return;
   }
   auto side = [&](int sign) {
-    std::vector<Candy*> pieces;
     for (int k = 1;; ++k) {
       Candy* next = layer.getCandyByRowCol(c->getRow() + sign * k * dRow, c->getCol() + sign * k * dCol);
-      if (!next || next->getCandyType() != c->getCandyType()) return pieces;
-      pieces.push_back(next);
+      if (!next || next->getCandyType() != c->getCandyType()) return;
+      out.push_back(next);
     }
   };
-  std::vector<Candy*> low = side(-1), high = side(1);
-  out.insert(out.end(), low.begin(), low.end());
+  side(-1);
   out.push_back(c);
-  out.insert(out.end(), high.begin(), high.end());
-}
-
-bool contains(const std::vector<Candy*>& run, const Candy* piece) {
-  return std::find(run.begin(), run.end(), piece) != run.end();
+  side(1);
 }
 
 }  // namespace
@@ -63,72 +88,92 @@ void GamePlayLayer::getColChain(Candy* c, std::vector<Candy*>& out) const { runT
 
 void GamePlayLayer::getRowChain(Candy* c, std::vector<Candy*>& out) const { runThrough(*this, c, 1, 0, out); }
 
-void GamePlayLayer::findSameCandy(std::set<int>& seen, CandyType type, int row, int col) const {
-  std::vector<BoardPos> open{{row, col}};
-  while (!open.empty()) {
-    auto [r, c] = open.back();
-    open.pop_back();
-    Candy* candy = getCandyByRowCol(r, c);
-    if (!candy || candy->getCandyType() != type || !seen.insert(cellIndex(r, c)).second) continue;
-    open.insert(open.end(), {{r + 1, c}, {r - 1, c}, {r, c - 1}, {r, c + 1}});
+bool GamePlayLayer::startsLine(const Candy* c) const {
+  if (!startsRun(c)) return false;
+  const CandyType type = c->getCandyType();
+  const int row = c->getRow(), col = c->getCol();
+  auto same = [&](int r, int k) {
+    const Candy* p = getCandyByRowCol(r, k);
+    return p && p->getCandyType() == type;
+  };
+  // Three along a direction: two on one side, or one on each.
+  for (auto [dRow, dCol] : {std::pair(0, 1), std::pair(1, 0)}) {
+    const bool low = same(row - dRow, col - dCol), high = same(row + dRow, col + dCol);
+    if ((low && high) || (low && same(row - 2 * dRow, col - 2 * dCol)) || (high && same(row + 2 * dRow, col + 2 * dCol)))
+      return true;
+  }
+  return false;
+}
+
+void GamePlayLayer::findSameCandy(SameCandyArea& area, CandyType type, int row, int col) const {
+  std::array<int, kCells> open;
+  int pending = 0;
+  auto reach = [&](int r, int k) {
+    const Candy* candy = getCandyByRowCol(r, k);
+    const int index = cellIndex(r, k);
+    if (!candy || candy->getCandyType() != type || area.cells[size_t(index)]) return;
+    area.cells.set(size_t(index));
+    open[size_t(pending++)] = index;
+    area.lowRow = std::min(area.lowRow, r);
+    area.highRow = std::max(area.highRow, r);
+    area.lowCol = std::min(area.lowCol, k);
+    area.highCol = std::max(area.highCol, k);
+  };
+  reach(row, col);
+  while (pending > 0) {
+    const int index = open[size_t(--pending)];
+    const int r = index / kBoardCols, k = index % kBoardCols;
+    reach(r + 1, k);
+    reach(r - 1, k);
+    reach(r, k - 1);
+    reach(r, k + 1);
   }
 }
 
-void GamePlayLayer::collectRuns(const std::set<int>& cells, ChainGroup& group) const {
-  auto in = [&](int r, int c) { return isInsideBoard(r, c) && cells.count(cellIndex(r, c)) > 0; };
-  std::vector<std::vector<Candy*>> vertical, horizontal;
-  for (int col = 0; col < colCount; ++col) {
-    for (int row = 0; row < rowCount;) {
-      int end = row;
-      while (in(end, col)) ++end;
-      if (end - row >= 3) {
-        std::vector<Candy*> run;
-        for (int r = end - 1; r >= row; --r) run.push_back(getCandyByRowCol(r, col));  // top first
-        vertical.push_back(run);
+void GamePlayLayer::collectRuns(const SameCandyArea& area, ChainGroup& group) const {
+  auto in = [&](int r, int k) { return area.cells[size_t(cellIndex(r, k))]; };
+  // Walks one line of the box from `first` to `last`; cell(at) is the board cell at that step.
+  auto scanLine = [&](ChainGroup::RunList& runs, int line, int first, int last, auto cell) {
+    for (int at = first; at <= last;) {
+      int end = at;
+      while (end <= last && in(cell(end).first, cell(end).second)) ++end;
+      if (end - at >= 3) {
+        runs.runs[size_t(runs.count++)] = ChainGroup::Run{group.pieceCount, end - at, line, at};
+        for (int k = end - 1; k >= at; --k) group.pieces[size_t(group.pieceCount++)] = getCandyByRowCol(cell(k).first, cell(k).second);
       }
-      row = std::max(end, row + 1);
+      at = std::max(end, at + 1);
     }
-  }
-  for (int row = 0; row < rowCount; ++row) {
-    for (int col = 0; col < colCount;) {
-      int end = col;
-      while (in(row, end)) ++end;
-      if (end - col >= 3) {
-        std::vector<Candy*> run;
-        for (int c = end - 1; c >= col; --c) run.push_back(getCandyByRowCol(row, c));  // rightmost first
-        horizontal.push_back(run);
-      }
-      col = std::max(end, col + 1);
-    }
-  }
-  group.primaryVertical = !vertical.empty();
-  group.primary = group.primaryVertical ? vertical : horizontal;
-  if (group.primaryVertical) group.secondary = horizontal;
+  };
+  for (int col = area.lowCol; col <= area.highCol; ++col)
+    scanLine(group.vertical, col, area.lowRow, area.highRow, [col](int r) { return BoardPos(r, col); });
+  for (int row = area.lowRow; row <= area.highRow; ++row)
+    scanLine(group.horizontal, row, area.lowCol, area.highCol, [row](int k) { return BoardPos(row, k); });
+  group.primaryVertical = group.vertical.count > 0;
 
-  for (const auto& run : group.primary) {
-    if (run.size() >= 5) {
-      group.five = run.front();
-    } else if (run.size() == 4) {
-      group.four = run.front();
+  static const ChainGroup::RunList none{};
+  const ChainGroup::RunList& secondary = group.primaryVertical ? group.horizontal : none;
+  for (const ChainGroup::Run& run : group.primary()) {
+    if (run.size >= 5) {
+      group.five = group.front(run);
+    } else if (run.size == 4) {
+      group.four = group.front(run);
       group.fourPrimary = true;
     }
-    for (const auto& cross : group.secondary) {
-      for (Candy* piece : run) {
-        if (!contains(cross, piece)) continue;
-        group.crossings.push_back(piece);
-        break;
-      }
-      if (cross.size() >= 5) {
-        group.five = cross.front();
-      } else if (cross.size() == 4) {
-        group.four = cross.front();
+    for (const ChainGroup::Run& cross : secondary) {
+      if (!group.crossing && run.holds(cross.line) && cross.holds(run.line))
+        group.crossing = group.pieces[size_t(run.begin + run.low + run.size - 1 - cross.line)];
+      if (cross.size >= 5) {
+        group.five = group.front(cross);
+      } else if (cross.size == 4) {
+        group.four = group.front(cross);
         group.fourPrimary = false;
       }
     }
   }
-  for (const auto* runs : {&group.primary, &group.secondary})
-    for (const auto& run : *runs) group.maxLen = std::max(group.maxLen, run.size());
-  group.forEachPiece([&](Candy* piece) { group.jam = group.jam || hasJam(piece->getRow(), piece->getCol()); });
+  for (const ChainGroup::RunList* runs : {&group.vertical, &group.horizontal})
+    for (const ChainGroup::Run& run : *runs) group.maxLen = std::max(group.maxLen, run.size);
+  if (!jamList.empty())
+    group.forEachPiece([&](Candy* piece) { group.jam = group.jam || hasJam(piece->getRow(), piece->getCol()); });
 }
 
 Candy* GamePlayLayer::swappedPiece(Candy* piece) const {
@@ -149,9 +194,9 @@ bool GamePlayLayer::markCandyGroup(ChainGroup& group) {
   if (group.maxLen >= 5) {
     mode = COMBO_COLOR;
     target = swapped ? swapped : group.five;
-  } else if (!group.crossings.empty()) {
+  } else if (group.crossing) {
     mode = COMBO_BOMB;
-    target = swapped ? swapped : group.crossings.front();
+    target = swapped ? swapped : group.crossing;
   } else if (group.maxLen == 4) {
     if (swapped) {
       // A swapped four follows the swap; a cascade's four lies across its line.
@@ -175,9 +220,12 @@ void GamePlayLayer::markMergeGroup(ChainGroup& group) {
     if (swappedPiece(piece)) target = piece;
   });
   if (!target && group.maxLen >= 5) target = group.five;
-  if (!target && !group.crossings.empty()) target = group.crossings.front();
+  if (!target && group.crossing) target = group.crossing;
   if (!target && group.maxLen == 4) target = group.four;
-  if (!target) target = group.primary.back().front();
+  if (!target) {
+    const ChainGroup::RunList& lead = group.primary();
+    target = group.front(lead.runs[size_t(lead.count - 1)]);
+  }
 
   const BoardPos cell(target->getRow(), target->getCol());
   target->setIsHetiItem(true);
@@ -199,15 +247,11 @@ void GamePlayLayer::checkAndRemoveChain() {
   bool specialMade = false;
   for (int index = 0; index < rowCount * colCount; ++index) {
     Candy* c = candyAt(index);
-    if (!c || c->getIsNeedRemove() || c->getIgnoreCheck() || c->getIsHetiItem() || c->getIsNeedHeti()) continue;
-    std::vector<Candy*> across, up;
-    getColChain(c, across);
-    getRowChain(c, up);
-    if (across.size() < 3 && up.size() < 3) continue;
-    std::set<int> cells;
-    findSameCandy(cells, c->getCandyType(), c->getRow(), c->getCol());
+    if (!c || !startsLine(c)) continue;
+    SameCandyArea area;
+    findSameCandy(area, c->getCandyType(), c->getRow(), c->getCol());
     ChainGroup group;
-    collectRuns(cells, group);
+    collectRuns(area, group);
     if (isBarfix(c->getCandyType()))
       markMergeGroup(group);
     else if (markCandyGroup(group))

@@ -4,7 +4,6 @@
 // columns. Each move is a drop point of the moving candy; only at the end
 // do the candies start falling along their points.
 #include "app/GameRandom.h"
-#include "data/DataHandle.h"
 #include "layer/GamePlayLayer.h"
 
 namespace {
@@ -14,31 +13,40 @@ constexpr int kEntryColumns = 1, kBubbleColumns = 2, kCakeColumns = 3;
 constexpr int kMostRounds = 81;
 }  // namespace
 
+void GamePlayLayer::readFallGates() {
+  fallGates = FallGates();
+  if (zhuziList.empty()) return;  // no bar closes anything
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardCols; ++col) {
+      if (!isSlide(row, col, SLIDE_DOWN)) fallGates.closedDown.set(size_t(cellIndex(row, col)));
+      if (!isSlide(row, col, SLIDE_UP)) fallGates.closedUp.set(size_t(cellIndex(row, col)));
+    }
+  }
+}
+
 bool GamePlayLayer::CanDropToNode(int row, int col) const {
   if (!isInsideBoard(row, col)) return false;
-  DataHandle* data = DataHandle::getInstance();
   if (row == dropRow[size_t(col)] && brickHolds(row, col) == 0 && iceLockedCount(row, col) == 0 &&
-      data->isDropWithCol(kEntryColumns, levelId, col))
+      levelRules.isDropWithCol(kEntryColumns, col))
     return true;
   Candy* piece = getCandyByRowCol(row, col);
   if (!piece) {
-    if (CanDropToNode(row + 1, col) && isSlide(row, col, SLIDE_UP)) return true;
+    if (CanDropToNode(row + 1, col) && opensUp(row, col)) return true;
     // Diagonal feeds ignore bars.
     return CanDropToNode(row + 1, col - 1) || CanDropToNode(row + 1, col + 1);
   }
-  if (piece->isCanDropItem(false)) return !piece->getIsIceLocked() && isSlide(row, col, SLIDE_DOWN);
-  return data->isDrop(levelId) && !piece->getIsBrickHold() && CanDropToNode(row + 1, col) && isSlide(row, col, SLIDE_UP);
+  if (piece->isCanDropItem(false)) return !piece->getIsIceLocked() && opensDown(row, col);
+  return levelRules.isDrop && !piece->getIsBrickHold() && CanDropToNode(row + 1, col) && opensUp(row, col);
 }
 
 bool GamePlayLayer::fillFromAbove(int row, int col) {
   if (!isInsideBoard(row, col)) return false;
-  DataHandle* data = DataHandle::getInstance();
   const int top = dropRow[size_t(col)];
   if (row == top && brickHolds(row, col) == 0 && iceLockedCount(row, col) == 0 &&
-      data->isDropWithCol(kEntryColumns, levelId, col))
+      levelRules.isDropWithCol(kEntryColumns, col))
     return true;  // the next vertical pass enters a new candy here
   for (int k = row + 1; k - 1 < top && k < rowCount; ++k) {
-    if (!isSlide(k, col, SLIDE_DOWN)) return false;
+    if (!opensDown(k, col)) return false;
     Candy* piece = getCandyByRowCol(k, col);
     if (!piece) continue;
     if (piece->isCanDropItem(false)) {
@@ -47,13 +55,12 @@ bool GamePlayLayer::fillFromAbove(int row, int col) {
       piece->addDropPoint(BoardPos(row, col));
       return true;
     }
-    if (!data->isDrop(levelId) || piece->getIsBrickHold()) return false;
+    if (!levelRules.isDrop || piece->getIsBrickHold()) return false;
   }
   return false;
 }
 
 bool GamePlayLayer::dropCandyToDown(const BoardPos& from, const BoardPos& to) {
-  DataHandle* data = DataHandle::getInstance();
   for (BoardPos source = from;; ++source.first) {
     if (!isInsideBoard(source.first, source.second) || !isInsideBoard(to.first, to.second)) return false;
     Candy* piece = getCandyByRowCol(source.first, source.second);
@@ -65,20 +72,19 @@ bool GamePlayLayer::dropCandyToDown(const BoardPos& from, const BoardPos& to) {
       return true;
     }
     // A hole the level lets candies fall through: pull from above it.
-    if (!data->isDrop(levelId) || piece->getIsBrickHold()) return false;
+    if (!levelRules.isDrop || piece->getIsBrickHold()) return false;
   }
 }
 
 void GamePlayLayer::AddNewDropItem(int row, int col, const engine::Vec2& start) {
-  DataHandle* data = DataHandle::getInstance();
-  CandyType type = data->randomCandyType(levelId, {});
+  CandyType type = levelRules.randomCandyType();
   bool bubble = false;
-  if (data->isDropWithCol(kBubbleColumns, levelId, col) && isTarget(GOAL_BUBBLE)) {
+  if (levelRules.isDropWithCol(kBubbleColumns, col) && isTarget(GOAL_BUBBLE)) {
     const int present = getOverBubble(), wanted = getOverGoals(GOAL_BUBBLE);
     if (present == 0) bubble = wanted > 0;
     if (present == 1 && present < wanted) bubble = randomBelow(50) == 5;
   }
-  if (data->isDropWithCol(kCakeColumns, levelId, col) && isTarget(GOAL_CAKE)) {
+  if (levelRules.isDropWithCol(kCakeColumns, col) && isTarget(GOAL_CAKE)) {
     const int present = getOverCandy(CANDY_CAKE), wanted = getOverGoals(GOAL_CAKE);
     if (present == 0 && wanted > 0) type = CANDY_CAKE;
     if (present == 1 && present < wanted && randomBelow(20) == 5) type = CANDY_CAKE;
@@ -94,7 +100,7 @@ void GamePlayLayer::AddNewDropItem(int row, int col, const engine::Vec2& start) 
 }
 
 void GamePlayLayer::enterNewCandy(int row, int col, std::array<int, 9>& entered) {
-  if (!DataHandle::getInstance()->isDropWithCol(kEntryColumns, levelId, col)) return;
+  if (!levelRules.isDropWithCol(kEntryColumns, col)) return;
   int& file = entered[size_t(col)];
   if (file == -1) file = dropRow[size_t(col)] - row;
   // New candies of a column start above its top cell and fall in a closed file.
@@ -103,7 +109,6 @@ void GamePlayLayer::enterNewCandy(int row, int col, std::array<int, 9>& entered)
 }
 
 void GamePlayLayer::verticalFillPass(std::array<int, 9>& entered) {
-  DataHandle* data = DataHandle::getInstance();
   for (int col = 0; col < colCount; ++col) {
     const int top = dropRow[size_t(col)];
     for (int row = 0; row < rowCount; ++row) {
@@ -114,7 +119,7 @@ void GamePlayLayer::verticalFillPass(std::array<int, 9>& entered) {
       }
       for (int k = row + 1; k <= top; ++k) {
         // A bar under cell k closes the way down, also for a new candy.
-        if (!isSlide(k, col, SLIDE_DOWN)) break;
+        if (!opensDown(k, col)) break;
         Candy* piece = getCandyByRowCol(k, col);
         if (!piece) {
           if (k == top) enterNewCandy(row, col, entered);
@@ -128,7 +133,7 @@ void GamePlayLayer::verticalFillPass(std::array<int, 9>& entered) {
           }
           break;
         }
-        if (!data->isDrop(levelId) || piece->getIsBrickHold()) break;
+        if (!levelRules.isDrop || piece->getIsBrickHold()) break;
       }
     }
   }
@@ -159,6 +164,7 @@ bool GamePlayLayer::anyReachableVacancy() const {
 
 void GamePlayLayer::fillVacancies() {
   needAnimationCheck = true;
+  readFallGates();
   for (Candy* candy : candyGrid)
     if (candy) candy->setDropPoints({});
   std::array<int, 9> entered;

@@ -41,8 +41,9 @@ void GamePlayLayer::markRemove(Candy* c, bool direct) {
   markBlastArea(c);
 }
 
-bool GamePlayLayer::areaHasJam(const std::vector<int>& cells) const {
-  for (int index : cells) {
+bool GamePlayLayer::areaHasJam(const CellList& area) const {
+  if (jamList.empty()) return false;
+  for (int index : area) {
     Candy* p = candyAt(index);
     if (p && p->isCandy() && hasJam(p->getRow(), p->getCol())) return true;
   }
@@ -52,19 +53,19 @@ bool GamePlayLayer::areaHasJam(const std::vector<int>& cells) const {
 void GamePlayLayer::markBlastArea(Candy* c) {
   const int row = c->getRow(), col = c->getCol();
   const ComboMode mode = c->getComboMode();
-  std::vector<int> area;  // cell indexes; for the lines and the bomb it includes c's own cell
+  CellList area;  // for the lines and the bomb it includes c's own cell
   if (mode == COMBO_LIGHTNING_V) {
-    for (int r = 0; r < rowCount; ++r) area.push_back(cellIndex(r, col));
+    for (int r = 0; r < rowCount; ++r) area.add(cellIndex(r, col));
   } else if (mode == COMBO_LIGHTNING_H) {
-    for (int k = 0; k < colCount; ++k) area.push_back(cellIndex(row, k));
+    for (int k = 0; k < colCount; ++k) area.add(cellIndex(row, k));
   } else if (mode == COMBO_BOMB) {
     for (int r = row - 1; r <= row + 1; ++r)
       for (int k = col - 1; k <= col + 1; ++k)
-        if (isInsideBoard(r, k)) area.push_back(cellIndex(r, k));
+        if (isInsideBoard(r, k)) area.add(cellIndex(r, k));
   } else if (c->colorIsCandy()) {
     for (int index = 0; index < rowCount * colCount; ++index) {
       Candy* p = candyAt(index);
-      if (p && p != c && p->getCandyType() == c->getColorType()) area.push_back(index);
+      if (p && p != c && p->getCandyType() == c->getColorType()) area.add(index);
     }
   } else {
     return;
@@ -105,10 +106,10 @@ void GamePlayLayer::treatAreaPiece(Candy* firing, Candy* p, bool areaJam) {
 
 void GamePlayLayer::markThreeHVCandy(int row, int col, Candy* lineSpecial) {
   const bool rows = lineSpecial->getComboMode() == COMBO_LIGHTNING_H;
-  std::vector<int> area;
+  CellList area;
   for (int line = (rows ? row : col) - 1; line <= (rows ? row : col) + 1; ++line) {
     if (line < 0 || line >= (rows ? rowCount : colCount)) continue;
-    for (int k = 0; k < (rows ? colCount : rowCount); ++k) area.push_back(rows ? cellIndex(line, k) : cellIndex(k, line));
+    for (int k = 0; k < (rows ? colCount : rowCount); ++k) area.add(rows ? cellIndex(line, k) : cellIndex(k, line));
   }
   const bool areaJam = areaHasJam(area);
   for (int index : area) {

@@ -153,8 +153,8 @@ void GamePlayLayer::propsAnimationCheck(float) {
 void GamePlayLayer::sweepLine(bool behindHeadOnly, const engine::Vec2& head) {
   const bool row = propSweepsRow;
   const int length = row ? colCount : rowCount;
-  std::vector<int> line;
-  for (int i = 0; i < length; ++i) line.push_back(row ? cellIndex(propRow, i) : cellIndex(i, propCol));
+  CellList line;
+  for (int i = 0; i < length; ++i) line.add(row ? cellIndex(propRow, i) : cellIndex(i, propCol));
   const bool jam = areaHasJam(line);
   // The row sweep runs left to right, the column sweep bottom to top.
   auto passed = [&](const engine::Vec2& world) { return !behindHeadOnly || (row ? world.x < head.x : world.y < head.y); };

@@ -115,15 +115,23 @@ void GamePlayLayer::updateScore(int s) {
   updateStarBar();
 }
 
+void GamePlayLayer::readTargetSlots() {
+  targetSlots.fill(0);
+  for (const auto& [slot, goal] : goalInfos) {
+    if (goal.goalType <= GOAL_NONE || goal.goalType >= int(targetSlots.size())) continue;
+    int& first = targetSlots[size_t(goal.goalType)];
+    if (!first) first = slot;
+  }
+}
+
 int GamePlayLayer::isTarget(int goalType) const {
-  if (goalType == GOAL_NONE) return 0;
-  for (const auto& [slot, goal] : goalInfos)
-    if (goal.goalType == goalType) return slot;
-  return 0;
+  // A level's goals are set once, when it starts; removals ask this per piece.
+  if (goalType <= GOAL_NONE || goalType >= int(targetSlots.size())) return 0;
+  return targetSlots[size_t(goalType)];
 }
 
 void GamePlayLayer::accomplishGoals(int goalType, bool deferDisplay, int amount) {
-  if (goalType == GOAL_NONE) return;
+  if (!isTarget(goalType)) return;
   for (auto& [slot, goal] : goalInfos) {
     if (goal.goalType != goalType) continue;
     goal.finishCount += amount;

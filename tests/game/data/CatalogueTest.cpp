@@ -94,10 +94,29 @@ TEST_F(Catalogue, DropColumnsAreOneBasedLists) {
       {4, 1, 0, false}, {0, 1, 0, false},                    // no such list
       {1, 500, 0, false},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(d->isDropWithCol(c.kind, c.level, c.col), c.drops) << c.kind << "/" << c.level << "/" << c.col;
+    EXPECT_EQ(d->getLevelRules(c.level).isDropWithCol(c.kind, c.col), c.drops) << "kept: " << c.kind << "/" << c.level;
+  }
   EXPECT_TRUE(d->isDrop(1));
   EXPECT_FALSE(d->isDrop(2));
+  EXPECT_TRUE(d->getLevelRules(1).isDrop);
+  EXPECT_FALSE(d->getLevelRules(2).isDrop);
+}
+
+TEST_F(Catalogue, KeptRulesDrawTheSameTypesFromTheSameSeed) {
+  auto* d = data();
+  for (int level : {1, 2, 3, 999}) {  // repeats, a merge goal, no types, no entry
+    const LevelRules rules = d->getLevelRules(level);
+    std::vector<CandyType> asked, kept;
+    srand48(5);
+    for (int i = 0; i < 50; ++i) asked.push_back(d->randomCandyType(level, {}));
+    asked.push_back(CandyType(lrand48() % 1000));  // the draws used up the same numbers
+    srand48(5);
+    for (int i = 0; i < 50; ++i) kept.push_back(rules.randomCandyType());
+    kept.push_back(CandyType(lrand48() % 1000));
+    EXPECT_EQ(asked, kept) << level;
+  }
 }
 
 TEST_F(Catalogue, LevelsOutsideTheFileAnswerAsEmptyWithoutGrowingIt) {
