@@ -376,10 +376,10 @@ class GamePlayLayer : public engine::Layer,
   engine::Node* mapParent();
 
   // Chains.
+  struct TypeSnapshot;
   struct SameCandyArea;
   struct ChainGroup;
-  bool startsLine(const Candy* c) const;
-  void findSameCandy(SameCandyArea& area, CandyType type, int row, int col) const;
+  void findSameCandy(SameCandyArea& area, const TypeSnapshot& types, int row, int col) const;
   void collectRuns(const SameCandyArea& area, ChainGroup& group) const;
   bool markCandyGroup(ChainGroup& group);
   void markMergeGroup(ChainGroup& group);

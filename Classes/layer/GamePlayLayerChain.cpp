@@ -13,7 +13,41 @@ constexpr int kCells = kBoardRows * kBoardCols;
 constexpr int kMostRuns = kCells / 3;
 }  // namespace
 
-// The cells of one colour joined edge to edge, and the box around them.
+// Each cell's candy type in a frame of cells no type equals, and the cells
+// that lie in a line of three or more. Marking changes the pieces' flags,
+// never a cell's piece or type, so one snapshot serves a whole pass.
+struct GamePlayLayer::TypeSnapshot {
+  static constexpr int kStride = kBoardCols + 2;
+  static constexpr int kNoPiece = -1;
+  static int at(int row, int col) { return (row + 1) * kStride + col + 1; }
+
+  std::array<int, (kBoardRows + 2) * kStride> types;
+  std::bitset<kCells> inLine;
+
+  explicit TypeSnapshot(const GamePlayLayer& layer) {
+    types.fill(kNoPiece);
+    for (int row = 0; row < kBoardRows; ++row)
+      for (int col = 0; col < kBoardCols; ++col)
+        if (const Candy* c = layer.getCandyByRowCol(row, col)) types[size_t(at(row, col))] = c->getCandyType();
+    for (int row = 0; row < kBoardRows; ++row) markLines(kBoardCols, [row](int k) { return BoardPos(row, k); });
+    for (int col = 0; col < kBoardCols; ++col) markLines(kBoardRows, [col](int k) { return BoardPos(k, col); });
+  }
+
+ private:
+  template <class Cell>
+  void markLines(int length, Cell cell) {
+    auto type = [&](int k) { return types[size_t(at(cell(k).first, cell(k).second))]; };
+    for (int from = 0; from < length;) {
+      int end = from + 1;
+      while (end < length && type(end) == type(from)) ++end;
+      if (end - from >= 3 && type(from) != kNoPiece)
+        for (int k = from; k < end; ++k) inLine.set(size_t(cellIndex(cell(k).first, cell(k).second)));
+      from = end;
+    }
+  }
+};
+
+// The cells of one type joined edge to edge, and the box around them.
 struct GamePlayLayer::SameCandyArea {
   std::bitset<kCells> cells;
   int lowRow = kBoardRows, highRow = -1, lowCol = kBoardCols, highCol = -1;
@@ -88,45 +122,30 @@ void GamePlayLayer::getColChain(Candy* c, std::vector<Candy*>& out) const { runT
 
 void GamePlayLayer::getRowChain(Candy* c, std::vector<Candy*>& out) const { runThrough(*this, c, 1, 0, out); }
 
-bool GamePlayLayer::startsLine(const Candy* c) const {
-  if (!startsRun(c)) return false;
-  const CandyType type = c->getCandyType();
-  const int row = c->getRow(), col = c->getCol();
-  auto same = [&](int r, int k) {
-    const Candy* p = getCandyByRowCol(r, k);
-    return p && p->getCandyType() == type;
-  };
-  // Three along a direction: two on one side, or one on each.
-  for (auto [dRow, dCol] : {std::pair(0, 1), std::pair(1, 0)}) {
-    const bool low = same(row - dRow, col - dCol), high = same(row + dRow, col + dCol);
-    if ((low && high) || (low && same(row - 2 * dRow, col - 2 * dCol)) || (high && same(row + 2 * dRow, col + 2 * dCol)))
-      return true;
-  }
-  return false;
-}
-
-void GamePlayLayer::findSameCandy(SameCandyArea& area, CandyType type, int row, int col) const {
-  std::array<int, kCells> open;
+void GamePlayLayer::findSameCandy(SameCandyArea& area, const TypeSnapshot& types, int row, int col) const {
+  constexpr int kStride = TypeSnapshot::kStride;
+  const int type = types.types[size_t(TypeSnapshot::at(row, col))];
+  std::bitset<kStride * (kBoardRows + 2)> seen;
+  std::array<int, kCells> open;  // framed indexes
   int pending = 0;
-  auto reach = [&](int r, int k) {
-    const Candy* candy = getCandyByRowCol(r, k);
-    const int index = cellIndex(r, k);
-    if (!candy || candy->getCandyType() != type || area.cells[size_t(index)]) return;
-    area.cells.set(size_t(index));
-    open[size_t(pending++)] = index;
+  auto reach = [&](int framed) {
+    if (types.types[size_t(framed)] != type || seen[size_t(framed)]) return;
+    seen.set(size_t(framed));
+    open[size_t(pending++)] = framed;
+  };
+  reach(TypeSnapshot::at(row, col));
+  while (pending > 0) {
+    const int framed = open[size_t(--pending)];
+    const int r = framed / kStride - 1, k = framed % kStride - 1;
+    area.cells.set(size_t(cellIndex(r, k)));
     area.lowRow = std::min(area.lowRow, r);
     area.highRow = std::max(area.highRow, r);
     area.lowCol = std::min(area.lowCol, k);
     area.highCol = std::max(area.highCol, k);
-  };
-  reach(row, col);
-  while (pending > 0) {
-    const int index = open[size_t(--pending)];
-    const int r = index / kBoardCols, k = index % kBoardCols;
-    reach(r + 1, k);
-    reach(r - 1, k);
-    reach(r, k - 1);
-    reach(r, k + 1);
+    reach(framed + kStride);
+    reach(framed - kStride);
+    reach(framed - 1);
+    reach(framed + 1);
   }
 }
 
@@ -245,11 +264,12 @@ void GamePlayLayer::checkAndRemoveChain() {
     candy->setIsNeedHeti(false);
   }
   bool specialMade = false;
+  const TypeSnapshot types(*this);
   for (int index = 0; index < rowCount * colCount; ++index) {
     Candy* c = candyAt(index);
-    if (!c || !startsLine(c)) continue;
+    if (!c || !types.inLine[size_t(index)] || !startsRun(c)) continue;
     SameCandyArea area;
-    findSameCandy(area, c->getCandyType(), c->getRow(), c->getCol());
+    findSameCandy(area, types, c->getRow(), c->getCol());
     ChainGroup group;
     collectRuns(area, group);
     if (isBarfix(c->getCandyType()))

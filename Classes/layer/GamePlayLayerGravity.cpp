@@ -3,6 +3,8 @@
 // holes where the level allows it, and new candies at the top of the entry
 // columns. Each move is a drop point of the moving candy; only at the end
 // do the candies start falling along their points.
+#include <algorithm>
+
 #include "app/GameRandom.h"
 #include "layer/GamePlayLayer.h"
 
@@ -171,6 +173,7 @@ void GamePlayLayer::fillVacancies() {
   entered.fill(-1);
   for (int round = 0; round < kMostRounds; ++round) {
     verticalFillPass(entered);
+    if (std::find(candyGrid.begin(), candyGrid.end(), nullptr) == candyGrid.end()) break;  // no room to slide into
     if (!diagonalFillPass(true, entered)) diagonalFillPass(false, entered);
     if (!anyReachableVacancy()) break;
   }
