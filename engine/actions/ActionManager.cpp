@@ -4,23 +4,43 @@
 
 namespace engine {
 
-ActionManager::TargetEntry* ActionManager::entryFor(const Node* target) const {
-  auto it = index_.find(target);
-  return it == index_.end() ? nullptr : it->second;
+namespace {
+// Enough for every piece of a busy board leaving and entering in one move.
+constexpr size_t kMaxSpareEntries = 512;
+}  // namespace
+
+ActionManager::TargetEntry* ActionManager::makeEntry(Node* target, bool paused) {
+  std::unique_ptr<TargetEntry> owned;
+  if (!spare_.empty()) {
+    owned = std::move(spare_.back());
+    spare_.pop_back();
+  } else {
+    owned = std::make_unique<TargetEntry>();
+    owned->actions.reserve(4);
+  }
+  owned->target = target;
+  owned->paused = paused;
+  owned->position = targets_.size();
+  TargetEntry* entry = owned.get();
+  target->actionEntry_ = entry;
+  targets_.push_back(std::move(owned));
+  return entry;
+}
+
+void ActionManager::retire(std::unique_ptr<TargetEntry> entry) {
+  // Out of every list and unknown to its node: whatever the releases run
+  // (destructors, captured nodes going) cannot reach it.
+  entry->actions.clear();
+  entry->target.reset();
+  entry->paused = false;
+  entry->dirty = false;
+  if (spare_.size() < kMaxSpareEntries) spare_.push_back(std::move(entry));
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
   TargetEntry* entry = entryFor(target);
-  if (!entry) {
-    auto owned = std::make_unique<TargetEntry>();
-    owned->target = target;
-    owned->paused = paused;
-    owned->position = targets_.size();
-    entry = owned.get();
-    index_[target] = entry;
-    targets_.push_back(std::move(owned));
-  }
+  if (!entry) entry = makeEntry(target, paused);
   entry->actions.push_back(Running{action, false, updating_ ? updates_ : 0});
   action->startWithTarget(target);
 }
@@ -65,11 +85,11 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
   // Only this entry changed: searching or sweeping the list per node made
   // removing many animated nodes quadratic. The entry leaves its place
   // empty for the next sweep.
-  index_.erase(target);
-  dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), entry), dirty_.end());
+  entry->target->actionEntry_ = nullptr;
+  if (entry->dirty) dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), entry), dirty_.end());
   std::unique_ptr<TargetEntry> owned = std::move(targets_[entry->position]);
   ++holes_;
-  owned.reset();  // releases the actions, then the target, once the lists are consistent
+  retire(std::move(owned));  // releases the actions, then the target, once the lists are consistent
 }
 
 void ActionManager::removeAllActions() {
@@ -143,7 +163,10 @@ void ActionManager::sweep() {
   // stopping others) leaves the work to this one.
   if (sweeping_) return;
   sweeping_ = true;
-  std::vector<RefPtr<Node>> released;  // drop targets only after the lists are consistent
+  // Targets are dropped only after the lists are consistent; a sweep run
+  // by those drops finds a list of its own.
+  std::vector<std::unique_ptr<TargetEntry>> released = std::move(released_);
+  released_.clear();
   // In list order, as a full walk would release them.
   std::sort(dirty_.begin(), dirty_.end(),
             [](const TargetEntry* a, const TargetEntry* b) { return a->position < b->position; });
@@ -153,9 +176,8 @@ void ActionManager::sweep() {
     auto& acts = entry->actions;
     acts.erase(std::remove_if(acts.begin(), acts.end(), [](const Running& r) { return r.dead; }), acts.end());
     if (!acts.empty()) continue;
-    index_.erase(entry->target.get());
-    released.push_back(std::move(entry->target));
-    targets_[entry->position].reset();
+    entry->target->actionEntry_ = nullptr;
+    released.push_back(std::move(targets_[entry->position]));
     ++holes_;
   }
   dirty_.clear();
@@ -173,7 +195,9 @@ void ActionManager::sweep() {
     holes_ = 0;
   }
   sweeping_ = false;
+  for (auto& entry : released) retire(std::move(entry));
   released.clear();
+  if (released_.empty()) released_ = std::move(released);
 }
 
 }  // namespace engine

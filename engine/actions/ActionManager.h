@@ -6,13 +6,28 @@
 // frame. Keeps each target alive while it has actions.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+// One node's actions. The node points at its entry, so adding, pausing and
+// stopping actions look nothing up; entries of nodes that lost all their
+// actions are kept for the next node, with their list's room.
+struct ActionTargetEntry {
+  struct Running {
+    RefPtr<Action> action;
+    bool dead = false;
+    uint64_t addedIn = 0;  // the update that added it (0: none), which skips it
+  };
+  RefPtr<Node> target;
+  std::vector<Running> actions;
+  bool paused = false;
+  size_t position = 0;  // in the manager's targets, kept by every sweep
+  bool dirty = false;   // in the manager's dirty list: has dead actions to drop
+};
 
 class ActionManager {
  public:
@@ -30,19 +45,13 @@ class ActionManager {
   void update(float dt);
 
  private:
-  struct Running {
-    RefPtr<Action> action;
-    bool dead = false;
-    uint64_t addedIn = 0;  // the update that added it (0: none), which skips it
-  };
-  struct TargetEntry {
-    RefPtr<Node> target;
-    std::vector<Running> actions;
-    bool paused = false;
-    size_t position = 0;  // in targets_, kept by every sweep
-    bool dirty = false;   // in dirty_: has dead actions to drop
-  };
-  TargetEntry* entryFor(const Node* target) const;
+  using TargetEntry = ActionTargetEntry;
+  using Running = ActionTargetEntry::Running;
+  static TargetEntry* entryFor(const Node* target) { return target ? target->actionEntry_ : nullptr; }
+  TargetEntry* makeEntry(Node* target, bool paused);
+  // Takes the entry out of reach of its node, then drops its actions and
+  // its hold on the node; the entry waits for reuse.
+  void retire(std::unique_ptr<TargetEntry> entry);
   // Stops `action` if it runs in `entry`.
   bool killAction(TargetEntry& entry, Action* action);
   void kill(TargetEntry& entry, Running& running);
@@ -50,8 +59,9 @@ class ActionManager {
   void sweep();
 
   std::vector<std::unique_ptr<TargetEntry>> targets_;  // null: a removed target's place until the next sweep
-  std::unordered_map<const Node*, TargetEntry*> index_;
   std::vector<TargetEntry*> dirty_;  // entries with dead actions, dropped by the next sweep
+  std::vector<std::unique_ptr<TargetEntry>> spare_;  // retired entries, ready for new targets
+  std::vector<std::unique_ptr<TargetEntry>> released_;  // a sweep's emptied entries, retired once it is done
   size_t holes_ = 0;                 // null places in targets_
   uint64_t updates_ = 0;
   bool updating_ = false;

@@ -16,6 +16,7 @@ RefPtr<EventListenerKeyboard> EventListenerKeyboard::create() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, Node* node) {
   if (!l || !node) return;
+  node->listened_ = true;  // it tells us when it dies
   l->node_ = node;
   l->fixedPriority_ = 0;
   l->removed_ = false;

@@ -12,6 +12,22 @@ namespace engine {
 namespace {
 uint32_t globalOrderOfArrival = 1;
 uint32_t drawOrderCounter = 0;
+
+// The children that onEnter and onExit walk, for every level of nesting at
+// once: a copy of each node's list cost an allocation per node.
+std::vector<RefPtr<Node>>& childWalk() {
+  static std::vector<RefPtr<Node>> walk;
+  return walk;
+}
+
+// Releases the walk's tail one by one: a release may run anything that
+// walks children again.
+void dropWalkTail(std::vector<RefPtr<Node>>& walk, size_t base) {
+  while (walk.size() > base) {
+    RefPtr<Node> last = std::move(walk.back());
+    walk.pop_back();
+  }
+}
 }  // namespace
 
 void Node::resetDrawOrderCounter() { drawOrderCounter = 0; }
@@ -21,7 +37,7 @@ RefPtr<Node> Node::create() { return createNode<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
-  Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+  if (listened_) Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
   // Children may outlive us if someone else holds them: cut their back pointer.
   for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -216,50 +232,72 @@ int Node::getNumberOfRunningActions() const {
 }
 
 void Node::scheduleUpdate() {
+  scheduled_ = true;
   Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
 }
 
 void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
 
 void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+  scheduled_ = true;
   Director::getInstance()->getScheduler()->schedule(std::move(fn), this, interval, Scheduler::kRepeatForever, 0,
                                                     !running_, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+  scheduled_ = true;
   Director::getInstance()->getScheduler()->schedule(std::move(fn), this, 0, 0, delay, !running_, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+  if (scheduled_) Director::getInstance()->getScheduler()->unschedule(key, this); }
 
 bool Node::isScheduled(const std::string& key) const {
-  return Director::getInstance()->getScheduler()->isScheduled(key, this);
+  return scheduled_ && Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+  if (scheduled_) Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
 
 void Node::cleanup() {
-  stopAllActions();
+  if (actionEntry_) stopAllActions();
   unscheduleAllCallbacks();
   for (auto& c : children_) c->cleanup();
 }
 
 void Node::onEnter() {
   running_ = true;
-  Director::getInstance()->getScheduler()->resumeTarget(this);
-  Director::getInstance()->getActionManager()->resumeTarget(this);
-  // Copy: an onEnter may add or remove siblings.
-  auto children = children_;
-  for (auto& c : children)
+  Director* director = Director::getInstance();
+  if (scheduled_) director->getScheduler()->resumeTarget(this);
+  if (actionEntry_) director->getActionManager()->resumeTarget(this);
+  if (children_.empty()) return;
+  // The children as they were: an onEnter may add or remove siblings.
+  auto& walk = childWalk();
+  const size_t base = walk.size();
+  walk.insert(walk.end(), children_.begin(), children_.end());
+  const size_t end = walk.size();
+  for (size_t i = base; i < end; ++i) {
+    Node* c = walk[i].get();  // the walk may grow under the call
     if (c->parent_ == this && !c->running_) c->onEnter();
+  }
+  dropWalkTail(walk, base);
 }
 
 void Node::onExit() {
-  auto children = children_;
-  for (auto& c : children)
-    if (c->running_) c->onExit();
-  Director::getInstance()->getScheduler()->pauseTarget(this);
-  Director::getInstance()->getActionManager()->pauseTarget(this);
+  if (!children_.empty()) {
+    auto& walk = childWalk();
+    const size_t base = walk.size();
+    walk.insert(walk.end(), children_.begin(), children_.end());
+    const size_t end = walk.size();
+    for (size_t i = base; i < end; ++i) {
+      Node* c = walk[i].get();
+      if (c->running_) c->onExit();
+    }
+    dropWalkTail(walk, base);
+  }
+  Director* director = Director::getInstance();
+  if (scheduled_) director->getScheduler()->pauseTarget(this);
+  if (actionEntry_) director->getActionManager()->pauseTarget(this);
   running_ = false;
 }
 

@@ -14,7 +14,10 @@
 namespace engine {
 
 class Action;
+class ActionManager;
 class DisplayList;
+class EventDispatcher;
+struct ActionTargetEntry;
 
 // What a parent hands down while the tree is drawn.
 struct VisitState {
@@ -174,8 +177,16 @@ class Node : public Ref {
   mutable bool transformDirty_ = true;
   mutable AffineTransform transform_;
   uint32_t drawOrder_ = 0;
+  // Set up by the action manager while the node has actions.
+  ActionTargetEntry* actionEntry_ = nullptr;
+  // Whether the node ever scheduled a timer or listened for events: most
+  // nodes never do, and then entering, leaving and dying ask nobody.
+  bool scheduled_ = false;
+  bool listened_ = false;
 
+  friend class ActionManager;
   friend class Director;
+  friend class EventDispatcher;
 };
 
 // Node::create-style helper for subclasses: builds, runs init(), null on failure.
