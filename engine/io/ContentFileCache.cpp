@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -21,11 +22,14 @@ bool stampFile(const std::string& fullPath, ContentFileStamp& out) {
   return true;
 }
 
+uint64_t currentFrame() { return Director::getInstance()->getTotalFrames(); }
+
 }  // namespace
 
 bool ContentFileStamp::take(const std::string& path, ContentFileStamp& out) {
   FileUtils* files = FileUtils::getInstance();
   out.searchPaths = files->getSearchPathsVersion();
+  out.lookedInFrame = currentFrame();
   out.fullPath = files->fullPathForFilename(path);
   if (out.fullPath.empty()) return false;
   // Absolute, so reading it does not walk the search paths again.
@@ -35,11 +39,15 @@ bool ContentFileStamp::take(const std::string& path, ContentFileStamp& out) {
   return stampFile(out.fullPath, out);
 }
 
-bool ContentFileStamp::current() const {
+bool ContentFileStamp::current() {
+  if (searchPaths != FileUtils::getInstance()->getSearchPathsVersion()) return false;
+  const uint64_t frame = currentFrame();
+  if (frame != 0 && frame == lookedInFrame) return true;
   ContentFileStamp now;
   now.fullPath = fullPath;
-  return searchPaths == FileUtils::getInstance()->getSearchPathsVersion() && stampFile(fullPath, now) &&
-         now.sameFile(*this);
+  if (!stampFile(fullPath, now) || !now.sameFile(*this)) return false;
+  lookedInFrame = frame;
+  return true;
 }
 
 bool ContentFileStamp::sameFile(const ContentFileStamp& other) const {

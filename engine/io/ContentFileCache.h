@@ -1,10 +1,12 @@
 #pragma once
 // What was made from a content file (a parsed layout, an emitter), kept by
 // the path the game names the file with, so a file used for every candy is
-// read and parsed once. Each use checks the file with one stat (size, time,
-// inode): a file that has changed is made again, one that has gone reads
-// as missing. A change of the search paths drops what was found through
-// the old ones. Main thread only, as FileUtils.
+// read and parsed once. A use checks the file with one stat (size, time,
+// inode), at most once a frame of the director (before the first frame, at
+// every use): a file that has changed is made again from the next frame on,
+// one that has gone reads as missing. A change of the search paths drops
+// what was found through the old ones at once. Main thread only, as
+// FileUtils.
 //
 //   static ContentFileCache<ParticleConfig> configs;
 //   auto config = configs.get(path, [](const std::string& text, const std::string& path) { ... });
@@ -22,11 +24,13 @@ struct ContentFileStamp {
   uint64_t searchPaths = 0;  // FileUtils::getSearchPathsVersion() at the time
   int64_t size = -1, modified = 0;
   uint64_t device = 0, inode = 0;
+  uint64_t lookedInFrame = 0;  // the director's frame of the last look at the file
 
   // Finds `path` through the search paths and stamps it; false when missing.
   static bool take(const std::string& path, ContentFileStamp& out);
-  // True while the search paths are the same and the file is unchanged.
-  bool current() const;
+  // True while the search paths are the same and the file is unchanged;
+  // a stat per use was a system call for every effect a move reads.
+  bool current();
   // The same file, unchanged, whatever the search paths.
   bool sameFile(const ContentFileStamp& other) const;
 };

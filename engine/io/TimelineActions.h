@@ -15,12 +15,16 @@ class TimelineManager;
 
 class TimelineRun : public Ref {
  public:
+  explicit TimelineRun(std::shared_ptr<const Timeline> timeline);
   // Stops every action of the run that is still alive.
   void cancel();
   bool isCancelled() const { return cancelled_; }
+  const Timeline& timeline() const { return *timeline_; }
 
  private:
   friend class TimelineRunAction;
+  // One hold for all the run's actions, which read the timeline through it.
+  std::shared_ptr<const Timeline> timeline_;
   // Alive actions only: each adds itself when made and leaves when destroyed.
   std::vector<Action*> actions_;
   bool cancelled_ = false;
@@ -38,24 +42,21 @@ class TimelineRunAction : public ActionInterval {
 
 class TrackAction : public TimelineRunAction {
  public:
-  static RefPtr<TrackAction> create(std::shared_ptr<const Timeline> timeline, size_t track, TimelineRun* run);
+  static RefPtr<TrackAction> create(size_t track, TimelineRun* run);
   void update(float t) override;
 
  private:
-  TrackAction(std::shared_ptr<const Timeline> timeline, size_t track, TimelineRun* run);
-  std::shared_ptr<const Timeline> timeline_;
-  size_t track_;
+  TrackAction(size_t track, TimelineRun* run);
+  const TimelineTrack& track_;  // in the run's timeline
 };
 
 class TimelineClock : public TimelineRunAction {
  public:
-  static RefPtr<TimelineClock> create(std::shared_ptr<const Timeline> timeline, TimelineRun* run,
-                                      TimelineManager* manager);
+  static RefPtr<TimelineClock> create(TimelineRun* run, TimelineManager* manager);
   void update(float t) override;
 
  private:
-  TimelineClock(std::shared_ptr<const Timeline> timeline, TimelineRun* run, TimelineManager* manager);
-  std::shared_ptr<const Timeline> timeline_;
+  TimelineClock(TimelineRun* run, TimelineManager* manager);
   RefPtr<TimelineManager> manager_;  // kept while the run lasts, so callbacks may drop the last other hold
   size_t nextCallback_ = 0;
 };

@@ -79,7 +79,7 @@ void TimelineManager::runTimeline(const std::string& name) {
   RefPtr<TimelineManager> keepAlive(this);  // stopping the old run may drop the last hold on us
   stopTimeline();
   restoreFileValuesOutside(*timeline);
-  current_ = makeRef<TimelineRun>();
+  current_ = makeRef<TimelineRun>(timeline);
   currentTimeline_ = timeline;
   runningName_ = name;
   for (size_t i = 0; i < timeline->tracks.size(); ++i) {
@@ -87,9 +87,9 @@ void TimelineManager::runTimeline(const std::string& name) {
     Node* node = track.target(root_);
     TrackValue start;
     if (track.valueAt(0, start)) applyTrackValue(node, track.property, start);
-    node->runAction(TrackAction::create(timeline, i, current_));
+    node->runAction(TrackAction::create(i, current_));
   }
-  root_->runAction(TimelineClock::create(timeline, current_, this));
+  root_->runAction(TimelineClock::create(current_, this));
 }
 
 void TimelineManager::finishRun(TimelineRun* run) {

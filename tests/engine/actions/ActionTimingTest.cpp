@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -155,4 +156,34 @@ TEST_F(ActionTiming, ActionsStartedFromACallbackBeginOnTheNextFrame) {
   EXPECT_EQ(node->getPositionX(), 0);
   frames(3);
   EXPECT_FLOAT_EQ(node->getPositionX(), 30);
+}
+
+TEST_F(ActionTiming, NodesStepInTheOrderTheyGotActionsThroughDetachesAndRemovals) {
+  std::string order;
+  auto logger = [&](char name) {
+    return RepeatForever::create(
+        Sequence::create(DelayTime::create(1.0f / 60), CallFunc::create([&order, name] { order += name; })));
+  };
+  auto frame = [&] {
+    order.clear();
+    frames(1);
+    return order;
+  };
+  RefPtr<Node> a = Node::create(), b = Node::create(), c = Node::create(), d = Node::create();
+  for (Node* n : {a.get(), b.get(), c.get(), d.get()}) scene->addChild(n);
+  a->runAction(CallFunc::create([&] { order += 'a'; }));
+  b->runAction(logger('b'));
+  c->runAction(logger('c'));
+  EXPECT_EQ(frame(), "abc");
+  a->runAction(logger('a'));  // a had lost all its actions: it comes last now
+  EXPECT_EQ(frame(), "bca");
+  scene->removeChild(b, false);  // detached, not cleaned up: paused in its place
+  EXPECT_EQ(frame(), "ca");
+  scene->addChild(b);
+  EXPECT_EQ(frame(), "bca");
+  c->removeFromParent();
+  d->runAction(logger('d'));
+  EXPECT_EQ(frame(), "bad");
+  EXPECT_EQ(c->getNumberOfRunningActions(), 0);
+  EXPECT_EQ(d->getNumberOfRunningActions(), 1);
 }

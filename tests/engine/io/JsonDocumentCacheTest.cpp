@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "support/TempDir.h"
 
 using engine::JsonDocumentCache;
@@ -27,6 +28,8 @@ class JsonDocumentCacheTest : public ::testing::Test {
     if (!document) return -2;
     return document->value("v", -1);
   }
+  // A rewritten file is seen from the next frame on.
+  static void nextFrame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
   TempDir first, second;
 };
 
@@ -37,6 +40,7 @@ TEST_F(JsonDocumentCacheTest, FollowsRewrittenFilesAndChangedSearchPathsAndKeeps
   EXPECT_EQ(value("a.json"), 1);
   EXPECT_EQ(value("a.json"), 1);
   first.write("a.json", R"({"v": 30})");  // another size: the entry is stale
+  nextFrame();
   EXPECT_EQ(value("a.json"), 30);
   engine::FileUtils::getInstance()->setSearchPaths({second.path(), first.path()});
   EXPECT_EQ(value("a.json"), 2) << "the front search path wins now";

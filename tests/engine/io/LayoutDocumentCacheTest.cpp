@@ -119,15 +119,19 @@ TEST_F(LayoutCache, ACachedReadBuildsWhatAFreshReadBuilds) {
   EXPECT_EQ(first.pulses, 0);
 }
 
-TEST_F(LayoutCache, AChangedFileIsReadAgain) {
+TEST_F(LayoutCache, AChangedFileIsReadAgainFromTheNextFrame) {
+  frames(1);  // from the first frame on, a file is looked at once a frame
   const std::string file = write(R"({"root": {"class": "Node", "tag": 1}})");
   LayoutReader reader;
   EXPECT_EQ(reader.readNodeGraphFromFile(file)->getTag(), 1);
   write(R"({"root": {"class": "Node", "tag": 22}})");
+  frames(1);
+  EXPECT_EQ(reader.readNodeGraphFromFile(file)->getTag(), 22);
   EXPECT_EQ(reader.readNodeGraphFromFile(file)->getTag(), 22);
 
   LogCapture log;
   write(R"({"root": {"class": "Node", "tag": 3)");
+  frames(1);
   EXPECT_EQ(reader.readNodeGraphFromFile(file), nullptr);
   EXPECT_EQ(reader.getAnimationManager(), nullptr);
   EXPECT_TRUE(oneErrorLineHolds(log, {file, "malformed JSON"}));
@@ -141,6 +145,7 @@ TEST_F(LayoutCache, AFileThatHasGoneReadsAsMissing) {
   LayoutReader reader;
   ASSERT_NE(reader.readNodeGraphFromFile(file, &owner), nullptr);
   std::filesystem::remove(dir.file(file));
+  frames(1);
   LogCapture log;
   EXPECT_EQ(reader.readNodeGraphFromFile(file, &owner), nullptr);
   EXPECT_EQ(reader.getAnimationManager(), nullptr);
