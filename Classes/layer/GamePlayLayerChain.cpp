@@ -2,7 +2,7 @@
 // behind: a line special for four, a bomb where lines cross, a colour
 // candy for five. One call of checkAndRemoveChain is one removal pass.
 #include <algorithm>
-#include <bitset>
+#include <cstdint>
 
 #include "app/MusicDefine.h"
 #include "layer/GamePlayLayer.h"
@@ -22,35 +22,39 @@ struct GamePlayLayer::TypeSnapshot {
   static int at(int row, int col) { return (row + 1) * kStride + col + 1; }
 
   std::array<int, (kBoardRows + 2) * kStride> types;
-  std::bitset<kCells> inLine;
+  std::array<uint16_t, kBoardRows> inLine{};  // bit col of a row's mask
 
-  explicit TypeSnapshot(const GamePlayLayer& layer) {
+  explicit TypeSnapshot(const std::vector<Candy*>& grid) {
     types.fill(kNoPiece);
-    for (int row = 0; row < kBoardRows; ++row)
+    if (grid.size() != size_t(kCells)) return;  // no board yet
+    for (int row = 0; row < kBoardRows; ++row) {
+      Candy* const* pieces = grid.data() + cellIndex(row, 0);
+      int* out = types.data() + at(row, 0);
       for (int col = 0; col < kBoardCols; ++col)
-        if (const Candy* c = layer.getCandyByRowCol(row, col)) types[size_t(at(row, col))] = c->getCandyType();
-    for (int row = 0; row < kBoardRows; ++row) markLines(kBoardCols, [row](int k) { return BoardPos(row, k); });
-    for (int col = 0; col < kBoardCols; ++col) markLines(kBoardRows, [col](int k) { return BoardPos(k, col); });
-  }
-
- private:
-  template <class Cell>
-  void markLines(int length, Cell cell) {
-    auto type = [&](int k) { return types[size_t(at(cell(k).first, cell(k).second))]; };
-    for (int from = 0; from < length;) {
-      int end = from + 1;
-      while (end < length && type(end) == type(from)) ++end;
-      if (end - from >= 3 && type(from) != kNoPiece)
-        for (int k = from; k < end; ++k) inLine.set(size_t(cellIndex(cell(k).first, cell(k).second)));
-      from = end;
+        if (pieces[col]) out[col] = pieces[col]->getCandyType();
+    }
+    // Every line of three or more is made of overlapping threes.
+    for (int row = 0; row < kBoardRows; ++row) {
+      for (int col = 0; col < kBoardCols; ++col) {
+        const int cell = at(row, col), type = types[size_t(cell)];
+        if (type == kNoPiece) continue;
+        if (col + 2 < kBoardCols && types[size_t(cell + 1)] == type && types[size_t(cell + 2)] == type)
+          inLine[size_t(row)] |= uint16_t(7u << col);
+        if (row + 2 < kBoardRows && types[size_t(cell + kStride)] == type && types[size_t(cell + 2 * kStride)] == type)
+          for (int r = row; r < row + 3; ++r) inLine[size_t(r)] |= uint16_t(1u << col);
+      }
     }
   }
+  bool lineThrough(int row, int col) const { return inLine[size_t(row)] >> col & 1u; }
 };
 
-// The cells of one type joined edge to edge, and the box around them.
+// The cells of one type joined edge to edge: bit col of rows[row], and bit
+// row of cols[col], stand for the cell (row, col).
 struct GamePlayLayer::SameCandyArea {
-  std::bitset<kCells> cells;
-  int lowRow = kBoardRows, highRow = -1, lowCol = kBoardCols, highCol = -1;
+  std::array<uint16_t, kBoardRows> rows{};
+  std::array<uint16_t, kBoardCols> cols{};
+  unsigned usedRows = 0, usedCols = 0;  // bit row (col) set where rows[row] (cols[col]) is not empty
+  bool has(int row, int col) const { return rows[size_t(row)] >> col & 1u; }
 };
 
 // The lines of three or more inside one area. A run is a stretch of
@@ -123,52 +127,51 @@ void GamePlayLayer::getColChain(Candy* c, std::vector<Candy*>& out) const { runT
 void GamePlayLayer::getRowChain(Candy* c, std::vector<Candy*>& out) const { runThrough(*this, c, 1, 0, out); }
 
 void GamePlayLayer::findSameCandy(SameCandyArea& area, const TypeSnapshot& types, int row, int col) const {
-  constexpr int kStride = TypeSnapshot::kStride;
   const int type = types.types[size_t(TypeSnapshot::at(row, col))];
-  std::bitset<kStride * (kBoardRows + 2)> seen;
-  std::array<int, kCells> open;  // framed indexes
+  std::array<int, kCells> open;  // row * 16 + col
   int pending = 0;
-  auto reach = [&](int framed) {
-    if (types.types[size_t(framed)] != type || seen[size_t(framed)]) return;
-    seen.set(size_t(framed));
-    open[size_t(pending++)] = framed;
+  auto reach = [&](int r, int k) {
+    // The frame's type matches no piece, so r and k are on the board past this test.
+    if (types.types[size_t(TypeSnapshot::at(r, k))] != type || area.has(r, k)) return;
+    area.rows[size_t(r)] |= uint16_t(1u << k);
+    area.cols[size_t(k)] |= uint16_t(1u << r);
+    area.usedRows |= 1u << r;
+    area.usedCols |= 1u << k;
+    open[size_t(pending++)] = r << 4 | k;
   };
-  reach(TypeSnapshot::at(row, col));
+  reach(row, col);
   while (pending > 0) {
-    const int framed = open[size_t(--pending)];
-    const int r = framed / kStride - 1, k = framed % kStride - 1;
-    area.cells.set(size_t(cellIndex(r, k)));
-    area.lowRow = std::min(area.lowRow, r);
-    area.highRow = std::max(area.highRow, r);
-    area.lowCol = std::min(area.lowCol, k);
-    area.highCol = std::max(area.highCol, k);
-    reach(framed + kStride);
-    reach(framed - kStride);
-    reach(framed - 1);
-    reach(framed + 1);
+    const int r = open[size_t(pending - 1)] >> 4, k = open[size_t(pending - 1)] & 15;
+    --pending;
+    reach(r + 1, k);
+    reach(r - 1, k);
+    reach(r, k - 1);
+    reach(r, k + 1);
   }
 }
 
 void GamePlayLayer::collectRuns(const SameCandyArea& area, ChainGroup& group) const {
-  auto in = [&](int r, int k) { return area.cells[size_t(cellIndex(r, k))]; };
-  // Walks one line of the box from `first` to `last`; cell(at) is the board cell at that step.
-  auto scanLine = [&](ChainGroup::RunList& runs, int line, int first, int last, auto cell) {
-    for (int at = first; at <= last;) {
-      int end = at;
-      while (end <= last && in(cell(end).first, cell(end).second)) ++end;
-      if (end - at >= 3) {
-        runs.runs[size_t(runs.count++)] = ChainGroup::Run{group.pieceCount, end - at, line, at};
-        for (int k = end - 1; k >= at; --k) group.pieces[size_t(group.pieceCount++)] = getCandyByRowCol(cell(k).first, cell(k).second);
+  // The stretches of set bits of one line's mask, lowest first.
+  auto scanLine = [&](ChainGroup::RunList& runs, int line, unsigned bits, auto cell) {
+    while (bits) {
+      const int low = __builtin_ctz(bits);
+      const int size = __builtin_ctz(~(bits >> low));
+      if (size >= 3) {
+        runs.runs[size_t(runs.count++)] = ChainGroup::Run{group.pieceCount, size, line, low};
+        for (int k = low + size - 1; k >= low; --k) group.pieces[size_t(group.pieceCount++)] = cell(k);
       }
-      at = std::max(end, at + 1);
+      bits &= ~(((1u << size) - 1u) << low);
     }
   };
-  for (int col = area.lowCol; col <= area.highCol; ++col)
-    scanLine(group.vertical, col, area.lowRow, area.highRow, [col](int r) { return BoardPos(r, col); });
-  for (int row = area.lowRow; row <= area.highRow; ++row)
-    scanLine(group.horizontal, row, area.lowCol, area.highCol, [row](int k) { return BoardPos(row, k); });
+  for (unsigned used = area.usedCols; used; used &= used - 1) {
+    const int col = __builtin_ctz(used);
+    scanLine(group.vertical, col, area.cols[size_t(col)], [&](int r) { return getCandyByRowCol(r, col); });
+  }
+  for (unsigned used = area.usedRows; used; used &= used - 1) {
+    const int row = __builtin_ctz(used);
+    scanLine(group.horizontal, row, area.rows[size_t(row)], [&](int k) { return getCandyByRowCol(row, k); });
+  }
   group.primaryVertical = group.vertical.count > 0;
-
   static const ChainGroup::RunList none{};
   const ChainGroup::RunList& secondary = group.primaryVertical ? group.horizontal : none;
   for (const ChainGroup::Run& run : group.primary()) {
@@ -264,12 +267,14 @@ void GamePlayLayer::checkAndRemoveChain() {
     candy->setIsNeedHeti(false);
   }
   bool specialMade = false;
-  const TypeSnapshot types(*this);
+  const TypeSnapshot types(candyGrid);
   for (int index = 0; index < rowCount * colCount; ++index) {
+    const int row = index / kBoardCols, col = index % kBoardCols;
+    if (!types.lineThrough(row, col)) continue;
     Candy* c = candyAt(index);
-    if (!c || !types.inLine[size_t(index)] || !startsRun(c)) continue;
+    if (!c || !startsRun(c)) continue;
     SameCandyArea area;
-    findSameCandy(area, types, c->getRow(), c->getCol());
+    findSameCandy(area, types, row, col);
     ChainGroup group;
     collectRuns(area, group);
     if (isBarfix(c->getCandyType()))

@@ -38,7 +38,7 @@ void GamePlayLayer::markRemove(Candy* c, bool direct) {
   if (c->getIsBrickHold()) hitBrick(c);
   if (c->isDessert()) hitDessert(c);
   // A special fires whatever happened to itself: under ice it blasts and stays.
-  markBlastArea(c);
+  if (c->getComboMode() != COMBO_NONE || c->colorIsCandy()) markBlastArea(c);
 }
 
 bool GamePlayLayer::areaHasJam(const CellList& area) const {
