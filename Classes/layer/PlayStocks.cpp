@@ -50,6 +50,8 @@ PlayStocks::PlayStocks(engine::Ref* owner)
   // Every effect ends on its own and comes back for the next move.
   for (engine::LayoutStock* stock : all_)
     if (stock != &candies_) stock->setRecycling(true);
+  full_.assign(all_.size(), 0);
+  tried_.assign(all_.size(), false);
   lendBombFuses(&fuses_);
 }
 
@@ -71,34 +73,47 @@ size_t PlayStocks::waiting() const {
 void PlayStocks::fill(size_t count) {
   count_ = count;
   ScoreHint::loadFonts();
-  for (engine::LayoutStock* stock : all_) stock->fill(fullCount(*stock));
+  for (size_t i = 0; i < all_.size(); ++i) {
+    full_[i] = fullCount(*all_[i]);
+    all_[i]->fill(full_[i]);
+  }
   sizeAfterRefill_ = waiting();
 }
 
 void PlayStocks::refill() {
   const bool takenFrom = waiting() < sizeAfterRefill_;
   // Effects back from the board first, a few a frame: putting one back
-  // costs a tenth of a read. Then one read a frame, for the emptiest stock
-  // that can grow: a read costs tens of microseconds, and the idle frames
-  // of a turn are many.
-  size_t reset = 0;
-  if (!takenFrom)
-    for (engine::LayoutStock* stock : all_)
-      if (reset < kResetsPerFrame) reset += stock->reclaim(fullCount(*stock), kResetsPerFrame - reset);
-  if (!takenFrom && reset == 0) {
-    std::vector<engine::LayoutStock*> order = all_;
-    auto share = [this](const engine::LayoutStock* stock) {
-      return double(stock->size()) / double(std::max<size_t>(1, fullCount(*stock)));
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const engine::LayoutStock* a, const engine::LayoutStock* b) { return share(a) < share(b); });
-    for (engine::LayoutStock* stock : order) {
-      const size_t before = stock->size();
-      stock->fill(fullCount(*stock), 1);
-      if (stock->size() > before) break;
-    }
+  // costs a tenth of a read. Then one read a frame: a read costs tens of
+  // microseconds, and the idle frames of a turn are many.
+  if (!takenFrom) {
+    size_t reset = 0;
+    for (size_t i = 0; i < all_.size() && reset < kResetsPerFrame; ++i)
+      reset += all_[i]->reclaim(full_[i], kResetsPerFrame - reset);
+    if (reset == 0) readOne();
   }
   sizeAfterRefill_ = waiting();
+}
+
+void PlayStocks::readOne() {
+  // For the emptiest stock that can grow, the first of equals; one whose
+  // file cannot be read gives way to the next.
+  std::fill(tried_.begin(), tried_.end(), false);
+  for (;;) {
+    size_t best = all_.size();
+    double bestShare = 1.0;
+    for (size_t i = 0; i < all_.size(); ++i) {
+      const double share = double(all_[i]->size()) / double(std::max<size_t>(1, full_[i]));
+      if (!tried_[i] && share < bestShare) {
+        best = i;
+        bestShare = share;
+      }
+    }
+    if (best == all_.size()) return;
+    tried_[best] = true;
+    const size_t before = all_[best]->size();
+    all_[best]->fill(full_[best], 1);
+    if (all_[best]->size() > before) return;
+  }
 }
 
 engine::RefPtr<Candy> PlayStocks::newCandy(int row, int col, CandyType type) {

@@ -51,6 +51,7 @@ class PlayStocks {
 
  private:
   size_t waiting() const;
+  void readOne();
   // How many reads `stock` holds when full.
   size_t fullCount(const engine::LayoutStock& stock) const;
 
@@ -62,6 +63,8 @@ class PlayStocks {
   engine::LayoutStock fuses_;
   std::vector<engine::LayoutStock> beams_;  // by colour, then beam
   std::vector<engine::LayoutStock*> all_;
+  std::vector<size_t> full_;  // by all_'s order, as of the last fill
+  std::vector<bool> tried_;   // readOne's, kept to allocate nothing a frame
   size_t count_ = 0;
   size_t sizeAfterRefill_ = 0;  // of all stocks, at the end of the last refill
 };
