@@ -58,6 +58,7 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     state.PauseTiming();
     for (Candy* candy : play->candyGrid) removed += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
     play->removeFromParent();
+    play = nullptr;  // the board's teardown is no part of a move
     director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
     state.ResumeTiming();
   }
