@@ -5,12 +5,14 @@
 // update(1) on the first frame whose accumulated time reaches D (within a
 // microsecond, so 6 frames of 1/60 s finish a 0.1 s action).
 #include "engine/base/Ref.h"
+#include "engine/base/SmallBlockPool.h"
 
 namespace engine {
 
 class Node;
 
-class Action : public Ref {
+// Actions live in small pooled blocks: a move makes and drops hundreds.
+class Action : public Ref, public PooledAllocation {
  public:
   // The target is not owned: the action manager keeps it alive while it
   // has actions.

@@ -92,6 +92,8 @@ void Node::insertChild(Node* child, int z) {
   child->localZOrder_ = z;
   child->orderOfArrival_ = globalOrderOfArrival++;
   child->parent_ = this;
+  // Room for a few at once: pieces and effects have two to four children.
+  if (children_.capacity() == 0) children_.reserve(4);
   children_.emplace_back(child);
   childrenDirty_ = true;
   if (running_) child->onEnter();
