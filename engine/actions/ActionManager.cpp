@@ -5,8 +5,9 @@
 namespace engine {
 
 namespace {
-// Enough for every piece of a busy board leaving and entering in one move.
-constexpr size_t kMaxSpareEntries = 512;
+// Enough for every animated node of a play screen, all of which may leave
+// at once (the screen closing) and come back with the next level.
+constexpr size_t kMaxSpareEntries = 4096;
 }  // namespace
 
 ActionManager::TargetEntry* ActionManager::makeEntry(Node* target, bool paused) {

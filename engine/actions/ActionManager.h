@@ -16,7 +16,7 @@ namespace engine {
 // One node's actions. The node points at its entry, so adding, pausing and
 // stopping actions look nothing up; entries of nodes that lost all their
 // actions are kept for the next node, with their list's room.
-struct ActionTargetEntry {
+struct ActionTargetEntry : PooledAllocation {
   struct Running {
     RefPtr<Action> action;
     bool dead = false;
