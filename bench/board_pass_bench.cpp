@@ -60,6 +60,7 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     play->removeFromParent();
     play = nullptr;  // the board's teardown is no part of a move
     director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
+    play = nullptr;         // the level's teardown is no part of the move
     state.ResumeTiming();
   }
   state.counters["moved"] = benchmark::Counter(double(removed), benchmark::Counter::kAvgIterations);
@@ -68,7 +69,8 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   std::filesystem::remove(store);
   director->reset();
 }
-BENCHMARK(BM_ChainCheckRemovalAndFill)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// A short timed total: the untimed level start of every iteration costs far more than the pass.
+BENCHMARK(BM_ChainCheckRemovalAndFill)->Arg(0)->Arg(1)->Arg(2)->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
