@@ -60,7 +60,6 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     play->removeFromParent();
     play = nullptr;  // the board's teardown is no part of a move
     director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
-    play = nullptr;         // the level's teardown is no part of the move
     state.ResumeTiming();
   }
   state.counters["moved"] = benchmark::Counter(double(removed), benchmark::Counter::kAvgIterations);
