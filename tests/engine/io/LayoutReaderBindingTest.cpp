@@ -10,7 +10,7 @@
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/MenuItem.h"
-#include "support/EngineFixture.h"
+#include "support/TestDataFixture.h"
 #include "ErrorLines.h"
 
 using namespace engine;
@@ -68,21 +68,15 @@ class Recorder : public Layer, public SelectorResolver, public MemberAssigner, p
 
 using RecorderLoader = LayoutLoader<Recorder, LayerLoader>;
 
-class LayoutBinding : public EngineFixture {
+class LayoutBinding : public TestDataFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    TestDataFixture::SetUp();
     journal.clear();
-    FileUtils::getInstance()->addSearchPath(DRUPELLE_TEST_DATA, true);
     loaders.registerLoader("Recorder", RecorderLoader::loader());
     owner = Recorder::create();
     owner->label = "owner";
   }
-  void TearDown() override {
-    FileUtils::destroyInstance();
-    EngineFixture::TearDown();
-  }
-
   LoaderRegistry loaders;
   RefPtr<Recorder> owner;
 };

@@ -9,7 +9,7 @@
 #include "engine/nodes/ArmatureAnimation.h"
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/scene/EventDispatcher.h"  // a ScrollView subclass destroys its touch listener
-#include "support/EngineFixture.h"
+#include "support/TestDataFixture.h"
 #include "ErrorLines.h"
 #include "support/TempDir.h"
 
@@ -17,17 +17,7 @@ using namespace engine;
 
 namespace {
 
-class LayoutRead : public EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    FileUtils::getInstance()->addSearchPath(DRUPELLE_TEST_DATA, true);
-  }
-  void TearDown() override {
-    FileUtils::destroyInstance();
-    EngineFixture::TearDown();
-  }
-};
+class LayoutRead : public TestDataFixture {};
 
 TEST_F(LayoutRead, AppliesTheFieldsEveryNodeShares) {
   LayoutReader reader;

@@ -10,7 +10,7 @@
 #include "engine/io/TimelineManager.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "support/EngineFixture.h"
+#include "support/TestDataFixture.h"
 
 using namespace engine;
 
@@ -18,17 +18,8 @@ namespace {
 
 constexpr const char* kEffect = "layout/burst_effect.json";
 
-class LayoutStockTest : public EngineFixture {
+class LayoutStockTest : public TestDataFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    FileUtils::getInstance()->addSearchPath(DRUPELLE_TEST_DATA, true);
-  }
-  void TearDown() override {
-    FileUtils::destroyInstance();
-    EngineFixture::TearDown();
-  }
-
   static LayoutStock recyclingStock() {
     LayoutStock stock = LayoutStock::ofReads(kEffect, nullptr);
     stock.setRecycling(true);

@@ -8,7 +8,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/Sprite.h"
-#include "support/EngineFixture.h"
+#include "support/TestDataFixture.h"
 #include "ErrorLines.h"
 
 using namespace engine;
@@ -47,11 +47,10 @@ class CallbackOwner : public Ref, public SelectorResolver {
   Node* lastNode = nullptr;
 };
 
-class LayoutTimeline : public EngineFixture {
+class LayoutTimeline : public TestDataFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    FileUtils::getInstance()->addSearchPath(DRUPELLE_TEST_DATA, true);
+    TestDataFixture::SetUp();
     owner = makeRef<CallbackOwner>();
     readPopup();
   }
@@ -63,11 +62,6 @@ class LayoutTimeline : public EngineFixture {
     panel = root->getChildren()[0];
     star = root->getChildren()[1];
   }
-  void TearDown() override {
-    FileUtils::destroyInstance();
-    EngineFixture::TearDown();
-  }
-
   RefPtr<CallbackOwner> owner;
   LayoutReader reader;
   RefPtr<Node> root;
