@@ -92,6 +92,7 @@ bool GamePlayLayer::initGame(int level) {
   initGameMap();
   initPropsItem();
   initLevelConfig();
+  prepareGoalFlights();
   needAnimationCheck = true;
   scheduleUpdate();
   startLevel();

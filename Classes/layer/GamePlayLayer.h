@@ -24,6 +24,7 @@
 // Rules code talks only to engine nodes, so it all runs headless.
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,6 +44,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "layer/CandyPool.h"
+#include "layer/GoalFlights.h"
 #include "layer/PlayStocks.h"
 #include "node/BoardGeometry.h"
 #include "node/BoardTypes.h"
@@ -411,9 +413,27 @@ class GamePlayLayer : public engine::Layer,
   void hitDessertNeighbour(Candy* dessert, int goalSlot);
 
   // Collect flights.
-  // Puts `piece` on this layer at the world point and flies it to the slot's picture.
-  void flyToGoal(engine::Node* piece, const engine::Vec2& worldStart, int zOrder, int slot, float duration,
-                 float endScale, bool spin, bool withSound);
+  // Where the flights of a frame start and end: looked up once a frame, not once a piece.
+  struct FlightCourses {
+    struct Goal {
+      engine::Vec2 point;  // the slot's picture, in this layer's space
+      bool shown = false;  // the slot has a picture on screen
+    };
+    uint64_t frame = UINT64_MAX;
+    engine::AffineTransform worldFromBoard, layerFromWorld;
+    std::array<Goal, 5> goals;  // by slot
+    float scale = 1;            // of a piece taking off
+    // A point of the board on this layer, as the two conversions give it.
+    engine::Vec2 fromBoard(const engine::Vec2& p) const { return layerFromWorld.apply(worldFromBoard.apply(p)); }
+  };
+  void prepareGoalFlights();
+  GoalFlights& candyFlights();
+  const FlightCourses& flightCourses();
+  engine::BezierConfig goalCurve(const FlightCourses& at, const engine::Vec2& start, int slot) const;
+  // A candy of `type` takes off at the board point, spinning, to the slot's picture.
+  void flyCandyToGoal(CandyType type, const engine::Vec2& boardPoint, int slot);
+  // Puts `piece` on this layer at the board point and flies it to the slot's picture.
+  void flyToGoal(engine::Node* piece, const engine::Vec2& boardPoint, int slot, float duration, float endScale);
   void showFlyArrival(int slot, bool withSound);
   void refreshGoalSlot(GoalInfo& goal, int shown);
 
@@ -482,6 +502,8 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<engine::EventListenerKeyboard> keyListener;
   std::unique_ptr<PlayStocks> stocks;  // made in init, filled with the board
   std::unique_ptr<CandyPool> candyPool;  // made in init, after the stocks it draws on
+  engine::RefPtr<GoalFlights> goalFlights;  // made at the level start when candies count for a goal
+  FlightCourses courses;
 };
 
 using GamePlayLayerLoader = engine::LayoutLoader<GamePlayLayer, engine::LayerLoader>;

@@ -6,35 +6,97 @@
 #include "app/GameRandom.h"
 #include "app/MusicDefine.h"
 #include "app/ScreenFit.h"
+#include "engine/actions/BezierFlight.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "layer/GamePlayLayer.h"
 #include "node/EffectLayout.h"
+#include "node/PieceGoals.h"
 
-void GamePlayLayer::flyToGoal(engine::Node* piece, const engine::Vec2& worldStart, int zOrder, int slot,
-                              float duration, float endScale, bool spin, bool withSound) {
-  const engine::Vec2 start = convertToNodeSpace(worldStart);
-  piece->setScale(getScaleWH());
-  piece->setPosition(start);
-  addChild(piece, zOrder);
-  engine::Sprite* goalSprite = goalInfos[slot].goalSprite;
-  engine::Vec2 end = start;
-  if (goalSprite && goalSprite->getParent())
-    end = convertToNodeSpace(goalSprite->getParent()->convertToWorldSpace(goalSprite->getPosition()));
+namespace {
+
+constexpr int kCandyFlightZ = 1;
+constexpr int kPieceFlightZ = 2;
+constexpr float kCandyEndScale = 0.8f;
+constexpr float kCandyTurn = 360;
+// A pass rarely collects more than a third of the board; more are made when it does.
+constexpr int kCellsPerFlight = 3;
+
+}  // namespace
+
+void GamePlayLayer::prepareGoalFlights() {
+  // The candies of the first goal slot that they count for fly most.
+  CandyType likeliest = CANDY_NONE;
+  int firstSlot = 0;
+  for (int type = CANDY_1; type <= CANDY_BRICK_HOLD; ++type) {
+    const int slot = isTarget(goalOfCandyType(type));
+    if (!slot || (firstSlot && slot >= firstSlot)) continue;
+    firstSlot = slot;
+    likeliest = CandyType(type);
+  }
+  if (firstSlot) candyFlights().prepare(candyGrid.size() / kCellsPerFlight, likeliest);
+}
+
+GoalFlights& GamePlayLayer::candyFlights() {
+  if (!goalFlights) {
+    goalFlights = GoalFlights::create([this](int slot) { showFlyArrival(slot, true); });
+    addChild(goalFlights, kCandyFlightZ);
+  }
+  return *goalFlights;
+}
+
+const GamePlayLayer::FlightCourses& GamePlayLayer::flightCourses() {
+  // Nothing moves the board or the goal slots while a frame's removal pass
+  // runs: its flights share one look at where they start and end.
+  const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
+  if (courses.frame == frame) return courses;
+  courses.frame = frame;
+  courses.worldFromBoard = boardNode->getNodeToWorldTransform();
+  courses.layerFromWorld = getWorldToNodeTransform();
+  courses.scale = getScaleWH();
+  for (const auto& [slot, goal] : goalInfos) {
+    if (slot < 0 || slot >= int(courses.goals.size())) continue;
+    engine::Sprite* picture = goal.goalSprite;
+    engine::Node* holder = picture ? picture->getParent() : nullptr;
+    FlightCourses::Goal& to = courses.goals[size_t(slot)];
+    to.shown = holder != nullptr;
+    if (holder) to.point = courses.layerFromWorld.apply(holder->convertToWorldSpace(picture->getPosition()));
+  }
+  return courses;
+}
+
+engine::BezierConfig GamePlayLayer::goalCurve(const FlightCourses& at, const engine::Vec2& start, int slot) const {
+  const bool known = slot >= 0 && slot < int(at.goals.size()) && at.goals[size_t(slot)].shown;
+  const engine::Vec2 end = known ? at.goals[size_t(slot)].point : start;
   const float side = randomBelow(2) == 0 ? -200.0f : 200.0f;
-  engine::BezierConfig curve{start + engine::Vec2(0, -100), start + engine::Vec2(side, -100), end};
-  std::vector<engine::RefPtr<engine::FiniteTimeAction>> together;
-  together.reserve(3);
-  together.push_back(engine::BezierTo::create(duration, curve));
-  together.push_back(engine::ScaleTo::create(duration, endScale));
-  if (spin) together.push_back(engine::RotateBy::create(duration, 360));
-  piece->runAction(engine::Sequence::create(engine::Spawn::create(std::move(together)), engine::CallFunc::create([this, slot, withSound] {
-                                              showFlyArrival(slot, withSound);
-                                            }),
-                                            engine::RemoveSelf::create()));
+  return {start + engine::Vec2(0, -100), start + engine::Vec2(side, -100), end};
+}
+
+void GamePlayLayer::flyCandyToGoal(CandyType type, const engine::Vec2& boardPoint, int slot) {
+  flyDuration += 0.1f;
+  const FlightCourses& at = flightCourses();
+  const engine::Vec2 start = at.fromBoard(boardPoint);
+  candyFlights().launch(type, start, at.scale, goalCurve(at, start, slot), flyDuration, kCandyEndScale, kCandyTurn,
+                        slot);
+}
+
+void GamePlayLayer::flyToGoal(engine::Node* piece, const engine::Vec2& boardPoint, int slot, float duration,
+                              float endScale) {
+  const FlightCourses& at = flightCourses();
+  const engine::Vec2 start = at.fromBoard(boardPoint);
+  piece->setScale(at.scale);
+  piece->setPosition(start);
+  addChild(piece, kPieceFlightZ);
+  auto flight = engine::BezierFlight::create([this, slot](engine::Node* node) {
+    showFlyArrival(slot, false);
+    node->removeFromParent();
+  });
+  flight->aim(duration, goalCurve(at, start, slot), endScale, 0);
+  piece->runAction(flight);
 }
 
 void GamePlayLayer::refreshGoalSlot(GoalInfo& goal, int shown) {
@@ -71,9 +133,7 @@ engine::RefPtr<engine::Node> GamePlayLayer::getPlayRewardEffect() {
 void GamePlayLayer::playFlyCandy(Candy* candy) {
   const int slot = isTarget(candy->getGoalType());
   if (!slot) return;
-  flyDuration += 0.1f;
-  if (auto copy = stocks->newCandy(0, 0, candy->getCandyType()))
-    flyToGoal(copy, boardNode->convertToWorldSpace(candy->getPosition()), 1, slot, flyDuration, 0.8f, true, true);
+  flyCandyToGoal(candy->getCandyType(), candy->getPosition(), slot);
   if (!candy->getIsNeedRemove()) return;
   candy->setLocalZOrder(7);
   candy->setIsRemoveAction(true);
@@ -86,7 +146,7 @@ void GamePlayLayer::playDessertAction(int row, int col) {
   Candy* dessert = getCandyByRowCol(row, col);
   if (!slot || !dessert) return;
   if (auto piece = Candy::createCandy(0, 0, CANDY_DESSERT_1))
-    flyToGoal(piece, boardNode->convertToWorldSpace(dessert->getPosition()), 2, slot, 1.2f, 0.8f, false, false);
+    flyToGoal(piece, dessert->getPosition(), slot, 1.2f, 0.8f);
 }
 
 void GamePlayLayer::playBubbleAction(int row, int col) {
@@ -94,6 +154,6 @@ void GamePlayLayer::playBubbleAction(int row, int col) {
   Candy* candy = getCandyByRowCol(row, col);
   if (!slot || !candy) return;
   MusicDefine::playEffect("music/bubble.mp3");
-  auto bubble = engine::Sprite::create("game/bubble.png");
-  flyToGoal(bubble, boardNode->convertToWorldSpace(candy->getPosition()), 2, slot, 2.0f, 0.5f, false, false);
+  if (auto bubble = engine::Sprite::create("game/bubble.png"))
+    flyToGoal(bubble, candy->getPosition(), slot, 2.0f, 0.5f);
 }

@@ -39,9 +39,7 @@ void GamePlayLayer::hetiActionCallback(engine::Node* node) {
   const int slot = isTarget(GOAL_BARFIX);
   if (!slot || piece->getGoalType() != GOAL_BARFIX) return;
   accomplishGoals(GOAL_BARFIX, true, 1);
-  auto copy = Candy::createCandy(0, 0, piece->getCandyType());
-  flyDuration += 0.1f;
-  if (copy) flyToGoal(copy, boardNode->convertToWorldSpace(piece->getPosition()), 1, slot, flyDuration, 0.8f, true, true);
+  flyCandyToGoal(piece->getCandyType(), piece->getPosition(), slot);
   piece->setLocalZOrder(7);
   piece->setIsRemoveAction(true);
   piece->setVisible(false);
