@@ -12,30 +12,39 @@ CandyPool::CandyPool(PlayStocks& stocks) : stocks_(stocks), pictures_(CandyPictu
   parked_.reserve(kMostParked);
 }
 
-void CandyPool::park(Candy* candy) {
-  if (!candy) return;
-  engine::RefPtr<Candy> keep(candy);
-  candy->recycle();
-  const uint64_t paths = engine::FileUtils::getInstance()->getSearchPathsVersion();
-  if (paths != searchPaths_) {
-    parked_.clear();
-    searchPaths_ = paths;
-  }
-  if (parked_.size() < kMostParked) parked_.push_back(std::move(keep));
+void CandyPool::dropParked() {
+  for (auto& candy : parked_) candy->removeFromParent();
+  parked_.clear();
 }
 
-engine::RefPtr<Candy> CandyPool::blank() {
+void CandyPool::park(Candy* candy) {
+  if (!candy || candy->isParked()) return;
+  const uint64_t paths = engine::FileUtils::getInstance()->getSearchPathsVersion();
+  if (paths != searchPaths_) {
+    dropParked();
+    searchPaths_ = paths;
+  }
+  if (parked_.size() >= kMostParked) {
+    candy->removeFromParent();
+    return;
+  }
+  candy->park();
+  parked_.emplace_back(candy);
+}
+
+engine::RefPtr<Candy> CandyPool::take() {
   // The first candy is the level's first: the board is being built.
   if (!picturesFound_) {
     picturesFound_ = true;
     pictures_->findAll();
   }
   engine::RefPtr<Candy> candy;
-  if (!parked_.empty() && engine::FileUtils::getInstance()->getSearchPathsVersion() == searchPaths_) {
+  if (!parked_.empty() && engine::FileUtils::getInstance()->getSearchPathsVersion() != searchPaths_) dropParked();
+  if (!parked_.empty()) {
     candy = std::move(parked_.back());
     parked_.pop_back();
+    candy->unpark();
   } else {
-    parked_.clear();
     candy = stocks_.newBlank();
   }
   if (candy) candy->usePictures(pictures_.get());
@@ -43,9 +52,25 @@ engine::RefPtr<Candy> CandyPool::blank() {
 }
 
 engine::RefPtr<Candy> CandyPool::newCandy(int row, int col, CandyType type) {
-  return Candy::createCandy(blank(), row, col, type);
+  engine::RefPtr<Candy> candy = take();
+  if (candy) candy->removeFromParent();
+  return Candy::createCandy(std::move(candy), row, col, type);
 }
 
 engine::RefPtr<Candy> CandyPool::newCandy(int row, int col, MapType tile, CandyType drawn) {
-  return Candy::createCandy(blank(), row, col, tile, drawn);
+  engine::RefPtr<Candy> candy = take();
+  if (candy) candy->removeFromParent();
+  return Candy::createCandy(std::move(candy), row, col, tile, drawn);
+}
+
+Candy* CandyPool::newCandyOn(engine::Node* board, int z, int row, int col, CandyType type) {
+  engine::RefPtr<Candy> candy = Candy::createCandy(take(), row, col, type);
+  if (!candy) return nullptr;
+  if (candy->getParent() == board) {
+    board->reorderChild(candy.get(), z);
+  } else {
+    candy->removeFromParent();
+    board->addChild(candy.get(), z);
+  }
+  return candy.get();
 }

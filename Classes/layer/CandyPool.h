@@ -1,10 +1,11 @@
 #pragma once
 // Candies whose leave has ended wait here for the refill instead of being
-// destroyed: a parked candy is a blank again (Candy::recycle), off the
-// board, so nothing that walks the board node or the grid meets it. The
-// refill makes its new pieces from parked candies, and from the stock's
-// blanks when none waits. Every candy the pool hands out takes its
-// pictures from the pool's table, looked up once a level.
+// destroyed. A parked candy is a blank again (Candy::park), hidden where
+// it stood on the board: parking it and taking it back never leave or
+// enter the scene, and nothing that reads the grid meets it. The refill
+// makes its new pieces from parked candies, and from the stock's blanks
+// when none waits. Every candy the pool hands out takes its pictures from
+// the pool's table, looked up once a level.
 //
 // Parked candies were made under the search paths of their day: when those
 // change, the waiting ones are dropped, as the stock drops its reads.
@@ -20,16 +21,21 @@ class CandyPool {
   // `stocks` belong to the pool's owner (the play layer) and outlive it.
   explicit CandyPool(PlayStocks& stocks);
 
-  // Takes `candy` off its parent and keeps it for the refill. The caller
-  // must not hold it as anything but a blank from now on.
+  // Hides `candy` where it is and keeps it for the refill. The caller must
+  // not hold it as anything but a blank from now on.
   void park(Candy* candy);
-  // What Candy::createCandy makes, from a parked candy or a blank.
+  // What Candy::createCandy makes, from a parked candy or a blank, off any parent.
   engine::RefPtr<Candy> newCandy(int row, int col, CandyType type);
   engine::RefPtr<Candy> newCandy(int row, int col, MapType tile, CandyType drawn);
+  // The same, shown on `board` at z-order `z`, drawn over its equals as a
+  // candy just added; a candy parked there never leaves it for this.
+  Candy* newCandyOn(engine::Node* board, int z, int row, int col, CandyType type);
   size_t size() const { return parked_.size(); }
 
  private:
-  engine::RefPtr<Candy> blank();
+  // A parked candy (still on its board, shown) or a stock's blank.
+  engine::RefPtr<Candy> take();
+  void dropParked();
 
   PlayStocks& stocks_;
   engine::RefPtr<CandyPictures> pictures_;

@@ -91,12 +91,11 @@ void GamePlayLayer::AddNewDropItem(int row, int col, const engine::Vec2& start) 
     if (present == 0 && wanted > 0) type = CANDY_CAKE;
     if (present == 1 && present < wanted && randomBelow(20) == 5) type = CANDY_CAKE;
   }
-  auto candy = candyPool->newCandy(row, col, type);
+  Candy* candy = candyPool->newCandyOn(boardNode.get(), 4, row, col, type);
   if (!candy) return;
   if (bubble) candy->setIsBubbleCandy(true);
   candy->setPosition(start);
   candy->setIsNewAddDrop(true);
-  boardNode->addChild(candy, 4);
   setCandyAt(row, col, candy);
   candy->addDropPoint(BoardPos(row, col));
 }

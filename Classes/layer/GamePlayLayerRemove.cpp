@@ -2,9 +2,10 @@
 // removal touches, counts goals, scores, and starts the removal animations
 // and the specials' explosion effects. Cells are freed only when their
 // animation ends, so the turn loop's wait for idle candies covers them.
+#include <typeinfo>
+
 #include "app/MusicDefine.h"
 #include "engine/actions/CompositeActions.h"
-#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Director.h"
@@ -112,8 +113,7 @@ void GamePlayLayer::explodeCandy(Candy* candy) {
   if (isTarget(candy->getGoalType())) return;  // its collect flight takes it off the board
 
   candy->setIsRemoveAction(true);
-  candy->runAction(engine::Sequence::create(engine::EaseBackIn::create(engine::ScaleTo::create(kLeaveTime, 0)),
-                                            engine::CallFuncN::create([this](engine::Node* node) { actionEndCallback(node); })));
+  candy->leave(true, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); });
   if (engine::Node* burst = addEffectLayout(stocks->sparkles(), boardNode, candy->getPosition(), kEffectZ))
     burst->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create()));
   addEffectLayout(stocks->puffs(), boardNode, candy->getPosition(), kEffectZ);
@@ -123,15 +123,14 @@ void GamePlayLayer::freeCellLater(Candy* candy) {
   // A piece can be finished twice in one pass (a dessert by a neighbour and by a blast).
   constexpr int kFreeCellTag = 0x46524545;
   if (candy->getActionByTag(kFreeCellTag)) return;
-  auto leave = engine::Sequence::create(engine::DelayTime::create(kLeaveTime),
-                                        engine::CallFuncN::create([this](engine::Node* node) { actionEndCallback(node); }));
-  leave->setTag(kFreeCellTag);
-  candy->runAction(leave);
+  candy->leave(false, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); }, kFreeCellTag);
 }
 
 void GamePlayLayer::actionEndCallback(engine::Node* node) {
-  auto* candy = dynamic_cast<Candy*>(node);
-  if (!candy) return;
+  // Candy is final: its type alone tells, cheaper than a cast's search.
+  if (!node || typeid(*node) != typeid(Candy)) return;
+  auto* candy = static_cast<Candy*>(node);
+  if (candy->isParked()) return;  // it left already
   if (getCandyByRowCol(candy->getRow(), candy->getCol()) == candy) setCandyAt(candy->getRow(), candy->getCol(), nullptr);
   // Only a piece the board still shows is recycled, and not the swapped
   // pair: that is told apart by identity until the next touch.

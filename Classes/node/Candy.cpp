@@ -75,17 +75,28 @@ bool Candy::initBody() {
   // Made with the candy, so that a move's refill allocates neither.
   dropPoints.reserve(kRoomOfPath);
   dropAction = CandyDrop::create();
+  leaveAction = CandyLeave::create();
   return true;
 }
 
-void Candy::recycle() {
-  removeFromParent();
+void Candy::park() {
+  // What leaving the scene would stop, without leaving it.
+  cleanup();
   // After the actions' stop: the timeline then has none left to look for.
   if (animationManager) animationManager->stopTimeline();
-  fileLooks.restore();
+  // The next piece paints the candy sprite anyway (initCandySprite).
+  fileLooks.restore(mCandySprite.get());
+  pictureStale = true;
+  setVisible(false);
+  parked = true;
   state = State();
   dropPoints.clear();
   brickLayerCount = iceLayerCount = dessertLayerCount = 0;
+}
+
+void Candy::unpark() {
+  parked = false;
+  setVisible(true);
 }
 
 void Candy::initPiece(int row, int col, CandyType type) {
@@ -135,17 +146,23 @@ void Candy::changeCandyType(CandyType type) {
   initCandySprite();
 }
 
-void Candy::setPicture(engine::Sprite* sprite, CandyPictures::Kind kind, int mode) {
-  if (!sprite) return;
+bool Candy::setPicture(engine::Sprite* sprite, CandyPictures::Kind kind, int mode) {
+  if (!sprite) return false;
   if (const CandyPictures::Picture* picture = pictures ? pictures->find(kind, state.candyType, mode) : nullptr) {
     if (picture->named) sprite->setTexture(picture->texture.get());
-    return;
+    return picture->named;
   }
   const std::string path = CandyPictures::path(kind, state.candyType, mode);
   if (!path.empty()) sprite->setTexture(path);
+  return !path.empty();
 }
 
-void Candy::initCandySprite() { setPicture(mCandySprite.get(), CandyPictures::PLAIN, COMBO_NONE); }
+void Candy::initCandySprite() {
+  const bool painted = setPicture(mCandySprite.get(), CandyPictures::PLAIN, COMBO_NONE);
+  // A piece without a picture of its own shows the file's, as a fresh candy does.
+  if (!painted && pictureStale) fileLooks.restorePicture(mCandySprite.get());
+  pictureStale = false;
+}
 
 void Candy::showSpecialPicture() {
   setPicture(mCandySprite.get(), CandyPictures::SPECIAL, state.comboMode);
@@ -215,6 +232,14 @@ void Candy::drop() {
   // The last drop is reused unless it is still under way.
   if (!dropAction || dropAction->getTarget()) dropAction = CandyDrop::create();
   runAction(dropAction.get());
+}
+
+void Candy::leave(bool shrink, float duration, CandyLeave::End end, int tag) {
+  // The last leave is reused unless it is still under way.
+  if (!leaveAction || leaveAction->getTarget()) leaveAction = CandyLeave::create();
+  leaveAction->prepare(shrink, duration, std::move(end));
+  leaveAction->setTag(tag);
+  runAction(leaveAction.get());
 }
 
 void Candy::playTimeline(const char* name) {

@@ -18,10 +18,11 @@
 #include "node/BoardGeometry.h"
 #include "node/BoardTypes.h"
 #include "node/CandyDrop.h"
+#include "node/CandyLeave.h"
 #include "node/CandyPictures.h"
 #include "node/NodeLooks.h"
 
-class Candy : public engine::Sprite, public engine::MemberAssigner {
+class Candy final : public engine::Sprite, public engine::MemberAssigner {
  public:
   static engine::RefPtr<Candy> createCandy(int row, int col, CandyType type);
   // The tile decides the piece; `drawn` serves tiles that ask for a random colour.
@@ -34,11 +35,14 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   static engine::RefPtr<Candy> createCandy(engine::RefPtr<Candy> blank, int row, int col, CandyType type);
   static engine::RefPtr<Candy> createCandy(engine::RefPtr<Candy> blank, int row, int col, MapType tile,
                                            CandyType drawn);
-  // Makes this candy a blank again, as createBlank makes one: off its
-  // parent, its actions and timeline stopped, every node looking as the
-  // file made it, every flag and count back to its start. Its pictures
-  // table stays.
-  void recycle();
+  // Makes this candy a blank again, as createBlank makes one, where it
+  // stands, and hides it: its actions and timeline stopped, every node
+  // looking as the file made it, every flag and count back to its start.
+  // Its pictures table stays. A parked candy is nobody's piece; unpark()
+  // shows it again for its next one.
+  void park();
+  void unpark();
+  bool isParked() const { return parked; }
   // Pictures by type come from `table` from now on (null: by path).
   void usePictures(CandyPictures* table) { pictures = table; }
 
@@ -128,6 +132,9 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   void removeDessert(int layers, bool quiet);
 
   void addDropPoint(const BoardPos& p) { dropPoints.push_back(p); }
+  // Shrinks away over `duration` seconds (or, `shrink` false, only waits as
+  // long), then calls `end` with the candy; `tag` names the run.
+  void leave(bool shrink, float duration, CandyLeave::End end, int tag = -1);
   // Falls along the drop points (see CandyDrop).
   void drop();
   void playFallMove();
@@ -191,8 +198,8 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   void showSpecialPicture();
   void playTimeline(const char* name);
   // The picture of the candy sprite: by type alone (mode COMBO_NONE), as a
-  // special, or its blink.
-  void setPicture(engine::Sprite* sprite, CandyPictures::Kind kind, int mode);
+  // special, or its blink. False when the piece has none to show.
+  bool setPicture(engine::Sprite* sprite, CandyPictures::Kind kind, int mode);
 
   State state;
   // Outside State: a recycled candy keeps the room of its path.
@@ -203,7 +210,10 @@ class Candy : public engine::Sprite, public engine::MemberAssigner {
   engine::RefPtr<engine::Sprite> mBlinkSprite;
   engine::RefPtr<engine::TimelineManager> animationManager;
   engine::RefPtr<CandyDrop> dropAction;  // the last drop, kept for the next
-  // The candy's nodes as the file made them, for recycle().
+  engine::RefPtr<CandyLeave> leaveAction;  // the last leave, kept for the next
+  bool parked = false;
+  bool pictureStale = false;  // parked with the last piece's picture on the candy sprite
+  // The candy's nodes as the file made them, for park().
   NodeLooks fileLooks;
   engine::RefPtr<CandyPictures> pictures;
 };

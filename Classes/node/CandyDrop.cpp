@@ -1,14 +1,12 @@
 #include "node/CandyDrop.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "node/BoardGeometry.h"
 #include "node/Candy.h"
+#include "node/LinkStep.h"
 
 namespace {
-// Frames of 1/60 s add up to slightly less than the decimal duration.
-constexpr double kTimeEpsilon = 1e-6;
 constexpr float kEaseRate = 2.0f;
 }  // namespace
 
@@ -47,16 +45,11 @@ void CandyDrop::step(float dt) {
     start_ = candy_->getPosition();
     delta_ = end_ - start_;
   }
-  // The arithmetic of an eased move in a sequence, to the bit, so that the
-  // path is the one a chain of such moves takes.
   elapsed_ += dt;
-  float t = duration_ <= 0 ? 1.0f : float(std::min(1.0, elapsed_ / duration_));
-  if (elapsed_ + kTimeEpsilon >= duration_) t = 1.0f;
-  t = std::max(0.0f, t);
-  const double now = double(t) * duration_;
-  if (t < 1.0f && now + kTimeEpsilon < duration_) {
-    const float progress = float(now / duration_);
-    candy_->setPosition(start_ + delta_ * (progress >= 1.0f ? 1.0f : std::pow(progress, kEaseRate)));
+  const LinkStep now = stepLink(elapsed_, duration_);
+  if (!now.finished) {
+    // An eased move of a sequence, to the bit: the path is the one a chain of such moves takes.
+    candy_->setPosition(start_ + delta_ * (now.progress >= 1.0f ? 1.0f : std::pow(now.progress, kEaseRate)));
     return;
   }
   candy_->setPosition(start_ + delta_ * 1.0f);

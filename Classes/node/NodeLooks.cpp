@@ -32,23 +32,42 @@ void NodeLooks::dropAddedChildren(const Look& look) {
     if (!isOwn(children[i].get())) look.node->removeChild(children[i].get());
 }
 
-void NodeLooks::restore() {
+void NodeLooks::restorePicture(const Look& look) {
+  engine::Sprite* sprite = look.sprite;
+  if (sprite->getTexture() != look.texture.get()) sprite->setTexture(look.texture.get());
+  const engine::Rect& rect = sprite->getTextureRect();
+  if (!(rect.origin == look.rect.origin && rect.size == look.rect.size)) sprite->setTextureRect(look.rect);
+  restoreFlips(look);
+  if (sprite->getContentSize() != look.size) sprite->setContentSize(look.size);
+}
+
+void NodeLooks::restoreFlips(const Look& look) {
+  engine::Sprite* sprite = look.sprite;
+  if (sprite->isFlippedX() != look.flippedX) sprite->setFlippedX(look.flippedX);
+  if (sprite->isFlippedY() != look.flippedY) sprite->setFlippedY(look.flippedY);
+}
+
+void NodeLooks::restorePicture(engine::Sprite* sprite) const {
+  for (const Look& look : looks_)
+    if (look.sprite == sprite) restorePicture(look);
+}
+
+void NodeLooks::restore(const engine::Sprite* repainted) {
   for (const Look& look : looks_) {
     engine::Node* node = look.node;
     if (node->getChildrenCount() != look.children) dropAddedChildren(look);
     if (look.sprite) {
-      engine::Sprite* sprite = look.sprite;
-      if (sprite->getTexture() != look.texture.get()) sprite->setTexture(look.texture.get());
-      const engine::Rect& rect = sprite->getTextureRect();
-      if (!(rect.origin == look.rect.origin && rect.size == look.rect.size)) sprite->setTextureRect(look.rect);
-      if (sprite->isFlippedX() != look.flippedX) sprite->setFlippedX(look.flippedX);
-      if (sprite->isFlippedY() != look.flippedY) sprite->setFlippedY(look.flippedY);
+      if (look.sprite != repainted)
+        restorePicture(look);
+      else
+        restoreFlips(look);
+    } else if (node->getContentSize() != look.size) {
+      node->setContentSize(look.size);
     }
-    node->setPosition(look.position);
-    node->setAnchorPoint(look.anchor);
-    if (!(node->getContentSize() == look.size)) node->setContentSize(look.size);
-    node->setScale(look.scaleX, look.scaleY);
-    node->setRotation(look.rotation);
+    if (node->getPosition() != look.position) node->setPosition(look.position);
+    if (node->getAnchorPoint() != look.anchor) node->setAnchorPoint(look.anchor);
+    if (node->getScaleX() != look.scaleX || node->getScaleY() != look.scaleY) node->setScale(look.scaleX, look.scaleY);
+    if (node->getRotation() != look.rotation) node->setRotation(look.rotation);
     node->setVisible(look.visible);
     if (node->getColor() != look.color) node->setColor(look.color);
     if (node->getOpacity() != look.opacity) node->setOpacity(look.opacity);

@@ -4,6 +4,7 @@
 // and, for sprites, picture, rectangle and flips — put back on request,
 // with every child added since taken off. For trees that are kept and
 // reused instead of made anew: after restore() the tree looks as made.
+// Only what differs is set, so a tree that changed little costs little.
 // Children the tree lost are not brought back. The nodes are not owned:
 // keep the looks no longer than the tree.
 #include <string>
@@ -14,7 +15,12 @@
 class NodeLooks {
  public:
   void take(engine::Node* root);
-  void restore();
+  void restore() { restore(nullptr); }
+  // The same, but the picture and rectangle of `repainted` are left as
+  // they are: its owner sets a new picture before it is seen again (or
+  // calls restorePicture).
+  void restore(const engine::Sprite* repainted);
+  void restorePicture(engine::Sprite* sprite) const;
   void clear() { looks_.clear(); }
 
  private:
@@ -38,6 +44,8 @@ class NodeLooks {
   void takeTree(engine::Node* node);
   bool isOwn(const engine::Node* node) const;
   void dropAddedChildren(const Look& look);
+  static void restorePicture(const Look& look);
+  static void restoreFlips(const Look& look);
 
   std::vector<Look> looks_;
 };

@@ -145,6 +145,13 @@ void Node::setLocalZOrder(int z) {
   if (parent_) parent_->childrenDirty_ = true;
 }
 
+void Node::reorderChild(Node* child, int z) {
+  if (!child || child->parent_ != this) return;
+  child->localZOrder_ = z;
+  child->orderOfArrival_ = globalOrderOfArrival++;
+  childrenDirty_ = true;
+}
+
 Node* Node::findDescendant(const std::function<bool(Node*)>& match) {
   if (match(this)) return this;
   for (auto& c : children_)

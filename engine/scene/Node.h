@@ -91,6 +91,9 @@ class Node : public Ref {
   Node* getParent() const { return parent_; }
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return localZOrder_; }
+  // Gives a child z-order `z` and draws it after its equals, as if it had
+  // just been added, without leaving and entering the scene again.
+  void reorderChild(Node* child, int z);
   // Depth-first search of the subtree (this node included).
   Node* findDescendant(const std::function<bool(Node*)>& match);
 

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "BoardFixture.h"
+#include "automation/PlayStateJson.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
 
@@ -126,7 +127,8 @@ TEST_F(CandyRecycleTest, ARecycledCandyLooksAndFallsAsAFreshOne) {
       if (!c->getIsRemoveAction() || !c->isVisible()) layer->actionEndCallback(c);
     frames(20);  // the shrinking ones free their cells themselves
     for (Candy* c : leaving) {
-      ASSERT_EQ(c->getParent(), nullptr) << "parked candies are off the board";
+      ASSERT_TRUE(c->isParked());
+      EXPECT_FALSE(c->isVisible()) << "parked candies wait hidden";
       EXPECT_EQ(std::count(layer->candyGrid.begin(), layer->candyGrid.end(), c), 0);
       everParked.insert(c);
     }
@@ -154,6 +156,51 @@ TEST_F(CandyRecycleTest, ARecycledCandyLooksAndFallsAsAFreshOne) {
     for (auto& pair : pairs) pair.second->removeFromParent();
   }
   EXPECT_EQ(recycled, made) << "the refill reuses what left";
+}
+
+// A parked candy waits hidden on the board until the refill: nothing that
+// reads the board (the state's grid, a touch, the drawing that taps pick
+// from, a second end of its leave) may take it for a piece.
+TEST_F(CandyRecycleTest, AParkedCandyIsNobodysPieceUntilTheRefillShowsIt) {
+  LevelSpec spec;
+  spec.candy = quietBoard();
+  start(spec);
+  layer->unscheduleUpdate();  // the turn loop would refill at once
+  std::vector<Candy*> parked;
+  for (int col = 0; col < 3; ++col) parked.push_back(at(4, col));
+  for (Candy* c : parked) layer->explodeCandy(c);
+  frames(30);  // the leaves end and free their cells
+  for (Candy* c : parked) {
+    ASSERT_TRUE(c->isParked());
+    EXPECT_EQ(c->getParent(), layer->boardNode.get()) << "never off the board";
+    EXPECT_EQ(c->getDrawOrder(), 0u) << "not drawn, so no tap finds it";
+    layer->actionEndCallback(c);  // a late second end parks nothing twice
+  }
+  const auto grid = playStateJson(*layer)["grid"];
+  for (int col = 0; col < 3; ++col) {
+    EXPECT_EQ(at(4, col), nullptr);
+    EXPECT_TRUE(grid[4][col].is_null()) << col;
+  }
+  layer->canTouch = true;
+  layer->needAnimationCheck = false;
+  engine::Touch touch;
+  touch.begin(layer->getMapBoxPosByRowCol(4, 1));
+  layer->onTouchBegan(&touch, nullptr);
+  touch.moveTo(layer->getMapBoxPosByRowCol(5, 1));
+  layer->onTouchMoved(&touch, nullptr);
+  layer->onTouchEnded(&touch, nullptr);
+  EXPECT_FALSE(layer->hasSwapped) << "a drag from a freed cell moves nothing";
+
+  const size_t children = layer->boardNode->getChildrenCount();
+  layer->fillVacancies();
+  EXPECT_EQ(layer->boardNode->getChildrenCount(), children) << "the refill adds nothing";
+  frames(1);
+  for (Candy* c : parked) {
+    EXPECT_EQ(std::count(layer->candyGrid.begin(), layer->candyGrid.end(), c), 1) << "one cell each";
+    EXPECT_FALSE(c->isParked());
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_GT(c->getDrawOrder(), 0u);
+  }
 }
 
 // A swapped candy stays told apart from the new ones as long as the move lasts.

@@ -198,4 +198,38 @@ TEST_F(BoardPieceTest, AFallMovesLegByLegAsAChainOfEasedMovesWould) {
   EXPECT_EQ(candy->getAnimationManager()->getRunningSequenceName(), "fall") << "it lands with the squash";
 }
 
+// The leave is one reusable action; it must shrink and end on the frames
+// a sequence of an eased-back-in scale to 0 and a call would, both when it
+// shrinks and when it only waits, and again when it runs a second time.
+TEST_F(BoardPieceTest, ALeaveShrinksAndEndsAsAnEasedScaleAndACallWould) {
+  auto candy = Candy::createCandy(0, 4, CANDY_2);
+  auto chained = engine::Node::create();
+  scene->addChild(candy);
+  scene->addChild(chained);
+  const float steps[] = {1.0f / 60, 1.0f / 144, 1.0f / 30, 0.05f, 1.0f / 60, 0.001f};
+  for (int run = 0; run < 4; ++run) {
+    const bool shrink = run % 2 == 0;
+    for (engine::Node* node : {static_cast<engine::Node*>(candy.get()), chained.get()}) node->setScale(0.8f, 1.2f);
+    int candyEnded = -1, chainEnded = -1, frame = 0;
+    candy->leave(shrink, 0.33f, [&](engine::Node* node) {
+      EXPECT_EQ(node, candy.get());
+      candyEnded = frame;
+    });
+    engine::RefPtr<engine::FiniteTimeAction> first;
+    if (shrink)
+      first = engine::EaseBackIn::create(engine::ScaleTo::create(0.33f, 0));
+    else
+      first = engine::DelayTime::create(0.33f);
+    chained->runAction(engine::Sequence::create(first, engine::CallFuncN::create([&](engine::Node*) { chainEnded = frame; })));
+    for (; frame < 100 && chainEnded < 0; ++frame) {
+      engine::Director::getInstance()->mainLoop(steps[(frame + run) % 6]);
+      ASSERT_EQ(candy->getScaleX(), chained->getScaleX()) << "run " << run << ", frame " << frame;
+      ASSERT_EQ(candy->getScaleY(), chained->getScaleY()) << "run " << run << ", frame " << frame;
+      ASSERT_EQ(candyEnded, chainEnded) << "run " << run << ", frame " << frame;
+    }
+    ASSERT_GE(chainEnded, 0);
+    EXPECT_EQ(candy->getNumberOfRunningActions(), 0) << "run " << run;
+  }
+}
+
 }  // namespace
