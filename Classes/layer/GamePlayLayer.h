@@ -61,6 +61,7 @@ class ProgressTimer;
 class Sprite;
 }  // namespace engine
 class GuidedMove;
+class ScoreHint;
 
 class GamePlayLayer : public engine::Layer,
                       public engine::SelectorResolver,
@@ -211,7 +212,8 @@ class GamePlayLayer : public engine::Layer,
   void initCallback(engine::Node* node);
   void updateStarBar();
   void showStar(int k);
-  void addScoreHint(Candy* candy, int points);
+  // The floating score, while it floats.
+  ScoreHint* addScoreHint(Candy* candy, int points);
   void addPerformanceHint(int cascades);
   void loginCallback(const engine::Value& value);
   void onPageEnd() {}
@@ -407,6 +409,8 @@ class GamePlayLayer : public engine::Layer,
   void playSpecialEffect(Candy* candy, ComboMode mode);
   void freeCellLater(Candy* candy);
   engine::Vec2 boardToLayer(const engine::Vec2& boardPoint) const;
+  // A point of `holder`'s space (world space for none) in this layer's.
+  engine::Vec2 toLayerSpace(const engine::Node* holder, engine::Vec2 point) const;
 
   // Obstacles.
   void hitZhuZi(Element* bar);

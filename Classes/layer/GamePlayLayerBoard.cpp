@@ -74,7 +74,7 @@ void GamePlayLayer::initGameMap() {
   createCakeBox();
   createCandy();
   // A move clears at most every cell: the stocks hold a board's worth.
-  stocks->fill(candyGrid.size());
+  stocks->fill(candyGrid.size(), boardNode.get(), this);
   schedule([this](float) { stocks->refill(); }, 0, "refillStocks");
 }
 

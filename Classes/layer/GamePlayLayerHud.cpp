@@ -27,7 +27,6 @@ namespace {
 constexpr int kBoardFrameTag = 300;
 constexpr int kBoardFrameZ = 1;
 constexpr int kNewComerHelpZ = 10;  // over the board and the prop effects; a popup opened later comes over it
-constexpr int kScoreHintZ = 8;
 constexpr int kBannerZ = 9;
 constexpr const char* kIdleMovement = "yuandihuxi";
 constexpr const char* kJumpMovement = "tiaoyue";
@@ -156,16 +155,11 @@ void GamePlayLayer::showStar(int k) {
   addEffectLayout(file, this, star, engine::Vec2(size.width / 2, size.height / 2), 1);
 }
 
-void GamePlayLayer::addScoreHint(Candy* candy, int points) {
-  if (!candy) return;
-  engine::RefPtr<engine::Node> node = stocks->newScoreHint();
-  auto* hint = dynamic_cast<ScoreHint*>(node.get());
-  if (!hint) return;
-  hint->initScore(candy->colorIsCandy() ? candy->getColorType() : candy->getCandyType(), points);
-  engine::Node* holder = candy->getParent();
-  const engine::Vec2 world = holder ? holder->convertToWorldSpace(candy->getPosition()) : candy->getPosition();
-  hint->setPosition(convertToNodeSpace(world));
-  addChild(hint, kScoreHintZ);
+ScoreHint* GamePlayLayer::addScoreHint(Candy* candy, int points) {
+  if (!candy) return nullptr;
+  ScoreHint* hint = stocks->startScoreHint(toLayerSpace(candy->getParent(), candy->getPosition()));
+  if (hint) hint->initScore(candy->colorIsCandy() ? candy->getColorType() : candy->getCandyType(), points);
+  return hint;
 }
 
 engine::Node* GamePlayLayer::addCentredBanner(const std::string& file) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kEffectZ = 6;
 constexpr float kLeaveTime = 0.33f;
 
 const char* cascadeSound(int comboCount) {
@@ -114,9 +113,8 @@ void GamePlayLayer::explodeCandy(Candy* candy) {
 
   candy->setIsRemoveAction(true);
   candy->leave(true, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); });
-  if (engine::Node* burst = addEffectLayout(stocks->sparkles(), boardNode, candy->getPosition(), kEffectZ))
-    burst->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::RemoveSelf::create()));
-  addEffectLayout(stocks->puffs(), boardNode, candy->getPosition(), kEffectZ);
+  stocks->sparkles().start(candy->getPosition());
+  stocks->puffs().start(candy->getPosition());
 }
 
 void GamePlayLayer::freeCellLater(Candy* candy) {
@@ -142,7 +140,16 @@ void GamePlayLayer::actionEndCallback(engine::Node* node) {
 }
 
 engine::Vec2 GamePlayLayer::boardToLayer(const engine::Vec2& boardPoint) const {
-  return convertToNodeSpace(boardNode->convertToWorldSpace(boardPoint));
+  return toLayerSpace(boardNode.get(), boardPoint);
+}
+
+engine::Vec2 GamePlayLayer::toLayerSpace(const engine::Node* holder, engine::Vec2 point) const {
+  // Up the short way to this layer; a node elsewhere goes through the world.
+  engine::Vec2 up = point;
+  const engine::Node* node = holder;
+  for (; node && node != this; node = node->getParent()) up = node->getNodeToParentTransform().apply(up);
+  if (node) return up;
+  return convertToNodeSpace(holder ? holder->convertToWorldSpace(point) : point);
 }
 
 void GamePlayLayer::addBeam(Candy* candy, LightningBeam beam) {
@@ -150,12 +157,12 @@ void GamePlayLayer::addBeam(Candy* candy, LightningBeam beam) {
   const engine::Vec2 at = boardToLayer(candy->getPosition());
   const bool across = beam == LightningBeam::Row || beam == LightningBeam::WideRow;
   const engine::Vec2 centre = across ? engine::Vec2(visible.width / 2, at.y) : engine::Vec2(at.x, visible.height / 2);
-  if (engine::LayoutStock* stock = stocks->beams(candy->getCandyType(), beam)) {
-    addEffectLayout(*stock, this, centre, kEffectZ);
+  if (engine::LayoutBatch* beams = stocks->beams(candy->getCandyType(), beam)) {
+    beams->start(centre);
     return;
   }
   // Not a candy colour: the read names the missing file.
-  addEffectLayout(PlayStocks::beamFile(candy->getCandyType(), beam), this, this, centre, kEffectZ);
+  addEffectLayout(PlayStocks::beamFile(candy->getCandyType(), beam), this, this, centre, PlayStocks::kEffectZ);
 }
 
 void GamePlayLayer::explodeSpecialH(Candy* candy) {
@@ -170,7 +177,7 @@ void GamePlayLayer::explodeSpecialV(Candy* candy) {
 
 void GamePlayLayer::explodeBomb(const engine::Vec2& boardPoint) {
   MusicDefine::playEffect("music/candy_baozhao.mp3");
-  for (engine::LayoutStock& blast : stocks->booms()) addEffectLayout(blast, boardNode, boardPoint, kEffectZ);
+  for (const auto& blast : stocks->booms()) blast->start(boardPoint);
 }
 
 void GamePlayLayer::explodeSpecialThreeHV(Candy* candy, ComboMode mode) {

@@ -35,21 +35,19 @@ std::string PlayStocks::beamFile(int colour, LightningBeam beam) {
 
 PlayStocks::PlayStocks(engine::Ref* owner)
     : candies_("game/candy.ccbi", [] { return engine::LayoutStock::Read{Candy::createBlank(), nullptr}; }),
-      scores_(engine::LayoutStock::ofReads("ui/ccbanim/Score.ccbi", owner, scoreHintLoaders())),
-      sparkles_(effectStock("ui/candy_xiaochu1.ccbi", owner)),
-      puffs_(effectStock("ui/candy_xiaochu2.ccbi", owner)),
-      booms_{effectStock("game/boom1.ccbi", owner), effectStock("game/boom2.ccbi", owner),
-             effectStock("game/boom3.ccbi", owner)},
-      fuses_(effectStock("game/boomfire.ccbi", owner)) {
+      fuses_(effectStock("game/boomfire.ccbi", owner)),
+      scores_(engine::LayoutBatch::create("ui/ccbanim/Score.ccbi", owner, scoreHintLoaders())),
+      sparkles_(engine::LayoutBatch::create("ui/candy_xiaochu1.ccbi", owner)),
+      puffs_(engine::LayoutBatch::create("ui/candy_xiaochu2.ccbi", owner)),
+      booms_{engine::LayoutBatch::create("game/boom1.ccbi", owner), engine::LayoutBatch::create("game/boom2.ccbi", owner),
+             engine::LayoutBatch::create("game/boom3.ccbi", owner)} {
   beams_.reserve(size_t(CANDY_6 - CANDY_1 + 1) * kBeamKinds);
   for (int colour = CANDY_1; colour <= CANDY_6; ++colour)
     for (int beam = 0; beam < kBeamKinds; ++beam)
-      beams_.push_back(effectStock(beamFile(colour, LightningBeam(beam)), owner));
-  all_ = {&candies_, &scores_, &sparkles_, &puffs_, &booms_[0], &booms_[1], &booms_[2], &fuses_};
-  for (engine::LayoutStock& stock : beams_) all_.push_back(&stock);
-  // Every effect ends on its own and comes back for the next move.
-  for (engine::LayoutStock* stock : all_)
-    if (stock != &candies_) stock->setRecycling(true);
+      beams_.push_back(engine::LayoutBatch::create(beamFile(colour, LightningBeam(beam)), owner));
+  all_ = {&candies_, &fuses_};
+  // A fuse is put out by its candy and comes back for the next bomb.
+  fuses_.setRecycling(true);
   full_.assign(all_.size(), 0);
   tried_.assign(all_.size(), false);
   lendBombFuses(&fuses_);
@@ -57,11 +55,12 @@ PlayStocks::PlayStocks(engine::Ref* owner)
 
 PlayStocks::~PlayStocks() { withdrawBombFuses(&fuses_); }
 
-size_t PlayStocks::fullCount(const engine::LayoutStock& stock) const {
-  const bool blast = &stock == &booms_[0] || &stock == &booms_[1] || &stock == &booms_[2] || &stock == &fuses_;
-  if (blast) return (count_ + kCellsPerBomb - 1) / kCellsPerBomb;
-  const bool beam = &stock >= beams_.data() && &stock < beams_.data() + beams_.size();
-  return beam ? (count_ + kCellsPerBeam - 1) / kCellsPerBeam : count_;
+void PlayStocks::place(engine::LayoutBatch& batch, size_t count, engine::Node* parent, int zOrder) {
+  if (parent && batch.getParent() != parent) {
+    batch.removeFromParent();
+    parent->addChild(&batch, zOrder);
+  }
+  batch.fill(count);
 }
 
 size_t PlayStocks::waiting() const {
@@ -70,14 +69,19 @@ size_t PlayStocks::waiting() const {
   return size;
 }
 
-void PlayStocks::fill(size_t count) {
-  count_ = count;
+void PlayStocks::fill(size_t count, engine::Node* board, engine::Node* layer) {
   ScoreHint::loadFonts();
-  for (size_t i = 0; i < all_.size(); ++i) {
-    full_[i] = fullCount(*all_[i]);
-    all_[i]->fill(full_[i]);
-  }
+  const size_t bombs = (count + kCellsPerBomb - 1) / kCellsPerBomb;
+  full_ = {count, bombs};
+  for (size_t i = 0; i < all_.size(); ++i) all_[i]->fill(full_[i]);
   sizeAfterRefill_ = waiting();
+  // A candy's blasts come before its bursts, as the removal starts them.
+  for (const auto& boom : booms_) place(*boom, bombs, board, kEffectZ);
+  place(*sparkles_, count, board, kEffectZ);
+  place(*puffs_, count, board, kEffectZ);
+  place(*scores_, count, layer, kScoreHintZ);
+  scoresAreHints_ = dynamic_cast<const ScoreHint*>(scores_->getFirstRead()) != nullptr;
+  for (const auto& beam : beams_) place(*beam, (count + kCellsPerBeam - 1) / kCellsPerBeam, layer, kEffectZ);
 }
 
 void PlayStocks::refill() {
@@ -125,9 +129,13 @@ engine::RefPtr<Candy> PlayStocks::newBlank() {
   return engine::RefPtr<Candy>(static_cast<Candy*>(blank.get()));
 }
 
-engine::RefPtr<engine::Node> PlayStocks::newScoreHint() { return scores_.take().root; }
+ScoreHint* PlayStocks::startScoreHint(const engine::Vec2& position) {
+  engine::Node* read = scores_->start(position);
+  // Every read of one file is of one class: the first told which.
+  return scoresAreHints_ ? static_cast<ScoreHint*>(read) : dynamic_cast<ScoreHint*>(read);
+}
 
-engine::LayoutStock* PlayStocks::beams(CandyType colour, LightningBeam beam) {
+engine::LayoutBatch* PlayStocks::beams(CandyType colour, LightningBeam beam) {
   if (colour < CANDY_1 || colour > CANDY_6) return nullptr;
-  return &beams_[size_t(colour - CANDY_1) * kBeamKinds + size_t(beam)];
+  return beams_[size_t(colour - CANDY_1) * kBeamKinds + size_t(beam)].get();
 }

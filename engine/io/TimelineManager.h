@@ -36,6 +36,8 @@ class TimelineManager : public Ref {
   void stopTimeline();
 
   bool hasTimeline(const std::string& name) const { return find(name) != nullptr; }
+  // The timeline as linked to this document's nodes; null when unknown.
+  std::shared_ptr<const Timeline> getTimeline(const std::string& name) const { return findShared(name); }
   // Seconds; 0 with an error line for an unknown name.
   float getSequenceDuration(const std::string& name) const;
   // Empty when none runs.

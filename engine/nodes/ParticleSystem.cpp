@@ -6,6 +6,8 @@
 
 #include "engine/render/DisplayList.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -43,6 +45,20 @@ RefPtr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleConfig& co
   return createNode<ParticleSystem>(config);
 }
 
+RefPtr<ParticleSystem> ParticleSystem::createForBursts(const ParticleConfig& config, Texture* texture) {
+  RefPtr<ParticleSystem> system = createWithConfig(config);
+  if (!system) return nullptr;
+  system->setTexture(texture);
+  system->burstsOnly_ = true;
+  system->stopSystem();
+  return system;
+}
+
+void ParticleSystem::reserveBursts(size_t count) {
+  bursts_.reserve(count);
+  particles_.reserve(count * size_t(std::max(1, config_.maxParticles)));
+}
+
 bool ParticleSystem::init(const ParticleConfig& config) {
   config_ = config;
   particles_.reserve(size_t(config_.maxParticles));
@@ -51,52 +67,102 @@ bool ParticleSystem::init(const ParticleConfig& config) {
 
 void ParticleSystem::onEnter() {
   Node::onEnter();
-  scheduleUpdate();
+  if (!burstsOnly_) scheduleUpdate();
 }
 
 void ParticleSystem::stopSystem() {
-  active_ = false;
-  emitCounter_ = 0;
+  own_.active = false;
+  own_.counter = 0;
 }
 
 void ParticleSystem::resetSystem() {
-  active_ = true;
-  elapsed_ = 0;
-  emitCounter_ = 0;
+  own_ = Emission();
   particles_.clear();
+  bursts_.clear();
+}
+
+void ParticleSystem::burstAt(const Vec2& point) {
+  Emission burst;
+  burst.point = point;
+  burst.startUpdate = Director::getInstance()->getScheduler()->getUpdateCount();
+  auto slot = std::find_if(bursts_.begin(), bursts_.end(), [](const Emission& e) { return !e.active && e.alive == 0; });
+  if (slot == bursts_.end())
+    bursts_.push_back(burst);
+  else
+    *slot = burst;
+  if (!burstUpdates_) {
+    burstUpdates_ = true;
+    scheduleUpdate();
+  }
+}
+
+size_t ParticleSystem::getActiveBursts() const {
+  return size_t(std::count_if(bursts_.begin(), bursts_.end(), [](const Emission& e) { return e.active; }));
+}
+
+void ParticleSystem::dropDead() {
+  size_t kept = 0;
+  for (size_t i = 0; i < particles_.size(); ++i) {
+    if (particles_[i].timeLeft <= kSlack) {
+      --emissionOf(particles_[i].emission).alive;
+      continue;
+    }
+    if (kept != i) particles_[kept] = particles_[i];
+    ++kept;
+  }
+  particles_.resize(kept);
 }
 
 void ParticleSystem::update(float dt) {
   for (auto& p : particles_) advance(p, dt);
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                  [](const Particle& p) { return p.timeLeft <= kSlack; }),
-                   particles_.end());
-  if (active_) emit(dt);
+  dropDead();
+  if (own_.active) emit(own_, 0, dt);
+  const uint64_t now = burstUpdates_ ? Director::getInstance()->getScheduler()->getUpdateCount() : 0;
+  bool playing = false;
+  for (size_t i = 0; i < bursts_.size(); ++i) {
+    Emission& burst = bursts_[i];
+    if (burst.active && burst.startUpdate < now) emit(burst, uint32_t(i + 1), dt);
+    playing = playing || burst.active;
+  }
   if (autoRemove_ && isFinished() && getParent()) {
     RefPtr<Node> keepAlive(this);  // the parent may hold the last reference
     removeFromParent();
+    return;
+  }
+  if (burstsOnly_ && !playing && particles_.empty()) {
+    burstUpdates_ = false;
+    unscheduleUpdate();
   }
 }
 
-void ParticleSystem::emit(float dt) {
+void ParticleSystem::emit(Emission& e, uint32_t id, float dt) {
   double span = dt;
-  if (config_.duration >= 0) span = std::min(span, config_.duration - elapsed_);
-  elapsed_ += dt;
-  emitCounter_ += std::max(0.0, span) * config_.emissionRate;
-  while (emitCounter_ + kSlack >= 1 && particles_.size() < size_t(config_.maxParticles)) {
-    emitOne();
-    emitCounter_ -= 1;
+  if (config_.duration >= 0) span = std::min(span, config_.duration - e.elapsed);
+  e.elapsed += dt;
+  e.counter += std::max(0.0, span) * config_.emissionRate;
+  const size_t most = size_t(config_.maxParticles);
+  if (e.counter + kSlack >= 1 && e.alive < most) {
+    const Vec2 origin =
+        config_.positionType == ParticlePositionType::Free ? getNodeToWorldTransform().apply(e.point) : e.point;
+    while (e.counter + kSlack >= 1 && e.alive < most) {
+      emitOne(id, origin);
+      e.counter -= 1;
+    }
   }
   // A full system does not save up births for later.
-  if (particles_.size() >= size_t(config_.maxParticles)) emitCounter_ = 0;
-  if (config_.duration >= 0 && elapsed_ + kSlack >= config_.duration) stopSystem();
+  if (e.alive >= most) e.counter = 0;
+  if (config_.duration >= 0 && e.elapsed + kSlack >= config_.duration) {
+    e.active = false;
+    e.counter = 0;
+  }
 }
 
-void ParticleSystem::emitOne() {
+void ParticleSystem::emitOne(uint32_t id, const Vec2& origin) {
   const ParticleConfig& c = config_;
   Particle p;
+  p.emission = id;
   p.offset = Vec2(c.positionVar.x * plusMinusOne(), c.positionVar.y * plusMinusOne());
-  if (c.positionType == ParticlePositionType::Free) p.origin = getNodeToWorldTransform().apply(Vec2());
+  p.origin = origin;
   float angle = sample(c.angle) * kDegToRad;
   float speed = sample(c.speed);
   p.velocity = Vec2(std::cos(angle), std::sin(angle)) * speed;
@@ -116,6 +182,7 @@ void ParticleSystem::emitOne() {
   p.rotation = sample(c.rotation);
   p.spin = sample(c.spin);
   particles_.push_back(p);
+  ++emissionOf(id).alive;
 }
 
 void ParticleSystem::advance(Particle& p, float dt) const {
@@ -140,8 +207,7 @@ void ParticleSystem::draw(DisplayList& list, const VisitState& state) {
   Color4B tint = displayedColor(state);
   vertices_.clear();
   for (const Particle& p : particles_) {
-    Vec2 centre = p.offset;
-    if (config_.positionType == ParticlePositionType::Free) centre += toNode.apply(p.origin);
+    Vec2 centre = p.offset + (config_.positionType == ParticlePositionType::Free ? toNode.apply(p.origin) : p.origin);
     float half = p.size / 2;
     // Clockwise, as nodes turn.
     float a = -p.rotation * kDegToRad, cs = std::cos(a) * half, sn = std::sin(a) * half;

@@ -9,6 +9,13 @@
 // a particle dies on the frame its life runs out. With auto-remove on, the
 // node leaves its parent on the frame the last particle of a finished
 // emission dies.
+//
+// Bursts: one system can also play many one-shot runs of its emission at
+// once, each from its own point and start, as that many fresh systems
+// placed there would. A kind of effect started by the dozen keeps one such
+// system on the board for the whole level, so a burst adds no node and
+// schedules nothing: the system's update runs only while a burst plays.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +28,7 @@ namespace engine {
 class ParticleSystem : public Node {
  public:
   struct Particle {
-    Vec2 origin;    // emission point: design space when free, else (0, 0)
+    Vec2 origin;    // emission point: design space when free, else node space
     Vec2 offset;    // from the origin, in the emitter's units
     Vec2 velocity;
     float radialAccel = 0, tangentialAccel = 0;
@@ -29,12 +36,15 @@ class ParticleSystem : public Node {
     Color4F color, colorDelta;            // per second
     float rotation = 0, spin = 0;         // degrees, degrees per second
     float timeLeft = 0;
+    uint32_t emission = 0;  // 0: the system's own, else its burst's slot + 1
   };
 
   // Reads the emitter file and its texture; null (after one error line)
   // when the file is missing or malformed. A missing picture draws nothing.
   static RefPtr<ParticleSystem> create(const std::string& path);
   static RefPtr<ParticleSystem> createWithConfig(const ParticleConfig& config);
+  // Emits nothing of its own, only bursts.
+  static RefPtr<ParticleSystem> createForBursts(const ParticleConfig& config, Texture* texture);
   bool init(const ParticleConfig& config);
 
   const ParticleConfig& getConfig() const { return config_; }
@@ -52,9 +62,16 @@ class ParticleSystem : public Node {
   // Clears every particle and starts the emission from the beginning.
   void resetSystem();
   // Emitting (the duration has not run out and stopSystem was not called).
-  bool isActive() const { return active_; }
+  bool isActive() const { return own_.active; }
   // Done: not emitting and no particle alive.
-  bool isFinished() const { return !active_ && particles_.empty(); }
+  bool isFinished() const { return !own_.active && particles_.empty(); }
+  // One more run of the emission from `point` (node space), beginning with
+  // the next frame's update, capped at maxParticles like a system of its own.
+  void burstAt(const Vec2& point);
+  // Makes room for `count` bursts at once, so starting them allocates nothing.
+  void reserveBursts(size_t count);
+  // Bursts still emitting.
+  size_t getActiveBursts() const;
   void setAutoRemoveOnFinish(bool on) { autoRemove_ = on; }
   bool isAutoRemoveOnFinish() const { return autoRemove_; }
 
@@ -66,18 +83,30 @@ class ParticleSystem : public Node {
   void draw(DisplayList& list, const VisitState& state) override;
 
  private:
-  void emit(float dt);
-  void emitOne();
+  // One run of the emission: the system's own or a burst.
+  struct Emission {
+    Vec2 point;  // node space
+    bool active = true;
+    double elapsed = 0;
+    double counter = 0;
+    size_t alive = 0;
+    uint64_t startUpdate = 0;  // the scheduler update it started in; it emits from the next
+  };
+  void emit(Emission& e, uint32_t id, float dt);
+  void emitOne(uint32_t id, const Vec2& origin);
   void advance(Particle& p, float dt) const;
+  Emission& emissionOf(uint32_t id) { return id == 0 ? own_ : bursts_[id - 1]; }
+  void dropDead();
 
   ParticleConfig config_;
   RefPtr<Texture> texture_;
   std::vector<Particle> particles_;
   std::vector<Vertex> vertices_;  // reused between frames
-  bool active_ = true;
+  Emission own_;
+  std::vector<Emission> bursts_;  // a slot is reused once its run is over
   bool autoRemove_ = false;
-  double elapsed_ = 0;
-  double emitCounter_ = 0;
+  bool burstsOnly_ = false;
+  bool burstUpdates_ = false;  // the update is scheduled for bursts
 };
 
 }  // namespace engine

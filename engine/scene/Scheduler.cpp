@@ -97,6 +97,7 @@ void Scheduler::sweep() {
 }
 
 void Scheduler::update(float dt) {
+  ++updates_;
   updating_ = true;
   for (auto& fn : systemUpdates_) fn(dt);
   // Updates first, then timers, each in the order they were scheduled.

@@ -38,6 +38,9 @@ class Scheduler {
   void addSystemUpdate(Callback fn) { systemUpdates_.push_back(std::move(fn)); }
 
   void update(float dt);
+  // Updates begun so far: what starts while this is N first moves in
+  // update N + 1, wherever in a frame (or between frames) it started.
+  uint64_t getUpdateCount() const { return updates_; }
 
   // Whether `target` holds any update or timer, alive or not yet swept.
   // Most nodes never schedule anything; their enter, exit and cleanup then
@@ -67,6 +70,7 @@ class Scheduler {
   std::vector<Entry> pending_;  // added while updating
   std::unordered_map<const void*, unsigned> entriesPerTarget_;  // entries held, dead or alive, in both lists
   bool updating_ = false;
+  uint64_t updates_ = 0;
 };
 
 }  // namespace engine

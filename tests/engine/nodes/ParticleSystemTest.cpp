@@ -4,10 +4,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/DisplayList.h"
+#include "engine/scene/Scheduler.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -188,6 +193,67 @@ TEST_F(ParticleSystemTest, SameSeedRepeatsTheSameParticles) {
   std::vector<float> first = run();
   EXPECT_EQ(first.size(), 10u);
   EXPECT_EQ(run(), first);
+}
+
+// Bursts into one system stand for fresh systems placed at their points:
+// the same particles (one run of random draws, in start order), the same
+// frames, the same cap per burst, under a moved parent, whether a burst
+// starts between frames or inside one while others play.
+TEST_F(ParticleSystemTest, BurstsPlayAsFreshSystemsPlacedAtTheirPointsWould) {
+  ParticleConfig config = calm();
+  config.maxParticles = 4;
+  config.emissionRate = 300;
+  config.duration = 0.05f;
+  config.life = {0.3f, 0.1f};
+  config.angle = {90, 180};
+  config.speed = {100, 50};
+  config.positionVar = Vec2(10, 10);
+  const Vec2 first(20, 30), second(-15, 5);
+  auto board = Node::create();
+  board->setPosition(40, 60);
+  board->setScale(1.5f);
+  scene->addChild(board);
+  // The second starts from an action, in the fifth frame's update.
+  auto record = [&](const std::function<void(const Vec2&)>& begin) {
+    srand48(9);
+    begin(first);
+    board->runAction(Sequence::create(DelayTime::create(4 / 60.0f), CallFunc::create([&] { begin(second); })));
+    std::vector<std::vector<Vec2>> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+      frames(1);
+      shown.emplace_back();
+      for (const auto& child : board->getChildren())
+        for (const Vec2& at : drawnCentres(child.get())) shown.back().push_back(at);
+    }
+    return shown;
+  };
+  const auto fresh = record([&](const Vec2& at) {
+    auto system = ParticleSystem::createWithConfig(config);
+    system->setTexture(white);
+    system->setPosition(at);
+    board->addChild(system);
+  });
+  board->removeAllChildren();
+  RefPtr<ParticleSystem> bursts = ParticleSystem::createForBursts(config, white.get());
+  board->addChild(bursts);
+  frames(1);
+  const Scheduler& scheduler = *Director::getInstance()->getScheduler();
+  EXPECT_FALSE(scheduler.hasEntries(bursts.get())) << "idle: no update";
+  const auto played = record([&](const Vec2& at) { bursts->burstAt(at); });
+  EXPECT_FALSE(scheduler.hasEntries(bursts.get())) << "played out: no update again";
+
+  ASSERT_EQ(played.size(), fresh.size());
+  EXPECT_EQ(fresh[0].size(), 4u) << "the cap, from the first frame on";
+  EXPECT_EQ(fresh[6].size(), 8u);
+  for (size_t frame = 0; frame < fresh.size(); ++frame) {
+    ASSERT_EQ(played[frame].size(), fresh[frame].size()) << "frame " << frame;
+    for (size_t i = 0; i < fresh[frame].size(); ++i) {
+      EXPECT_NEAR(played[frame][i].x, fresh[frame][i].x, 1e-3) << "frame " << frame;
+      EXPECT_NEAR(played[frame][i].y, fresh[frame][i].y, 1e-3) << "frame " << frame;
+    }
+  }
+  EXPECT_TRUE(fresh.back().empty()) << "all gone by the end";
+  EXPECT_EQ(bursts->getActiveBursts(), 0u);
 }
 
 TEST_F(ParticleSystemTest, BadEmitterFilesLogOneLineAndGiveNothing) {

@@ -1,5 +1,5 @@
-// The removal pass's effects leave the board when they end and wait in the
-// play stocks for the next move, out of every count of what is on screen.
+// The removal pass's effects play from batches that stay on the screen for
+// the level: a move adds no node, and its effects are free again once done.
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
@@ -8,30 +8,34 @@ namespace {
 
 class EffectRecyclingTest : public BoardFixture {};
 
-TEST_F(EffectRecyclingTest, AMovesEffectsLeaveWhenDoneAndWaitForTheNextMove) {
+TEST_F(EffectRecyclingTest, AMovesEffectsPlayFromTheBatchesAndAreFreeAgainWhenDone) {
   LevelSpec spec;
   spec.candy = quietBoardWith({{0, 0}, {0, 1}, {0, 2}});
   start(spec);
   PlayStocks& stocks = layer->getPlayStocks();
   const size_t boardChildren = layer->boardNode->getChildrenCount();
   const size_t layerChildren = layer->getChildrenCount();
-  engine::LayoutStock* const effects[] = {&stocks.sparkles(), &stocks.puffs()};
-  const size_t full = stocks.sparkles().size();
+  engine::LayoutBatch* const played[] = {&stocks.puffs(), &stocks.scoreHints()};
+  const size_t free = stocks.puffs().getFreeCount();
+  ASSERT_EQ(stocks.sparkles().getBurstSystems().size(), 1u);
+  engine::ParticleSystem* sparkles = stocks.sparkles().getBurstSystems()[0].get();
 
   layer->checkAndRemoveChain();
-  for (engine::LayoutStock* stock : effects) {
-    EXPECT_EQ(stock->size(), full - 3) << stock->file();
-    EXPECT_EQ(stock->lent(), 3u) << stock->file();
+  for (engine::LayoutBatch* batch : played) {
+    EXPECT_EQ(batch->getPlayingCount(), 3u) << batch->getFile();
+    EXPECT_EQ(batch->getFreeCount(), free - 3) << batch->getFile();
   }
-  EXPECT_EQ(layer->boardNode->getChildrenCount(), boardChildren + 6) << "a sparkle and a puff per candy";
-  EXPECT_EQ(layer->getChildrenCount(), layerChildren + 3) << "a floating score per candy";
+  EXPECT_EQ(sparkles->getActiveBursts(), 3u);
+  EXPECT_EQ(layer->boardNode->getChildrenCount(), boardChildren);
+  EXPECT_EQ(layer->getChildrenCount(), layerChildren);
 
   ASSERT_TRUE(settle());
   finishAnimations();
-  for (engine::LayoutStock* stock : effects) {
-    EXPECT_EQ(stock->size(), full) << stock->file();
-    EXPECT_EQ(stock->lent(), 0u) << stock->file() << ": every one back";
+  for (engine::LayoutBatch* batch : played) {
+    EXPECT_EQ(batch->getPlayingCount(), 0u) << batch->getFile();
+    EXPECT_EQ(batch->getFreeCount(), free) << batch->getFile() << ": every one back, none read anew";
   }
+  EXPECT_EQ(sparkles->getParticleCount(), 0u);
   EXPECT_EQ(layer->boardNode->getChildrenCount(), boardChildren);
   EXPECT_EQ(layer->getChildrenCount(), layerChildren);
 }

@@ -15,13 +15,6 @@ namespace {
 
 class HudTest : public BoardFixture {
  protected:
-  template <class T>
-  T* lastChildOf(engine::Node* parent) const {
-    T* found = nullptr;
-    for (const auto& child : parent->getChildren())
-      if (auto* t = dynamic_cast<T*>(child.get())) found = t;
-    return found;
-  }
   Candy* firstOfType(CandyType type) const {
     for (Candy* c : layer->candyGrid)
       if (c && c->getCandyType() == type) return c;
@@ -90,13 +83,11 @@ TEST_F(HudTest, AFloatingScoreTakesTheFontOfItsCandysColour) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NE(c.candy, nullptr);
-    layer->addScoreHint(c.candy, 300);
-    ScoreHint* hint = lastChildOf<ScoreHint>(layer.get());
+    ScoreHint* hint = layer->addScoreHint(c.candy, 300);
     ASSERT_NE(hint, nullptr);
     ASSERT_NE(hint->getScoreLabel(), nullptr);
     EXPECT_EQ(hint->getScoreLabel()->getBMFontFilePath(), c.font);
     EXPECT_EQ(hint->getScoreLabel()->getString(), "300");
-    hint->removeFromParent();
   }
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+// Reads of one effect layout kept for a whole level and drawn by one node,
+// for effects started by the dozen (a burst and a score per cleared candy).
+// Starting one shows a free read at a point and plays its autoplay
+// timeline from the beginning; the batch's one update steps every playing
+// read along it (the values, callbacks and timing of a read run by its own
+// timeline manager: time-0 values at once, the first step on the next
+// frame, callbacks on the frame that reaches them) and puts the read away
+// on the frame its timeline ends. The file's particle systems become one
+// burst system each, drawn after the reads. So a start adds no node, builds
+// no action and schedules nothing.
+//
+// Limits: reads never enter the scene, so their nodes run no actions,
+// timers or touches of their own; a timeline plays once (its "next" is not
+// followed); emitters are taken as unturned and unscaled in their read.
+// The reads are made for the search paths and visible size of the level.
+//
+//   auto puffs = engine::LayoutBatch::create("ui/puff.ccbi", this);
+//   board->addChild(puffs, kEffectZ);
+//   puffs->fill(81);                      // at level start
+//   puffs->start(candy->getPosition());   // in the removal pass
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/LoaderRegistry.h"
+#include "engine/io/Timeline.h"
+#include "engine/nodes/ParticleSystem.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class LayoutBatch : public Node {
+ public:
+  // Reads of `file` by a LayoutReader with these loaders, for `owner`
+  // (non-owning: it must outlive the batch).
+  static RefPtr<LayoutBatch> create(const std::string& file, Ref* owner, LoaderRegistry loaders = LoaderRegistry());
+
+  // Makes reads until `count` are free, at most `mostMade` of them now.
+  void fill(size_t count, size_t mostMade = std::numeric_limits<size_t>::max());
+  // Shows a free read (made now when none is free) at `position`, in the
+  // batch's space, and starts the file's bursts there. The read is the
+  // caller's to set up (a text, a font) until its timeline ends; null when
+  // the file cannot be read (the reader said why).
+  Node* start(const Vec2& position);
+
+  size_t getFreeCount() const { return free_.size(); }
+  size_t getPlayingCount() const { return playing_.size(); }
+  const std::string& getFile() const { return file_; }
+  // The first read made, to look at what the file makes; null before.
+  const Node* getFirstRead() const { return reads_.empty() ? nullptr : reads_.front().root.get(); }
+  // The burst systems standing in for the file's emitters, in file order.
+  const std::vector<RefPtr<ParticleSystem>>& getBurstSystems() const { return bursts_; }
+
+  void onEnter() override;
+  void update(float dt) override;
+  void draw(DisplayList& list, const VisitState& state) override;
+
+ private:
+  LayoutBatch(std::string file, Ref* owner, LoaderRegistry loaders);
+
+  struct Read {
+    RefPtr<Node> root;
+    std::shared_ptr<const Timeline> timeline;  // null: nothing to play, only bursts
+    double elapsed = 0;
+    size_t nextCallback = 0;
+    uint64_t startUpdate = 0;  // the scheduler update it started in
+  };
+  struct Emitter {
+    Vec2 offset;  // from the read's root, in its space
+  };
+  bool makeRead();
+  void takeEmitters(Node* root, Node* node, const AffineTransform& toRoot);
+  // Steps the read one frame; true on the frame its timeline ends.
+  bool step(size_t index, float dt);
+
+  std::string file_;
+  Ref* owner_;  // non-owning, see create
+  LoaderRegistry loaders_;
+  std::vector<Read> reads_;
+  std::vector<uint32_t> free_;     // indices into reads_, the last one next
+  std::vector<uint32_t> playing_;  // in start order, which is draw order
+  // What each track's property shows at time 0 of a fresh read, the same
+  // for every read: its first key, or the file's value where it starts later.
+  std::vector<TrackValue> startValues_;
+  bool startValuesTaken_ = false;
+  std::vector<Emitter> emitters_;
+  std::vector<RefPtr<ParticleSystem>> bursts_;  // by emitters_' order, children of the batch
+  bool emittersTaken_ = false;
+};
+
+}  // namespace engine
