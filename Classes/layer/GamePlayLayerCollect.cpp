@@ -43,7 +43,8 @@ void GamePlayLayer::prepareGoalFlights() {
 
 GoalFlights& GamePlayLayer::candyFlights() {
   if (!goalFlights) {
-    goalFlights = GoalFlights::create([this](int slot) { showFlyArrival(slot, true); });
+    goalFlights = GoalFlights::create([this](int slot) { showFlyArrival(slot, true); },
+                                      [this] { return stocks->newBlank(); });
     addChild(goalFlights, kCandyFlightZ);
   }
   return *goalFlights;

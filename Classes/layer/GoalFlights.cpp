@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-engine::RefPtr<GoalFlights> GoalFlights::create(Arrival arrival) {
+engine::RefPtr<GoalFlights> GoalFlights::create(Arrival arrival, SpareBlank spare) {
   auto flights = engine::RefPtr<GoalFlights>::adopt(new GoalFlights());
-  return flights->init(std::move(arrival)) ? flights : nullptr;
+  return flights->init(std::move(arrival), std::move(spare)) ? flights : nullptr;
 }
 
-bool GoalFlights::init(Arrival arrival) {
+bool GoalFlights::init(Arrival arrival, SpareBlank spare) {
   if (!Node::init()) return false;
   arrival_ = std::move(arrival);
+  spare_ = std::move(spare);
   pictures_ = CandyPictures::create();
   return true;
 }
@@ -20,11 +21,10 @@ void GoalFlights::prepare(size_t count, CandyType likeliest) {
   waiting_.reserve(count);
   airborne_.reserve(count);
   while (flights_.size() < count)
-    if (!make(likeliest)) return;
+    if (!make(Candy::createBlank(), likeliest)) return;
 }
 
-GoalFlights::Flight* GoalFlights::make(CandyType shown) {
-  engine::RefPtr<Candy> candy = Candy::createBlank();
+GoalFlights::Flight* GoalFlights::make(engine::RefPtr<Candy> candy, CandyType shown) {
   if (!candy) return nullptr;
   candy->usePictures(pictures_.get());
   candy->changeCandyType(shown);
@@ -41,7 +41,7 @@ GoalFlights::Flight* GoalFlights::make(CandyType shown) {
 
 void GoalFlights::launch(CandyType type, const engine::Vec2& start, float scale, const engine::BezierConfig& curve,
                          float duration, float endScale, float degrees, int slot) {
-  if (waiting_.empty() && !make(type)) return;
+  if (waiting_.empty() && !make(spare_ ? spare_() : Candy::createBlank(), type)) return;
   Flight* flight = waiting_.back();
   waiting_.pop_back();
   flight->slot = slot;
