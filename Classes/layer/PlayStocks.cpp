@@ -15,7 +15,6 @@ constexpr size_t kCellsPerBomb = 9;
 // third of its lines in one colour.
 constexpr size_t kCellsPerBeam = 27;
 constexpr int kBeamKinds = 4;
-constexpr size_t kResetsPerFrame = 8;
 
 engine::LoaderRegistry scoreHintLoaders() {
   engine::LoaderRegistry loaders;
@@ -46,8 +45,6 @@ PlayStocks::PlayStocks(engine::Ref* owner)
     for (int beam = 0; beam < kBeamKinds; ++beam)
       beams_.push_back(engine::LayoutBatch::create(beamFile(colour, LightningBeam(beam)), owner));
   all_ = {&candies_, &fuses_};
-  // A fuse is put out by its candy and comes back for the next bomb.
-  fuses_.setRecycling(true);
   full_.assign(all_.size(), 0);
   tried_.assign(all_.size(), false);
   lendBombFuses(&fuses_);
@@ -85,16 +82,9 @@ void PlayStocks::fill(size_t count, engine::Node* board, engine::Node* layer) {
 }
 
 void PlayStocks::refill() {
-  const bool takenFrom = waiting() < sizeAfterRefill_;
-  // Effects back from the board first, a few a frame: putting one back
-  // costs a tenth of a read. Then one read a frame: a read costs tens of
-  // microseconds, and the idle frames of a turn are many.
-  if (!takenFrom) {
-    size_t reset = 0;
-    for (size_t i = 0; i < all_.size() && reset < kResetsPerFrame; ++i)
-      reset += all_[i]->reclaim(full_[i], kResetsPerFrame - reset);
-    if (reset == 0) readOne();
-  }
+  // One read a frame: a read costs tens of microseconds, and the idle
+  // frames of a turn are many.
+  if (waiting() >= sizeAfterRefill_) readOne();
   sizeAfterRefill_ = waiting();
 }
 

@@ -11,17 +11,10 @@
 // that leaves an update or a timer behind is never kept: its place among
 // the others would differ.
 //
-// A recycling stock watches the reads it hands out: once one has left its
-// parent and nothing but the stock holds it, its run is over, and
-// reclaim() puts it back to what it was when made (see
-// LayoutStockSnapshot) to wait for the next user. So a stock in steady use
-// refills itself without reading.
-//
-//   engine::LayoutStock bursts = engine::LayoutStock::ofReads("ui/burst.ccbi", this);
-//   bursts.fill(81);                               // at level start
-//   engine::LayoutStock::Read burst = bursts.take();  // in the removal pass
-//   bursts.fill(81, 2);                            // later frames, two reads each
-//   bursts.reclaim(81, 8);                         // or, recycling: back from the board
+//   engine::LayoutStock fuses = engine::LayoutStock::ofReads("game/fuse.ccbi", this);
+//   fuses.fill(9);                                   // at level start
+//   engine::LayoutStock::Read fuse = fuses.take();   // in the move
+//   fuses.fill(9, 1);                                // later frames, a read each
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -31,7 +24,6 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/io/LayoutStockSnapshot.h"
 #include "engine/io/LoaderRegistry.h"
 #include "engine/io/TimelineManager.h"
 
@@ -62,14 +54,6 @@ class LayoutStock {
   void fill(size_t count, size_t mostMade = std::numeric_limits<size_t>::max());
   void clear();
   size_t size() const { return ready_.size(); }
-
-  // Watch the reads taken from now on and take them back when done.
-  void setRecycling(bool on) { recycling_ = on; }
-  // Puts done reads back until `count` wait, at most `mostReset` of them;
-  // done reads past `count` are let go. Returns how many were put back.
-  size_t reclaim(size_t count, size_t mostReset = std::numeric_limits<size_t>::max());
-  // Reads handed out and not yet taken back.
-  size_t lent() const { return lent_.size(); }
   const std::string& file() const { return file_; }
 
  private:
@@ -84,23 +68,15 @@ class LayoutStock {
   struct Waiting {
     Read read;
     size_t rootActions = 0;  // fewer at take: the director dropped them
-    std::unique_ptr<LayoutStockSnapshot> made;  // recycling stocks only
-  };
-  struct Lent {
-    Read read;
-    std::unique_ptr<LayoutStockSnapshot> made;
   };
   Conditions now(bool withDocument) const;
   // Keeps `read` unless it left something scheduled.
-  bool keep(Read read, std::unique_ptr<LayoutStockSnapshot> made = nullptr);
-  static bool done(const Lent& lent);
+  bool keep(Read read);
 
   std::string file_;
   Make make_;
   Conditions madeUnder_;
   std::deque<Waiting> ready_;
-  std::vector<Lent> lent_;
-  bool recycling_ = false;
   // A document whose reads fail or cannot be kept is not tried again.
   std::shared_ptr<const LayoutDocument> refused_;
 };
