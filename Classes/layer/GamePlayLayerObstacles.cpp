@@ -47,6 +47,7 @@ bool GamePlayLayer::removeMapBg(int row, int col) {
 }
 
 bool GamePlayLayer::removeBrick(int row, int col, bool direct) {
+  if (brickList.empty()) return false;  // most boards: asked for every cleared candy
   Candy* c = getCandyByRowCol(row, col);
   const int layers = c ? c->getBrickUnlockCount() : 0;
   bool removedOne = false;
@@ -125,6 +126,7 @@ void GamePlayLayer::hitZhuZi(Element* bar) {
 }
 
 void GamePlayLayer::removeZhuZi(int row, int col) {
+  if (zhuziList.empty()) return;
   // Cells are processed in index order, so a neighbour to the right or above
   // that is cleared in this pass still has its isRemoveItem set.
   Candy* right = getCandyByRowCol(row, col + 1);
