@@ -13,6 +13,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
 #include "node/EffectLayout.h"
 #include "node/PieceGoals.h"
@@ -52,10 +53,10 @@ GoalFlights& GamePlayLayer::candyFlights() {
 
 const GamePlayLayer::FlightCourses& GamePlayLayer::flightCourses() {
   // Nothing moves the board or the goal slots while a frame's removal pass
-  // runs: its flights share one look at where they start and end.
-  const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
-  if (courses.frame == frame) return courses;
-  courses.frame = frame;
+  // runs: the flights of one update share one look at where they start and end.
+  const uint64_t update = engine::Director::getInstance()->getScheduler()->getUpdateCount();
+  if (courses.update == update) return courses;
+  courses.update = update;
   courses.worldFromBoard = boardNode->getNodeToWorldTransform();
   courses.layerFromWorld = getWorldToNodeTransform();
   courses.scale = getScaleWH();

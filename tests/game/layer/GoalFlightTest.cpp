@@ -115,6 +115,29 @@ TEST_F(GoalFlightTest, EveryKindOfPieceLandsOnItsGoalPictureAndShowsOnce) {
   }
 }
 
+// The place of the goal picture is looked up once per update, not kept.
+TEST_F(GoalFlightTest, AFlightGoesWhereTheGoalPictureIsWhenItTakesOff) {
+  LevelSpec spec;
+  spec.candy = quietBoardWith({{0, 0}, {0, 1}, {0, 2}});
+  spec.goals = {{GOAL_CANDY_6, 10}};
+  start(spec);
+  showGoalPictures(1);
+  layer->checkAndRemoveChain();
+  flyFor(120);
+  ASSERT_EQ(flown.size(), 3u);
+
+  flown.clear();
+  engine::Node* panel = layer->goalInfos[1].goalSprite->getParent();
+  panel->setPosition(panel->getPosition() + engine::Vec2(-60, -40));
+  at(5, 5)->changeCandyType(CANDY_6);
+  layer->markRemove(at(5, 5), false);
+  layer->checkAndRemoveChain();
+  flyFor(120);
+  ASSERT_EQ(flown.size(), 1u);
+  EXPECT_EQ(flown.begin()->first->getPosition(), goalPoint(1));
+  EXPECT_EQ(layer->goalInfos[1].flyCount, 4);
+}
+
 // Flying candies are kept and used again; whichever candy a flight takes,
 // a later one is drawn over an earlier one, and more fly than were made.
 TEST_F(GoalFlightTest, KeptCandiesFlyAgainAndDrawInTheOrderTheyTookOff) {
