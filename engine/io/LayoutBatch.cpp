@@ -65,7 +65,9 @@ void LayoutBatch::takeEmitters(Node* root, Node* node, const AffineTransform& to
   if (auto* system = dynamic_cast<ParticleSystem*>(node); system && node != root) {
     RefPtr<ParticleSystem> bursts = ParticleSystem::createForBursts(system->getConfig(), system->getTexture());
     if (bursts) {
-      emitters_.push_back(Emitter{here.apply(Vec2())});
+      // From the root's position, in the batch's space: the root's own
+      // scale and turn are the file's for every read.
+      emitters_.push_back(Emitter{root->getNodeToParentTransform().apply(here.apply(Vec2())) - root->getPosition()});
       addChild(bursts);
       bursts_.push_back(bursts);
     }
@@ -80,10 +82,7 @@ Node* LayoutBatch::start(const Vec2& position) {
   Read& read = reads_[index];
   Node* root = read.root.get();
   root->setPosition(position);
-  if (!emitters_.empty()) {
-    const AffineTransform& toBatch = root->getNodeToParentTransform();
-    for (size_t i = 0; i < emitters_.size(); ++i) bursts_[i]->burstAt(toBatch.apply(emitters_[i].offset));
-  }
+  for (size_t i = 0; i < emitters_.size(); ++i) bursts_[i]->burstAt(position + emitters_[i].offset);
   if (!read.timeline) {
     free_.push_back(index);
     return root;

@@ -12,7 +12,8 @@
 //
 // Limits: reads never enter the scene, so their nodes run no actions,
 // timers or touches of their own; a timeline plays once (its "next" is not
-// followed); emitters are taken as unturned and unscaled in their read.
+// followed); emitters are taken as unturned and unscaled in their read,
+// and a read's root as the file places it.
 // The reads are made for the search paths and visible size of the level.
 //
 //   auto puffs = engine::LayoutBatch::create("ui/puff.ccbi", this);
@@ -70,7 +71,7 @@ class LayoutBatch : public Node {
     uint64_t startUpdate = 0;  // the scheduler update it started in
   };
   struct Emitter {
-    Vec2 offset;  // from the read's root, in its space
+    Vec2 offset;  // from the read's position, in the batch's space
   };
   bool makeRead();
   void takeEmitters(Node* root, Node* node, const AffineTransform& toRoot);

@@ -79,17 +79,21 @@ void ParticleSystem::resetSystem() {
   own_ = Emission();
   particles_.clear();
   bursts_.clear();
+  firstFree_ = 0;
 }
 
 void ParticleSystem::burstAt(const Vec2& point) {
   Emission burst;
   burst.point = point;
   burst.startUpdate = Director::getInstance()->getScheduler()->getUpdateCount();
-  auto slot = std::find_if(bursts_.begin(), bursts_.end(), [](const Emission& e) { return !e.active && e.alive == 0; });
-  if (slot == bursts_.end())
+  // The lowest free slot: bursts of one frame emit in the order they started.
+  size_t slot = firstFree_;
+  while (slot < bursts_.size() && (bursts_[slot].active || bursts_[slot].alive != 0)) ++slot;
+  if (slot == bursts_.size())
     bursts_.push_back(burst);
   else
-    *slot = burst;
+    bursts_[slot] = burst;
+  firstFree_ = slot + 1;
   if (!burstUpdates_) {
     burstUpdates_ = true;
     scheduleUpdate();
@@ -123,6 +127,7 @@ void ParticleSystem::update(float dt) {
     Emission& burst = bursts_[i];
     if (burst.active && burst.startUpdate < now) emit(burst, uint32_t(i + 1), dt);
     playing = playing || burst.active;
+    if (!burst.active && burst.alive == 0) firstFree_ = std::min(firstFree_, i);
   }
   if (autoRemove_ && isFinished() && getParent()) {
     RefPtr<Node> keepAlive(this);  // the parent may hold the last reference

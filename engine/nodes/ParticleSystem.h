@@ -104,6 +104,7 @@ class ParticleSystem : public Node {
   std::vector<Vertex> vertices_;  // reused between frames
   Emission own_;
   std::vector<Emission> bursts_;  // a slot is reused once its run is over
+  size_t firstFree_ = 0;          // no slot below it is free
   bool autoRemove_ = false;
   bool burstsOnly_ = false;
   bool burstUpdates_ = false;  // the update is scheduled for bursts

@@ -14,6 +14,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/scene/Director.h"
 #include "support/TestDataFixture.h"
+#include "CallbackOwner.h"
 #include "ErrorLines.h"
 
 using namespace engine;
@@ -21,19 +22,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kEffect = "layout/batch_effect.json";
-
-// Counts the callbacks; "actionFinishCallback" removes the root, as the screens do.
-class CallbackOwner : public Ref, public SelectorResolver {
- public:
-  MenuCallback resolveMenuSelector(Ref*, const std::string&) override { return {}; }
-  TimelineCallback resolveTimelineCallback(Ref*, const std::string& name) override {
-    return [this, name](Node* node) {
-      ++calls[name];
-      if (name == "actionFinishCallback") node->removeFromParent();
-    };
-  }
-  std::map<std::string, int> calls;
-};
 
 // What a player sees of a read's nodes, emitters aside, by kind (drawing
 // sorts the children of one and not yet of the other).

@@ -9,6 +9,7 @@
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/Sprite.h"
 #include "support/TestDataFixture.h"
+#include "CallbackOwner.h"
 #include "ErrorLines.h"
 
 using namespace engine;
@@ -30,22 +31,6 @@ const char* kPopup = R"({
     { "name": "loop", "duration": 0.1, "next": "loop",
       "tracks": [ { "node": "root", "property": "rotation", "keys": [[0, 0], [0.1, 90]] } ] } ]
 })";
-
-// Resolves every callback name to a counter; "actionFinishCallback"
-// removes the popup, as the screens do.
-class CallbackOwner : public Ref, public SelectorResolver {
- public:
-  MenuCallback resolveMenuSelector(Ref*, const std::string&) override { return {}; }
-  TimelineCallback resolveTimelineCallback(Ref*, const std::string& name) override {
-    return [this, name](Node* node) {
-      ++calls[name];
-      lastNode = node;
-      if (name == "actionFinishCallback") node->removeFromParent();
-    };
-  }
-  std::map<std::string, int> calls;
-  Node* lastNode = nullptr;
-};
 
 class LayoutTimeline : public TestDataFixture {
  protected:
