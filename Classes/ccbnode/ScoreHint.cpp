@@ -24,7 +24,14 @@ void ScoreHint::initScore(CandyType colour, int points) {
     const std::string& font = kColourFonts[colour - CANDY_1];
     if (mScoreLabel->getBMFontFilePath() != font) mScoreLabel->setBMFontFilePath(font);
   }
-  mScoreLabel->setString(std::to_string(points));
+  // A pass scores every candy alike: its text is made once.
+  static int lastPoints = -1;
+  static std::string lastText;
+  if (points != lastPoints) {
+    lastPoints = points;
+    lastText = std::to_string(points);
+  }
+  mScoreLabel->setString(lastText);
 }
 
 void ScoreHint::loadFonts() {
