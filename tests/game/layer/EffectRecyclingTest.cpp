@@ -40,4 +40,32 @@ TEST_F(EffectRecyclingTest, AMovesEffectsPlayFromTheBatchesAndAreFreeAgainWhenDo
   EXPECT_EQ(layer->getChildrenCount(), layerChildren);
 }
 
+TEST_F(EffectRecyclingTest, ABombsBlastsAndALightningsBeamPlayFromTheirBatches) {
+  LevelSpec spec;
+  spec.candy = quietBoardWith({{0, 0}, {0, 1}, {0, 2}});
+  start(spec);
+  layer->getCandyByRowCol(0, 0)->setComboMode(COMBO_LIGHTNING_V);
+  layer->getCandyByRowCol(0, 2)->setComboMode(COMBO_BOMB);
+  PlayStocks& stocks = layer->getPlayStocks();
+  engine::LayoutBatch* beams = stocks.beams(layer->getCandyByRowCol(0, 0)->getCandyType(), LightningBeam::Column);
+  ASSERT_NE(beams, nullptr);
+  const auto& booms = stocks.booms();
+  ASSERT_EQ(booms[0]->getBurstSystems().size(), 1u);
+  ASSERT_EQ(booms[2]->getBurstSystems().size(), 1u);
+  const size_t boardChildren = layer->boardNode->getChildrenCount();
+  const size_t layerChildren = layer->getChildrenCount();
+
+  layer->checkAndRemoveChain();
+  EXPECT_EQ(beams->getPlayingCount(), 1u) << beams->getFile();
+  EXPECT_EQ(booms[0]->getBurstSystems()[0]->getActiveBursts(), 1u) << booms[0]->getFile();
+  EXPECT_EQ(booms[1]->getPlayingCount(), 1u) << booms[1]->getFile();
+  EXPECT_EQ(booms[2]->getBurstSystems()[0]->getActiveBursts(), 1u) << booms[2]->getFile();
+  EXPECT_EQ(layer->boardNode->getChildrenCount(), boardChildren);
+  EXPECT_EQ(layer->getChildrenCount(), layerChildren);
+
+  frames(60);
+  EXPECT_EQ(beams->getPlayingCount(), 0u);
+  EXPECT_EQ(booms[1]->getPlayingCount(), 0u);
+}
+
 }  // namespace
