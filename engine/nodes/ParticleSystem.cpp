@@ -77,6 +77,7 @@ void ParticleSystem::stopSystem() {
 
 void ParticleSystem::resetSystem() {
   own_ = Emission();
+  own_.active = !burstsOnly_;
   particles_.clear();
   bursts_.clear();
   firstFree_ = 0;

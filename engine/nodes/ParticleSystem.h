@@ -13,8 +13,8 @@
 // Bursts: one system can also play many one-shot runs of its emission at
 // once, each from its own point and start, as that many fresh systems
 // placed there would. A kind of effect started by the dozen keeps one such
-// system on the board for the whole level, so a burst adds no node and
-// schedules nothing: the system's update runs only while a burst plays.
+// system on the board for the whole level, so a burst adds no node; the
+// system's update is scheduled only while bursts play.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,7 +59,8 @@ class ParticleSystem : public Node {
 
   // Stops emitting; the living particles play out.
   void stopSystem();
-  // Clears every particle and starts the emission from the beginning.
+  // Clears every particle and burst and starts the emission from the
+  // beginning (a system for bursts only stays quiet).
   void resetSystem();
   // Emitting (the duration has not run out and stopSystem was not called).
   bool isActive() const { return own_.active; }
