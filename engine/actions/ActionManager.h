@@ -23,7 +23,7 @@ struct ActionTargetEntry : PooledAllocation {
     uint64_t addedIn = 0;  // the update that added it (0: none), which skips it
   };
   RefPtr<Node> target;
-  std::vector<Running> actions;
+  std::vector<Running, PooledAllocator<Running>> actions;
   bool paused = false;
   size_t position = 0;  // in the manager's targets, kept by every sweep
   bool dirty = false;   // in the manager's dirty list: has dead actions to drop

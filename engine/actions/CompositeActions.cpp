@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
-float totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+float totalDuration(const ActionList& actions) {
   float d = 0;
   for (auto& a : actions) d += a->getDuration();
   return d;
@@ -17,7 +17,7 @@ float totalDuration(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
 
 // --- Sequence -------------------------------------------------------------
 
-RefPtr<Sequence> Sequence::create(std::vector<RefPtr<FiniteTimeAction>> actions) {
+RefPtr<Sequence> Sequence::create(ActionList actions) {
   actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
   float d = totalDuration(actions);
   return RefPtr<Sequence>::adopt(new Sequence(std::move(actions), d));
@@ -63,7 +63,7 @@ void Sequence::stop() {
 
 // --- Spawn ----------------------------------------------------------------
 
-RefPtr<Spawn> Spawn::create(std::vector<RefPtr<FiniteTimeAction>> actions) {
+RefPtr<Spawn> Spawn::create(ActionList actions) {
   actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
   float d = 0;
   for (auto& a : actions) d = std::max(d, a->getDuration());

@@ -8,41 +8,54 @@
 
 namespace engine {
 
+// Pooled: most lists are two or three actions, made by the dozen in a move.
+using ActionList = std::vector<RefPtr<FiniteTimeAction>, PooledAllocator<RefPtr<FiniteTimeAction>>>;
+
 class Sequence : public ActionInterval {
  public:
-  static RefPtr<Sequence> create(std::vector<RefPtr<FiniteTimeAction>> actions);
+  static RefPtr<Sequence> create(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    return create(ActionList(actions.begin(), actions.end()));
+  }
+  static RefPtr<Sequence> create(ActionList actions);
   template <class... A>
   static RefPtr<Sequence> create(A... actions) {
-    return create(std::vector<RefPtr<FiniteTimeAction>>{RefPtr<FiniteTimeAction>(actions)...});
+    ActionList list;
+    list.reserve(sizeof...(A));
+    (list.emplace_back(actions), ...);
+    return create(std::move(list));
   }
   void startWithTarget(Node* target) override;
   void update(float t) override;
   void stop() override;
 
  private:
-  explicit Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float duration)
-      : ActionInterval(duration), actions_(std::move(actions)) {}
-  std::vector<RefPtr<FiniteTimeAction>> actions_;
+  explicit Sequence(ActionList actions, float duration) : ActionInterval(duration), actions_(std::move(actions)) {}
+  ActionList actions_;
   size_t next_ = 0;     // first child not yet finished
   bool started_ = false;  // whether actions_[next_] has been started
 };
 
 class Spawn : public ActionInterval {
  public:
-  static RefPtr<Spawn> create(std::vector<RefPtr<FiniteTimeAction>> actions);
+  static RefPtr<Spawn> create(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+    return create(ActionList(actions.begin(), actions.end()));
+  }
+  static RefPtr<Spawn> create(ActionList actions);
   template <class... A>
   static RefPtr<Spawn> create(A... actions) {
-    return create(std::vector<RefPtr<FiniteTimeAction>>{RefPtr<FiniteTimeAction>(actions)...});
+    ActionList list;
+    list.reserve(sizeof...(A));
+    (list.emplace_back(actions), ...);
+    return create(std::move(list));
   }
   void startWithTarget(Node* target) override;
   void update(float t) override;
   void stop() override;
 
  private:
-  Spawn(std::vector<RefPtr<FiniteTimeAction>> actions, float duration)
-      : ActionInterval(duration), actions_(std::move(actions)) {}
-  std::vector<RefPtr<FiniteTimeAction>> actions_;
-  std::vector<bool> finished_;
+  Spawn(ActionList actions, float duration) : ActionInterval(duration), actions_(std::move(actions)) {}
+  ActionList actions_;
+  std::vector<bool, PooledAllocator<bool>> finished_;
 };
 
 class Repeat : public ActionInterval {

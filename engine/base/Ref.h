@@ -41,8 +41,21 @@ class RefPtr {
   RefPtr(RefPtr<U>&& o) noexcept : p_(o.detach()) {}
   ~RefPtr() { reset(); }
 
-  RefPtr& operator=(RefPtr o) noexcept {
-    std::swap(p_, o.p_);
+  // The old pointee is released last: its release may run anything,
+  // which then finds this handle already holding the new one.
+  RefPtr& operator=(const RefPtr& o) {
+    if (o.p_) o.p_->retain();
+    T* old = p_;
+    p_ = o.p_;
+    if (old) old->release();
+    return *this;
+  }
+  RefPtr& operator=(RefPtr&& o) noexcept {
+    if (&o == this) return *this;
+    T* old = p_;
+    p_ = o.p_;
+    o.p_ = nullptr;
+    if (old) old->release();
     return *this;
   }
 
@@ -64,6 +77,15 @@ class RefPtr {
       p_ = nullptr;
       p->release();
     }
+  }
+
+  // Shifts the handles of [first + 1, last) down one place, counts
+  // untouched: *first must be empty and *(last - 1) ends empty. A long
+  // list (a board's pieces) then closes a gap at the cost of a copy.
+  static void shiftDown(RefPtr* first, RefPtr* last) {
+    if (first == last) return;
+    for (RefPtr* p = first; p + 1 < last; ++p) p->p_ = p[1].p_;
+    last[-1].p_ = nullptr;
   }
 
   T* get() const { return p_; }

@@ -23,23 +23,26 @@ struct FreeBlock {
 
 struct Lists {
   FreeBlock* heads[kClasses] = {};
+  // The uncut rest of each class's newest chunk: cutting a block as it is
+  // first needed costs nothing per block that is never used.
+  char* fresh[kClasses] = {};
+  char* freshEnd[kClasses] = {};
 };
 
 thread_local Lists lists;
 
 std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
-// Cuts a fresh chunk into blocks of one class and keeps all but the first.
-void* refill(std::size_t cls) {
+void* cut(std::size_t cls) {
   const std::size_t blockBytes = (cls + 1) * kGrain;
-  char* chunk = static_cast<char*>(::operator new(kChunkBytes));
-  const std::size_t count = kChunkBytes / blockBytes;
-  for (std::size_t i = count - 1; i >= 1; --i) {
-    auto* block = reinterpret_cast<FreeBlock*>(chunk + i * blockBytes);
-    block->next = lists.heads[cls];
-    lists.heads[cls] = block;
+  char*& fresh = lists.fresh[cls];
+  if (!fresh || std::size_t(lists.freshEnd[cls] - fresh) < blockBytes) {
+    fresh = static_cast<char*>(::operator new(kChunkBytes));
+    lists.freshEnd[cls] = fresh + kChunkBytes;
   }
-  return chunk;
+  void* block = fresh;
+  fresh += blockBytes;
+  return block;
 }
 
 }  // namespace
@@ -48,7 +51,7 @@ void* allocate(std::size_t size) {
   if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
   const std::size_t cls = classOf(size);
   FreeBlock* block = lists.heads[cls];
-  if (!block) return refill(cls);
+  if (!block) return cut(cls);
   lists.heads[cls] = block->next;
   return block;
 }

@@ -13,12 +13,6 @@ struct Director::MainThreadQueue {
   std::vector<std::function<void()>> work;
 };
 
-Director* Director::getInstance() {
-  // Lives for the whole process: nodes reach it from their destructors.
-  static Director* instance = new Director();
-  return instance;
-}
-
 Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),

@@ -26,7 +26,12 @@ class RenderBackend {
 
 class Director {
  public:
-  static Director* getInstance();
+  // Inline: every node's action, timer and listener call goes through it.
+  static Director* getInstance() {
+    // Lives for the whole process: nodes reach it from their destructors.
+    static Director* instance = new Director();
+    return instance;
+  }
 
   // Tears everything down to a fresh director (tests, process exit).
   void reset();

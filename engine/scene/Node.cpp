@@ -13,21 +13,6 @@ namespace {
 uint32_t globalOrderOfArrival = 1;
 uint32_t drawOrderCounter = 0;
 
-// The children that onEnter and onExit walk, for every level of nesting at
-// once: a copy of each node's list cost an allocation per node.
-std::vector<RefPtr<Node>>& childWalk() {
-  static std::vector<RefPtr<Node>> walk;
-  return walk;
-}
-
-// Releases the walk's tail one by one: a release may run anything that
-// walks children again.
-void dropWalkTail(std::vector<RefPtr<Node>>& walk, size_t base) {
-  while (walk.size() > base) {
-    RefPtr<Node> last = std::move(walk.back());
-    walk.pop_back();
-  }
-}
 }  // namespace
 
 void Node::resetDrawOrderCounter() { drawOrderCounter = 0; }
@@ -92,6 +77,7 @@ void Node::insertChild(Node* child, int z) {
   child->localZOrder_ = z;
   child->orderOfArrival_ = globalOrderOfArrival++;
   child->parent_ = this;
+  child->indexHint_ = children_.size();
   // Room for a few at once: pieces and effects have two to four children.
   if (children_.capacity() == 0) children_.reserve(4);
   children_.emplace_back(child);
@@ -103,17 +89,34 @@ void Node::detachChild(size_t index, bool cleanup) {
   RefPtr<Node> child = children_[index];  // keep it alive through onExit
   if (running_ && child->running_) child->onExit();
   if (cleanup) child->cleanup();
+  // Those calls may have changed the list, or detached the child already.
+  if (child->parent_ != this) return;
+  if (index >= children_.size() || children_[index] != child) index = indexOfChild(child);
   child->parent_ = nullptr;
-  children_.erase(children_.begin() + long(index));
+  children_[index].reset();  // `child` still holds it
+  RefPtr<Node>::shiftDown(children_.data() + index, children_.data() + children_.size());
+  children_.pop_back();
+}
+
+size_t Node::indexOfChild(const Node* child) const {
+  if (children_.empty()) return 0;
+  // Its place at arrival, less the removals before it since: searching
+  // down from there finds it at once in a long list (a board's pieces).
+  size_t i = std::min(child->indexHint_, children_.size() - 1);
+  for (;; --i) {
+    if (children_[i].get() == child) return i;
+    if (i == 0) break;
+  }
+  // Not reached while the hint holds; kept for safety.
+  for (i = children_.size() - 1; i > child->indexHint_; --i)
+    if (children_[i].get() == child) return i;
+  return children_.size();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-  for (size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i].get() == child) {
-      detachChild(i, cleanup);
-      return;
-    }
-  }
+  if (!child || child->parent_ != this) return;
+  const size_t index = indexOfChild(child);
+  if (index < children_.size()) detachChild(index, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -165,6 +168,7 @@ void Node::sortChildrenIfNeeded() {
     if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
     return a->orderOfArrival_ < b->orderOfArrival_;
   });
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->indexHint_ = i;
   childrenDirty_ = false;
 }
 
@@ -242,7 +246,7 @@ int Node::getNumberOfRunningActions() const {
 
 void Node::scheduleUpdate() {
   scheduled_ = true;
-  Director::getInstance()->getScheduler()->scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+  Director::getInstance()->getScheduler()->scheduleUpdate(this, !running_);
 }
 
 void Node::unscheduleUpdate() { Director::getInstance()->getScheduler()->unscheduleUpdate(this); }
@@ -279,35 +283,38 @@ void Node::onEnter() {
   Director* director = Director::getInstance();
   if (scheduled_) director->getScheduler()->resumeTarget(this);
   if (actionEntry_) director->getActionManager()->resumeTarget(this);
-  if (children_.empty()) return;
-  // The children as they were: an onEnter may add or remove siblings.
-  auto& walk = childWalk();
-  const size_t base = walk.size();
-  walk.insert(walk.end(), children_.begin(), children_.end());
-  const size_t end = walk.size();
-  for (size_t i = base; i < end; ++i) {
-    Node* c = walk[i].get();  // the walk may grow under the call
-    if (c->parent_ == this && !c->running_) c->onEnter();
-  }
-  dropWalkTail(walk, base);
+  if (!children_.empty()) walkChildren(true);
 }
 
 void Node::onExit() {
-  if (!children_.empty()) {
-    auto& walk = childWalk();
-    const size_t base = walk.size();
-    walk.insert(walk.end(), children_.begin(), children_.end());
-    const size_t end = walk.size();
-    for (size_t i = base; i < end; ++i) {
-      Node* c = walk[i].get();
-      if (c->running_) c->onExit();
-    }
-    dropWalkTail(walk, base);
-  }
+  if (!children_.empty()) walkChildren(false);
   Director* director = Director::getInstance();
   if (scheduled_) director->getScheduler()->pauseTarget(this);
   if (actionEntry_) director->getActionManager()->pauseTarget(this);
   running_ = false;
+}
+
+// Straight down the list, with no copy of it (a copy per node was much of
+// every enter and exit). A call that changes the list before its own place
+// sends the walk back to the start, where the children already walked
+// show by their running state. Children added meanwhile are entered by
+// addChild; on the way out they leave too.
+void Node::walkChildren(bool entering) {
+  size_t i = 0;
+  while (i < children_.size()) {
+    Node* c = children_[i].get();
+    if (c->running_ == entering) {
+      ++i;
+      continue;
+    }
+    RefPtr<Node> keep(c);  // the call may remove it
+    if (entering)
+      c->onEnter();
+    else
+      c->onExit();
+    const bool inPlace = i < children_.size() && children_[i].get() == c;
+    i = inPlace ? i + 1 : 0;
+  }
 }
 
 // --- drawing ------------------------------------------------------------------

@@ -159,6 +159,9 @@ class Node : public Ref {
  private:
   void insertChild(Node* child, int z);
   void detachChild(size_t index, bool cleanup);
+  // children_.size() when it is not a child.
+  size_t indexOfChild(const Node* child) const;
+  void walkChildren(bool entering);
 
   Vec2 position_;
   Vec2 anchor_;
@@ -173,6 +176,9 @@ class Node : public Ref {
   RefPtr<Ref> userObject_;
   std::vector<RefPtr<Node>> children_;
   Node* parent_ = nullptr;  // non-owning: a parent outlives its attached children
+  // At least the index in the parent's list: set on arrival and by each
+  // sort; removals before it only lower the index.
+  size_t indexHint_ = 0;
   int localZOrder_ = 0;
   uint32_t orderOfArrival_ = 0;
   bool childrenDirty_ = false;

@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
+
 namespace engine {
+
+namespace {
+// Room for a busy screen's timers and updates, so a move that starts many
+// effects does not grow (and move) the lists.
+constexpr size_t kReservedEntries = 256;
+}  // namespace
+
+Scheduler::Scheduler() {
+  entries_.reserve(kReservedEntries);
+  pending_.reserve(kReservedEntries);
+}
 
 Scheduler::Entry* Scheduler::find(const void* target, const std::string& key, bool isUpdate) {
   if (!hasEntries(target)) return nullptr;
@@ -25,6 +38,15 @@ void Scheduler::scheduleUpdate(const void* target, Callback fn, bool paused) {
   Entry e;
   e.target = target;
   e.fn = std::move(fn);
+  e.isUpdate = true;
+  e.paused = paused;
+  add(std::move(e));
+}
+
+void Scheduler::scheduleUpdate(Node* node, bool paused) {
+  Entry e;
+  e.target = node;
+  e.node = node;
   e.isUpdate = true;
   e.paused = paused;
   add(std::move(e));
@@ -104,7 +126,10 @@ void Scheduler::update(float dt) {
   // Index loops: callbacks may schedule (into pending_) but never grow entries_.
   for (size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (e.isUpdate && !e.dead && !e.paused) {
+    if (!e.isUpdate || e.dead || e.paused) continue;
+    if (e.node) {
+      e.node->update(dt);
+    } else {
       Callback fn = e.fn;  // the entry may be replaced by its own callback
       fn(dt);
     }

@@ -9,15 +9,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/SmallBlockPool.h"
+
 namespace engine {
+
+class Node;
 
 class Scheduler {
  public:
+  Scheduler();
+
   static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
   using Callback = std::function<void(float)>;
 
   // Called every frame with dt. One per target; a second call replaces it.
   void scheduleUpdate(const void* target, Callback fn, bool paused);
+  // The same for a node's own update(dt), called without a callback object.
+  void scheduleUpdate(Node* node, bool paused);
   void unscheduleUpdate(const void* target);
 
   // Fires after `delay`, then every `interval` (0 = every frame), repeat + 1
@@ -52,6 +60,7 @@ class Scheduler {
     const void* target = nullptr;
     std::string key;  // empty for the per-frame update
     Callback fn;
+    Node* node = nullptr;  // set instead of fn for a node's own update
     bool isUpdate = false;
     bool paused = false;
     bool dead = false;
@@ -68,7 +77,11 @@ class Scheduler {
   std::vector<Callback> systemUpdates_;
   std::vector<Entry> entries_;
   std::vector<Entry> pending_;  // added while updating
-  std::unordered_map<const void*, unsigned> entriesPerTarget_;  // entries held, dead or alive, in both lists
+  // Entries held, dead or alive, in both lists. Pooled: effects that
+  // schedule an update come and go by the dozen in a move.
+  std::unordered_map<const void*, unsigned, std::hash<const void*>, std::equal_to<const void*>,
+                     PooledAllocator<std::pair<const void* const, unsigned>>>
+      entriesPerTarget_;
   bool updating_ = false;
   uint64_t updates_ = 0;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/EngineFixture.h"
 #include "engine/scene/Scheduler.h"
 
@@ -46,4 +48,41 @@ TEST_F(SchedulerTest, OnceTimerFiresOnceAndMayRescheduleItself) {
   node->scheduleOnce(again, 0.05f, "again");
   frames(30);
   EXPECT_EQ(fired, 3);
+}
+
+// A node's own update and a plain callback share one order: the order they
+// were scheduled in, a rescheduled one going last.
+TEST_F(SchedulerTest, UpdatesRunInScheduleOrderAndPauseWithTheirNode) {
+  struct Named : Node {
+    std::string* order = nullptr;
+    char name = '?';
+    void update(float) override { *order += name; }
+  };
+  std::string order;
+  auto frame = [&] {
+    order.clear();
+    frames(1);
+    return order;
+  };
+  RefPtr<Named> a = createNode<Named>(), b = createNode<Named>();
+  a->order = b->order = &order;
+  a->name = 'a';
+  b->name = 'b';
+  scene->addChild(a);
+  scene->addChild(b);
+  int token = 0;
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  a->scheduleUpdate();
+  scheduler->scheduleUpdate(&token, [&](float) { order += 't'; }, false);
+  b->scheduleUpdate();
+  EXPECT_EQ(frame(), "atb");
+  a->scheduleUpdate();
+  EXPECT_EQ(frame(), "tba");
+  scene->removeChild(b, false);
+  EXPECT_EQ(frame(), "ta");
+  scene->addChild(b);
+  EXPECT_EQ(frame(), "tba");
+  a->unscheduleUpdate();
+  scheduler->unscheduleUpdate(&token);
+  EXPECT_EQ(frame(), "b");
 }
