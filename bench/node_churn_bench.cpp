@@ -1,7 +1,9 @@
 // What every node and action on a move's path pays in the engine: a small
-// subtree with two actions entering and leaving the running scene, a
-// three-track timeline starting, a sprite changing its picture by path and
-// a cached layout read again.
+// subtree with two actions entering and leaving the running scene, a child
+// leaving and rejoining a long list, an effect that schedules its update
+// on entering, a leave action built, run and stopped, a three-track
+// timeline starting, a sprite changing its picture by path and a cached
+// layout read again.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 
 using namespace engine;
 
@@ -98,6 +101,66 @@ void BM_PieceEnteredAndLeft(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PieceEnteredAndLeft);
+
+// A piece leaving a board's long list of children and coming back, at
+// the front, the middle and the end of the list.
+void BM_ChildLeavesAndRejoinsALongList(benchmark::State& state) {
+  RunningScene running;
+  RefPtr<Texture> texture = benchTexture("bench/piece.png");
+  RefPtr<Node> board = Node::create();
+  running.scene->addChild(board);
+  constexpr int kPieces = 250;
+  std::vector<RefPtr<Node>> pieces;
+  for (int i = 0; i < kPieces; ++i) {
+    pieces.push_back(makePiece(texture));
+    board->addChild(pieces.back());
+  }
+  size_t next = 0;
+  for (auto _ : state) {
+    Node* piece = pieces[next];
+    next = (next + 97) % kPieces;
+    piece->removeFromParent();
+    board->addChild(piece);
+  }
+}
+BENCHMARK(BM_ChildLeavesAndRejoinsALongList);
+
+// Sparkles: a node that schedules its update on entering, then leaves
+// with cleanup; a frame of the scheduler sweeps them, as in the game.
+struct UpdatingEffect : Node {
+  void onEnter() override {
+    Node::onEnter();
+    scheduleUpdate();
+  }
+  void update(float) override {}
+};
+
+void BM_EffectSchedulesItsUpdateOnEntering(benchmark::State& state) {
+  RunningScene running;
+  constexpr int kPerFrame = 8;
+  std::vector<RefPtr<Node>> effects;
+  for (int i = 0; i < kPerFrame; ++i) effects.push_back(createNode<UpdatingEffect>());
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  for (auto _ : state) {
+    for (Node* effect : effects) running.scene->addChild(effect);
+    for (Node* effect : effects) effect->removeFromParent();
+    scheduler->update(0);
+  }
+  state.SetItemsProcessed(state.iterations() * kPerFrame);
+}
+BENCHMARK(BM_EffectSchedulesItsUpdateOnEntering);
+
+// A cleared candy's leave: an eased shrink and a callback, run and stopped.
+void BM_LeaveActionBuiltRunAndStopped(benchmark::State& state) {
+  RunningScene running;
+  RefPtr<Node> node = Node::create();
+  running.scene->addChild(node);
+  for (auto _ : state) {
+    node->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(0.2f, 0)), CallFuncN::create([](Node*) {})));
+    node->stopAllActions();
+  }
+}
+BENCHMARK(BM_LeaveActionBuiltRunAndStopped);
 
 void BM_ThreeTrackTimelineStart(benchmark::State& state) {
   RunningScene running;

@@ -8,7 +8,14 @@ namespace {
 // Enough for every animated node of a play screen, all of which may leave
 // at once (the screen closing) and come back with the next level.
 constexpr size_t kMaxSpareEntries = 4096;
+// Room for a busy screen's animated nodes from the start.
+constexpr size_t kReservedTargets = 512;
 }  // namespace
+
+ActionManager::ActionManager() {
+  targets_.reserve(kReservedTargets);
+  spare_.reserve(kReservedTargets);
+}
 
 ActionManager::TargetEntry* ActionManager::makeEntry(Node* target, bool paused) {
   std::unique_ptr<TargetEntry> owned;
@@ -80,8 +87,19 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
   TargetEntry* entry = entryFor(target);
   if (!entry) return;
-  for (auto& r : entry->actions)
-    if (!r.dead) kill(*entry, r);
+  // Outside an update the entry goes at once, so its actions need not wait
+  // in the dirty list.
+  const bool now = !updating_ && !sweeping_;
+  for (size_t i = 0; i < entry->actions.size(); ++i) {
+    Running& r = entry->actions[i];
+    if (r.dead) continue;
+    if (!now) {
+      kill(*entry, r);
+      continue;
+    }
+    r.dead = true;
+    r.action->stop();
+  }
   if (updating_ || sweeping_) return;
   // Only this entry changed: searching or sweeping the list per node made
   // removing many animated nodes quadratic. The entry leaves its place

@@ -31,6 +31,7 @@ struct ActionTargetEntry : PooledAllocation {
 
 class ActionManager {
  public:
+  ActionManager();
   void addAction(Action* action, Node* target, bool paused);
   void removeAction(Action* action);
   void removeActionByTag(int tag, const Node* target);

@@ -8,6 +8,12 @@ namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
+// Lists rarely hold a null: look before moving anything.
+void dropNulls(ActionList& actions) {
+  auto firstNull = std::find(actions.begin(), actions.end(), nullptr);
+  if (firstNull != actions.end()) actions.erase(std::remove(firstNull, actions.end(), nullptr), actions.end());
+}
+
 float totalDuration(const ActionList& actions) {
   float d = 0;
   for (auto& a : actions) d += a->getDuration();
@@ -18,7 +24,7 @@ float totalDuration(const ActionList& actions) {
 // --- Sequence -------------------------------------------------------------
 
 RefPtr<Sequence> Sequence::create(ActionList actions) {
-  actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+  dropNulls(actions);
   float d = totalDuration(actions);
   return RefPtr<Sequence>::adopt(new Sequence(std::move(actions), d));
 }
@@ -64,7 +70,7 @@ void Sequence::stop() {
 // --- Spawn ----------------------------------------------------------------
 
 RefPtr<Spawn> Spawn::create(ActionList actions) {
-  actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+  dropNulls(actions);
   float d = 0;
   for (auto& a : actions) d = std::max(d, a->getDuration());
   return RefPtr<Spawn>::adopt(new Spawn(std::move(actions), d));

@@ -10,6 +10,12 @@ namespace {
 // Room for a busy screen's timers and updates, so a move that starts many
 // effects does not grow (and move) the lists.
 constexpr size_t kReservedEntries = 256;
+
+// The key of every per-frame update.
+const std::string& noKey() {
+  static const std::string none;
+  return none;
+}
 }  // namespace
 
 Scheduler::Scheduler() {
@@ -18,56 +24,50 @@ Scheduler::Scheduler() {
 }
 
 Scheduler::Entry* Scheduler::find(const void* target, const std::string& key, bool isUpdate) {
-  if (!hasEntries(target)) return nullptr;
+  return hasEntries(target) ? scan(target, key, isUpdate) : nullptr;
+}
+
+Scheduler::Entry* Scheduler::scan(const void* target, const std::string& key, bool isUpdate) {
   for (auto* list : {&entries_, &pending_})
     for (auto& e : *list)
       if (!e.dead && e.target == target && e.isUpdate == isUpdate && e.key == key) return &e;
   return nullptr;
 }
 
-void Scheduler::add(Entry e) {
-  if (Entry* old = find(e.target, e.key, e.isUpdate)) old->dead = true;
-  ++entriesPerTarget_[e.target];
-  if (updating_)
-    pending_.push_back(std::move(e));
-  else
-    entries_.push_back(std::move(e));
+Scheduler::Entry& Scheduler::add(const void* target, const std::string& key, bool isUpdate, bool paused) {
+  // Made in place, with one look-up of the target: effects schedule their
+  // update by the dozen in a move.
+  unsigned& held = entriesPerTarget_[target];
+  if (held > 0)
+    if (Entry* old = scan(target, key, isUpdate)) old->dead = true;
+  ++held;
+  auto& list = updating_ ? pending_ : entries_;
+  Entry& e = list.emplace_back();
+  e.target = target;
+  e.key = key;
+  e.isUpdate = isUpdate;
+  e.paused = paused;
+  return e;
 }
 
 void Scheduler::scheduleUpdate(const void* target, Callback fn, bool paused) {
-  Entry e;
-  e.target = target;
-  e.fn = std::move(fn);
-  e.isUpdate = true;
-  e.paused = paused;
-  add(std::move(e));
+  add(target, noKey(), true, paused).fn = std::move(fn);
 }
 
-void Scheduler::scheduleUpdate(Node* node, bool paused) {
-  Entry e;
-  e.target = node;
-  e.node = node;
-  e.isUpdate = true;
-  e.paused = paused;
-  add(std::move(e));
-}
+void Scheduler::scheduleUpdate(Node* node, bool paused) { add(node, noKey(), true, paused).node = node; }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-  if (Entry* e = find(target, "", true)) e->dead = true;
+  if (Entry* e = find(target, noKey(), true)) e->dead = true;
 }
 
 void Scheduler::schedule(Callback fn, const void* target, float interval, unsigned repeat, float delay, bool paused,
                          const std::string& key) {
-  Entry e;
-  e.target = target;
-  e.key = key;
+  Entry& e = add(target, key, false, paused);
   e.fn = std::move(fn);
   e.interval = interval;
   e.repeat = repeat;
   e.delay = delay;
   e.delayDone = delay <= 0;
-  e.paused = paused;
-  add(std::move(e));
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {

@@ -70,7 +70,8 @@ class Scheduler {
     bool delayDone = false;
   };
   Entry* find(const void* target, const std::string& key, bool isUpdate);
-  void add(Entry e);
+  Entry* scan(const void* target, const std::string& key, bool isUpdate);
+  Entry& add(const void* target, const std::string& key, bool isUpdate, bool paused);
   void sweep();
   void forget(const Entry& e);
 
