@@ -12,9 +12,20 @@ constexpr size_t kMaxSpareEntries = 4096;
 constexpr size_t kReservedTargets = 512;
 }  // namespace
 
+namespace {
+std::unique_ptr<ActionTargetEntry> freshEntry() {
+  auto entry = std::make_unique<ActionTargetEntry>();
+  entry->actions.reserve(4);
+  return entry;
+}
+}  // namespace
+
 ActionManager::ActionManager() {
   targets_.reserve(kReservedTargets);
+  // Made once for the process: the first move of a level animates more
+  // nodes at once than any before it, and would make them then.
   spare_.reserve(kReservedTargets);
+  while (spare_.size() < kReservedTargets) spare_.push_back(freshEntry());
 }
 
 ActionManager::TargetEntry* ActionManager::makeEntry(Node* target, bool paused) {
@@ -23,8 +34,7 @@ ActionManager::TargetEntry* ActionManager::makeEntry(Node* target, bool paused) 
     owned = std::move(spare_.back());
     spare_.pop_back();
   } else {
-    owned = std::make_unique<TargetEntry>();
-    owned->actions.reserve(4);
+    owned = freshEntry();
   }
   owned->target = target;
   owned->paused = paused;

@@ -33,7 +33,8 @@ thread_local Lists lists;
 
 std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
-void* cut(std::size_t cls) {
+// Out of line, so that taking a free block stays a few instructions.
+__attribute__((noinline)) void* cut(std::size_t cls) {
   const std::size_t blockBytes = (cls + 1) * kGrain;
   char*& fresh = lists.fresh[cls];
   if (!fresh || std::size_t(lists.freshEnd[cls] - fresh) < blockBytes) {
