@@ -72,6 +72,8 @@ bool Candy::initBody() {
     addChild(body);
   }
   fileLooks.take(this);
+  // A timeline the file plays by itself moves the parts unasked.
+  partsTouched = animationManager && !animationManager->getAutoplayTimelineName().empty();
   // Made with the candy, so that a move's refill allocates neither.
   dropPoints.reserve(kRoomOfPath);
   dropAction = CandyDrop::create();
@@ -80,12 +82,20 @@ bool Candy::initBody() {
 }
 
 void Candy::park() {
-  // What leaving the scene would stop, without leaving it.
-  cleanup();
-  // After the actions' stop: the timeline then has none left to look for.
-  if (animationManager) animationManager->stopTimeline();
-  // The next piece paints the candy sprite anyway (initCandySprite).
-  fileLooks.restore(mCandySprite.get());
+  if (partsTouched) {
+    // What leaving the scene would stop, without leaving it.
+    cleanup();
+    // After the actions' stop: the timeline then has none left to look for.
+    if (animationManager) animationManager->stopTimeline();
+    // The next piece paints the candy sprite anyway (initCandySprite).
+    fileLooks.restore(mCandySprite.get());
+    partsTouched = false;
+  } else {
+    // No part ran anything: only the candy's own actions and timers can be left.
+    stopAllActions();
+    unscheduleAllCallbacks();
+    fileLooks.restoreRoot();
+  }
   pictureStale = true;
   setVisible(false);
   parked = true;
@@ -243,6 +253,7 @@ void Candy::leave(bool shrink, float duration, CandyLeave::End end, int tag) {
 }
 
 void Candy::playTimeline(const char* name) {
+  partsTouched = true;
   if (animationManager && animationManager->hasTimeline(name)) animationManager->runTimeline(name);
 }
 
@@ -257,6 +268,7 @@ void Candy::playHetiAction(std::function<void(engine::Node*)> callback) {
 }
 
 void Candy::showBombFire() {
+  partsTouched = true;
   addBombFuse(mCandyParent.get(), engine::Vec2(-27, 79), 0, kFuseTag);
 }
 
@@ -266,6 +278,7 @@ void Candy::stopBombFire() {
 
 void Candy::playBombBlink() {
   if (!mCandySprite) return;
+  partsTouched = true;
   const engine::Size& size = mCandySprite->getContentSize();
   addEffectLayout("game/bomb.ccbi", this, mCandySprite.get(), engine::Vec2(size.width / 2, size.height / 2), 0);
   setPicture(mBlinkSprite.get(), CandyPictures::BLINK, state.comboMode);

@@ -145,9 +145,11 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   void playBombBlink();
   void playRemoveEffect();
 
-  engine::Sprite* getCandySprite() const { return mCandySprite.get(); }
-  engine::Sprite* getBlinkSprite() const { return mBlinkSprite.get(); }
-  engine::TimelineManager* getAnimationManager() const { return animationManager.get(); }
+  // Whoever takes a part may change it: the next park then restores them all.
+  engine::Sprite* getCandySprite() const { return touchParts(mCandySprite.get()); }
+  engine::Sprite* getBlinkSprite() const { return touchParts(mBlinkSprite.get()); }
+  // To look at only: a timeline runs on the parts through the candy's own plays.
+  const engine::TimelineManager* getAnimationManager() const { return animationManager.get(); }
 
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
 
@@ -201,6 +203,12 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   // special, or its blink. False when the piece has none to show.
   bool setPicture(engine::Sprite* sprite, CandyPictures::Kind kind, int mode);
 
+  template <typename Part>
+  Part* touchParts(Part* part) const {
+    partsTouched = true;
+    return part;
+  }
+
   State state;
   // Outside State: a recycled candy keeps the room of its path.
   std::vector<BoardPos> dropPoints;
@@ -215,5 +223,10 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   bool pictureStale = false;  // parked with the last piece's picture on the candy sprite
   // The candy's nodes as the file made them, for park().
   NodeLooks fileLooks;
+  // Whether anything below the candy itself may differ from the file since
+  // the last park: most candies only shrink, and parking them then looks
+  // at the one node that changed. The candy sprite's picture is the next
+  // piece's to paint and marks nothing.
+  mutable bool partsTouched = false;
   engine::RefPtr<CandyPictures> pictures;
 };

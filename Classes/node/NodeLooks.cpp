@@ -53,27 +53,29 @@ void NodeLooks::restorePicture(engine::Sprite* sprite) const {
 }
 
 void NodeLooks::restore(const engine::Sprite* repainted) {
-  for (const Look& look : looks_) {
-    engine::Node* node = look.node;
-    if (node->getChildrenCount() != look.children) dropAddedChildren(look);
-    if (look.sprite) {
-      if (look.sprite != repainted)
-        restorePicture(look);
-      else
-        restoreFlips(look);
-    } else if (node->getContentSize() != look.size) {
-      node->setContentSize(look.size);
-    }
-    if (node->getPosition() != look.position) node->setPosition(look.position);
-    if (node->getAnchorPoint() != look.anchor) node->setAnchorPoint(look.anchor);
-    if (node->getScaleX() != look.scaleX || node->getScaleY() != look.scaleY) node->setScale(look.scaleX, look.scaleY);
-    if (node->getRotation() != look.rotation) node->setRotation(look.rotation);
-    node->setVisible(look.visible);
-    if (node->getColor() != look.color) node->setColor(look.color);
-    if (node->getOpacity() != look.opacity) node->setOpacity(look.opacity);
-    if (node->getLocalZOrder() != look.z) node->setLocalZOrder(look.z);
-    node->setTag(look.tag);
-    if (node->getName() != look.name) node->setName(look.name);
-    if (node->getUserObject() != look.userObject.get()) node->setUserObject(look.userObject.get());
+  for (const Look& look : looks_) restore(look, repainted);
+}
+
+void NodeLooks::restore(const Look& look, const engine::Sprite* repainted) {
+  engine::Node* node = look.node;
+  if (node->getChildrenCount() != look.children) dropAddedChildren(look);
+  if (look.sprite) {
+    if (look.sprite != repainted)
+      restorePicture(look);
+    else
+      restoreFlips(look);
+  } else if (node->getContentSize() != look.size) {
+    node->setContentSize(look.size);
   }
+  if (node->getPosition() != look.position) node->setPosition(look.position);
+  if (node->getAnchorPoint() != look.anchor) node->setAnchorPoint(look.anchor);
+  if (node->getScaleX() != look.scaleX || node->getScaleY() != look.scaleY) node->setScale(look.scaleX, look.scaleY);
+  if (node->getRotation() != look.rotation) node->setRotation(look.rotation);
+  node->setVisible(look.visible);
+  if (node->getColor() != look.color) node->setColor(look.color);
+  if (node->getOpacity() != look.opacity) node->setOpacity(look.opacity);
+  if (node->getLocalZOrder() != look.z) node->setLocalZOrder(look.z);
+  node->setTag(look.tag);
+  if (node->getName() != look.name) node->setName(look.name);
+  if (node->getUserObject() != look.userObject.get()) node->setUserObject(look.userObject.get());
 }

@@ -21,6 +21,11 @@ class NodeLooks {
   // calls restorePicture).
   void restore(const engine::Sprite* repainted);
   void restorePicture(engine::Sprite* sprite) const;
+  // The root alone, its added children taken off: for owners that know
+  // nothing reached the rest of the tree since it was last restored.
+  void restoreRoot() {
+    if (!looks_.empty()) restore(looks_.front(), nullptr);
+  }
   void clear() { looks_.clear(); }
 
  private:
@@ -44,6 +49,7 @@ class NodeLooks {
   void takeTree(engine::Node* node);
   bool isOwn(const engine::Node* node) const;
   void dropAddedChildren(const Look& look);
+  void restore(const Look& look, const engine::Sprite* repainted);
   static void restorePicture(const Look& look);
   static void restoreFlips(const Look& look);
 

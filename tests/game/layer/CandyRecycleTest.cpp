@@ -9,6 +9,7 @@
 
 #include "BoardFixture.h"
 #include "automation/PlayStateJson.h"
+#include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/nodes/Sprite.h"
 
@@ -62,7 +63,7 @@ class CandyRecycleTest : public BoardFixture {
  protected:
   // Leaves `c` in one of the states a piece can leave the board in.
   void dress(Candy* c, int kind) {
-    switch (kind % 7) {
+    switch (kind % 9) {
       case 0:  // a bomb about to go: its fuse, its blink and the special's pulse
         c->setComboMode(COMBO_BOMB);
         c->playBombBlink();
@@ -98,6 +99,15 @@ class CandyRecycleTest : public BoardFixture {
       case 5:  // the landing squash
         c->playFallMove();
         c->setIgnoreCombo(true);
+        break;
+      case 6:  // half way through a swap that goes back
+        c->runAction(engine::Sequence::create(engine::MoveTo::create(0.2f, c->getPosition() + engine::Vec2(80, 0)),
+                                              engine::MoveTo::create(0.2f, c->getPosition())));
+        break;
+      case 7:  // falling into its cell from above the board
+        c->setPosition(c->getPosition() + engine::Vec2(0, 300));
+        c->addDropPoint({c->getRow(), c->getCol()});
+        c->drop();
         break;
       default:  // an ordinary clear: its leave shrinks it and frees the cell at the end
         layer->explodeCandy(c);
