@@ -158,6 +158,9 @@ void GamePlayLayer::addBeam(Candy* candy, LightningBeam beam) {
   const bool across = beam == LightningBeam::Row || beam == LightningBeam::WideRow;
   const engine::Vec2 centre = across ? engine::Vec2(visible.width / 2, at.y) : engine::Vec2(at.x, visible.height / 2);
   if (engine::LayoutBatch* beams = stocks->beams(candy->getCandyType(), beam)) {
+    // The newest beam draws over the others, as a node added for it would:
+    // a pair's second colour crosses over the first.
+    if (engine::Node* parent = beams->getParent()) parent->reorderChild(beams, beams->getLocalZOrder());
     beams->start(centre);
     return;
   }

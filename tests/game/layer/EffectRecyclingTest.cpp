@@ -68,4 +68,28 @@ TEST_F(EffectRecyclingTest, ABombsBlastsAndALightningsBeamPlayFromTheirBatches) 
   EXPECT_EQ(booms[1]->getPlayingCount(), 0u);
 }
 
+TEST_F(EffectRecyclingTest, TheBeamStartedLastDrawsOverTheOthers) {
+  LevelSpec spec;
+  spec.candy = quietBoardWith({});
+  start(spec);
+  Candy* first = layer->getCandyByRowCol(0, 0);
+  Candy* second = layer->getCandyByRowCol(0, 1);
+  ASSERT_NE(first->getCandyType(), second->getCandyType());
+  PlayStocks& stocks = layer->getPlayStocks();
+  engine::LayoutBatch* firstBeams = stocks.beams(first->getCandyType(), LightningBeam::Row);
+  engine::LayoutBatch* secondBeams = stocks.beams(second->getCandyType(), LightningBeam::Row);
+  ASSERT_TRUE(firstBeams && secondBeams);
+
+  // Either colour first: the order the level's batches were made in must not decide.
+  for (Candy* top : {second, first, second}) {
+    Candy* under = top == first ? second : first;
+    layer->addBeam(under, LightningBeam::Row);
+    layer->addBeam(top, LightningBeam::Row);
+    frames(1);
+    engine::LayoutBatch* topBeams = top == first ? firstBeams : secondBeams;
+    engine::LayoutBatch* underBeams = top == first ? secondBeams : firstBeams;
+    EXPECT_GT(topBeams->getDrawOrder(), underBeams->getDrawOrder()) << topBeams->getFile();
+  }
+}
+
 }  // namespace
