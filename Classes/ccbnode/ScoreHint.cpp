@@ -10,6 +10,24 @@ namespace {
 // Strings made once: a floating score per cleared candy builds none.
 const std::string kColourFonts[] = {"fonts/yellowfont.fnt", "fonts/redfont.fnt",  "fonts/brownfont.fnt",
                                     "fonts/purplefont.fnt", "fonts/bluefont.fnt", "fonts/greenfont.fnt"};
+constexpr size_t kColourCount = sizeof kColourFonts / sizeof kColourFonts[0];
+
+// The fonts as loaded for the level: a score switches its label by handle,
+// not by name. A purge of the font cache lets them go.
+struct LoadedFonts {
+  uint64_t generation = 0;  // the font cache's when loaded; 0 before
+  engine::RefPtr<engine::BitmapFont> fonts[kColourCount];
+};
+
+LoadedFonts& loadedFonts() {
+  static LoadedFonts loaded;
+  return loaded;
+}
+
+engine::BitmapFont* loadedFont(size_t colour) {
+  const LoadedFonts& loaded = loadedFonts();
+  return loaded.generation == engine::BitmapFont::getCacheGeneration() ? loaded.fonts[colour].get() : nullptr;
+}
 
 }  // namespace
 
@@ -21,10 +39,16 @@ bool ScoreHint::assignMember(engine::Ref* target, const std::string& name, engin
 void ScoreHint::initScore(CandyType colour, int points) {
   if (!mScoreLabel) return;
   if (colour >= CANDY_1 && colour <= CANDY_6) {
-    const std::string& font = kColourFonts[colour - CANDY_1];
-    if (mScoreLabel->getBMFontFilePath() != font) mScoreLabel->setBMFontFilePath(font);
+    const size_t index = size_t(colour - CANDY_1);
+    if (engine::BitmapFont* font = loadedFont(index))
+      mScoreLabel->setFont(font);
+    else if (mScoreLabel->getBMFontFilePath() != kColourFonts[index])
+      mScoreLabel->setBMFontFilePath(kColourFonts[index]);  // names a font that will not load
   }
-  // A pass scores every candy alike: its text is made once.
+  // A pass scores every candy alike: its text is made once; and a hint
+  // used again keeps the text it showed last.
+  if (points == mShownPoints) return;
+  mShownPoints = points;
   static int lastPoints = -1;
   static std::string lastText;
   if (points != lastPoints) {
@@ -35,5 +59,7 @@ void ScoreHint::initScore(CandyType colour, int points) {
 }
 
 void ScoreHint::loadFonts() {
-  for (const std::string& font : kColourFonts) engine::BitmapFont::getOrLoad(font);
+  LoadedFonts& loaded = loadedFonts();
+  for (size_t i = 0; i < kColourCount; ++i) loaded.fonts[i] = engine::BitmapFont::getOrLoad(kColourFonts[i]);
+  loaded.generation = engine::BitmapFont::getCacheGeneration();
 }

@@ -23,6 +23,7 @@ class ScoreHint : public engine::Node, public LayoutBound {
 
  private:
   engine::RefPtr<engine::Label> mScoreLabel;
+  int mShownPoints = -1;  // none yet: the layout's text
 };
 
 using ScoreHintLoader = engine::LayoutLoader<ScoreHint, engine::NodeLoader>;

@@ -508,6 +508,14 @@ class GamePlayLayer : public engine::Layer,
   std::unique_ptr<CandyPool> candyPool;  // made in init, after the stocks it draws on
   engine::RefPtr<GoalFlights> goalFlights;  // made at the level start when candies count for a goal
   FlightCourses courses;
+  // The transforms from the board up to this layer, looked at once per
+  // scheduler update (see toLayerSpace); none when the board is elsewhere.
+  struct BoardSteps {
+    uint64_t update = ~uint64_t(0);
+    size_t count = 0;
+    std::array<engine::AffineTransform, 4> steps;
+  };
+  mutable BoardSteps boardSteps;
 };
 
 using GamePlayLayerLoader = engine::LayoutLoader<GamePlayLayer, engine::LayerLoader>;

@@ -9,6 +9,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
 #include "node/EffectLayout.h"
 
@@ -144,6 +145,24 @@ engine::Vec2 GamePlayLayer::boardToLayer(const engine::Vec2& boardPoint) const {
 }
 
 engine::Vec2 GamePlayLayer::toLayerSpace(const engine::Node* holder, engine::Vec2 point) const {
+  // Nothing moves the board or its holders while a frame's removal pass
+  // runs: the board's pieces of one update share one walk up, applied step
+  // by step as the walk would.
+  if (holder && holder == boardNode.get()) {
+    const uint64_t update = engine::Director::getInstance()->getScheduler()->getUpdateCount();
+    if (boardSteps.update != update) {
+      boardSteps.update = update;
+      boardSteps.count = 0;
+      const engine::Node* node = holder;
+      for (; node && node != this && boardSteps.count < boardSteps.steps.size(); node = node->getParent())
+        boardSteps.steps[boardSteps.count++] = node->getNodeToParentTransform();
+      if (node != this) boardSteps.count = 0;
+    }
+    if (boardSteps.count > 0) {
+      for (size_t i = 0; i < boardSteps.count; ++i) point = boardSteps.steps[i].apply(point);
+      return point;
+    }
+  }
   // Up the short way to this layer; a node elsewhere goes through the world.
   engine::Vec2 up = point;
   const engine::Node* node = holder;

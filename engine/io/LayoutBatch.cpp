@@ -1,6 +1,7 @@
 #include "engine/io/LayoutBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
@@ -10,6 +11,9 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // as the interval actions use
+
+// As applyTrackValue rounds a channel.
+uint8_t toChannel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 }  // namespace
 
 LayoutBatch::LayoutBatch(std::string file, Ref* owner, LoaderRegistry loaders)
@@ -44,6 +48,19 @@ bool LayoutBatch::makeRead() {
       TrackValue value;
       if (!track.valueAt(0, value)) value = readTrackValue(track.target(read.root), track.property);
       startValues_.push_back(std::move(value));
+    }
+  }
+  if (read.timeline) {
+    const std::vector<TimelineTrack>& tracks = read.timeline->tracks;
+    read.starts.reserve(tracks.size());
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      const TrackValue& value = startValues_[i];
+      read.starts.push_back(StartValue{tracks[i].target(read.root),
+                                       tracks[i].property,
+                                       value.x,
+                                       value.y,
+                                       {toChannel(value.x), toChannel(value.y), toChannel(value.z)},
+                                       uint32_t(i)});
     }
   }
   if (!emittersTaken_) {
@@ -87,14 +104,29 @@ Node* LayoutBatch::start(const Vec2& position) {
     free_.push_back(index);
     return root;
   }
-  const std::vector<TimelineTrack>& tracks = read.timeline->tracks;
-  for (size_t i = 0; i < tracks.size(); ++i)
-    applyTrackValue(tracks[i].target(root), tracks[i].property, startValues_[i]);
+  for (const StartValue& value : read.starts) applyStart(value);
   read.elapsed = 0;
   read.nextCallback = 0;
   read.startUpdate = Director::getInstance()->getScheduler()->getUpdateCount();
   playing_.push_back(index);
   return root;
+}
+
+void LayoutBatch::applyStart(const StartValue& start) const {
+  Node* node = start.node;
+  switch (start.property) {
+    case TrackProperty::Position: node->setPosition(start.x, start.y); break;
+    case TrackProperty::Scale: node->setScale(start.x, start.y); break;
+    case TrackProperty::ScaleX: node->setScaleX(start.x); break;
+    case TrackProperty::ScaleY: node->setScaleY(start.x); break;
+    case TrackProperty::Rotation: node->setRotation(start.x); break;
+    case TrackProperty::Opacity: node->setOpacity(start.channels[0]); break;
+    case TrackProperty::Visible: node->setVisible(start.x != 0); break;
+    case TrackProperty::Color:
+      node->setColor(Color3B(start.channels[0], start.channels[1], start.channels[2]));
+      break;
+    case TrackProperty::SpriteFrame: applyTrackValue(node, start.property, startValues_[start.track]); break;
+  }
 }
 
 bool LayoutBatch::step(size_t index, float dt) {

@@ -63,8 +63,18 @@ class LayoutBatch : public Node {
  private:
   LayoutBatch(std::string file, Ref* owner, LoaderRegistry loaders);
 
+  // A track's time-0 value, on its node in one read, in the setter's own
+  // terms: a start sets them without a look at the track.
+  struct StartValue {
+    Node* node;  // in the read's tree, which holds it
+    TrackProperty property;
+    float x, y;
+    uint8_t channels[3];  // opacity in the first; a colour's three
+    uint32_t track;       // into startValues_, for a picture
+  };
   struct Read {
     RefPtr<Node> root;
+    std::vector<StartValue> starts;
     std::shared_ptr<const Timeline> timeline;  // null: nothing to play, only bursts
     double elapsed = 0;
     size_t nextCallback = 0;
@@ -74,6 +84,7 @@ class LayoutBatch : public Node {
     Vec2 offset;  // from the read's position, in the batch's space
   };
   bool makeRead();
+  void applyStart(const StartValue& start) const;
   void takeEmitters(Node* root, Node* node, const AffineTransform& toRoot);
   // Steps the read one frame; true on the frame its timeline ends.
   bool step(size_t index, float dt);

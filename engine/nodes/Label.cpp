@@ -32,6 +32,13 @@ bool Label::setBMFontFilePath(const std::string& fntPath) {
   return font_ != nullptr;
 }
 
+void Label::setFont(BitmapFont* font) {
+  if (font == font_.get() && font) return;
+  fontPath_.clear();
+  font_ = font;
+  markDirty();
+}
+
 void Label::setString(const std::string& text) {
   if (text == text_) return;
   text_ = text;

@@ -28,7 +28,10 @@ class Label : public Node {
 
   // False leaves the label without a font.
   bool setBMFontFilePath(const std::string& fntPath);
-  const std::string& getBMFontFilePath() const { return fontPath_; }
+  // A font already loaded, for a label that switches between known fonts
+  // often: no look-up by name. Null leaves the label without a font.
+  void setFont(BitmapFont* font);
+  const std::string& getBMFontFilePath() const { return font_ ? font_->getPath() : fontPath_; }
   BitmapFont* getFont() const { return font_.get(); }
 
   void setString(const std::string& text);
@@ -55,7 +58,7 @@ class Label : public Node {
   float measure(const std::vector<uint32_t>& line) const;
   std::vector<std::vector<uint32_t>> breakLines() const;
 
-  std::string fontPath_;
+  std::string fontPath_;  // asked for; the font's own path once loaded
   RefPtr<BitmapFont> font_;
   std::string text_;
   TextHAlignment alignment_ = TextHAlignment::LEFT;

@@ -59,6 +59,11 @@ std::unordered_map<std::string, RefPtr<BitmapFont>>& cache() {
   return fonts;
 }
 
+uint64_t& cacheGeneration() {
+  static uint64_t generation = 1;
+  return generation;
+}
+
 }  // namespace
 
 // Reads line by line and stops at the first fault, naming it once.
@@ -182,7 +187,12 @@ RefPtr<BitmapFont> BitmapFont::getOrLoad(const std::string& path) {
   return font;
 }
 
-void BitmapFont::purgeCache() { cache().clear(); }
+void BitmapFont::purgeCache() {
+  cache().clear();
+  ++cacheGeneration();
+}
+
+uint64_t BitmapFont::getCacheGeneration() { return cacheGeneration(); }
 
 const Glyph* BitmapFont::glyph(uint32_t codepoint) const {
   auto it = glyphs_.find(codepoint);

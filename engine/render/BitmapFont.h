@@ -25,6 +25,8 @@ class BitmapFont : public Ref {
  public:
   static RefPtr<BitmapFont> getOrLoad(const std::string& path);
   static void purgeCache();
+  // Changes with every purge: a font held past one is no longer the cache's.
+  static uint64_t getCacheGeneration();
   // Reads the text of a .fnt; page files are relative to `path`'s folder.
   static RefPtr<BitmapFont> parse(const std::string& text, const std::string& path);
 

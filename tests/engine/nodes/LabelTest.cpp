@@ -127,3 +127,34 @@ TEST_F(LabelTest, AMissingFontLeavesAnEmptyLabelThatKeepsItsText) {
   frames(1);
   EXPECT_TRUE(backend.isOnScreen(label));
 }
+
+TEST_F(LabelTest, AFontSetByHandleDrawsAsOneSetByNameAndBackAsAFreshLabel) {
+  // A second font on the same page: line height 20, A advances 12.
+  RefPtr<BitmapFont> tall = BitmapFont::parse(
+      "common lineHeight=20 base=16\npage id=0 file=\"tiny.png\"\n"
+      "char id=65 x=0 y=0 width=6 height=8 xoffset=0 yoffset=4 xadvance=12 page=0\n",
+      "fonts/tall.fnt");
+  ASSERT_TRUE(tall);
+  RefPtr<BitmapFont> tiny = BitmapFont::getOrLoad("fonts/tiny.fnt");
+  auto fresh = place("AV");
+  const std::vector<Rect> freshRects = glyphRects(fresh);
+  fresh->removeFromParent();
+
+  auto label = place("AV");
+  label->setFont(tall);
+  frames(1);
+  EXPECT_EQ(label->getBMFontFilePath(), "fonts/tall.fnt");
+  EXPECT_EQ(label->getContentSize(), Size(12, 20)) << "laid out again in the new font, V unknown to it";
+  expectRects(glyphRects(label), {Rect(0, 8, 6, 8)});
+
+  label->setFont(tiny);
+  frames(1);
+  EXPECT_EQ(label->getBMFontFilePath(), "fonts/tiny.fnt");
+  EXPECT_EQ(label->getContentSize(), fresh->getContentSize());
+  expectRects(glyphRects(label), freshRects);
+
+  label->setFont(nullptr);
+  frames(1);
+  EXPECT_FALSE(backend.isOnScreen(label));
+  EXPECT_EQ(label->getString(), "AV");
+}

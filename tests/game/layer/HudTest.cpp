@@ -91,6 +91,34 @@ TEST_F(HudTest, AFloatingScoreTakesTheFontOfItsCandysColour) {
   }
 }
 
+TEST_F(HudTest, AFloatingScoreUsedAgainShowsItsNewScoreAndFontsLoadedSinceAPurge) {
+  LevelSpec spec;
+  spec.candy = quietBoard();
+  start(spec);
+  ScoreHint* hint = layer->addScoreHint(firstOfType(CANDY_2), 300);
+  ASSERT_NE(hint, nullptr);
+  engine::Label* label = hint->getScoreLabel();
+  ASSERT_NE(label, nullptr);
+  const struct {
+    CandyType colour;
+    int points;
+    const char* font;
+    const char* text;
+  } uses[] = {{CANDY_2, 600, "fonts/redfont.fnt", "600"},
+              {CANDY_5, 600, "fonts/bluefont.fnt", "600"},
+              {CANDY_5, 300, "fonts/bluefont.fnt", "300"}};
+  for (const auto& use : uses) {
+    hint->initScore(use.colour, use.points);
+    EXPECT_EQ(label->getBMFontFilePath(), use.font);
+    EXPECT_EQ(label->getString(), use.text);
+  }
+  // The fonts held for the level are the old cache's: a score takes the new one's.
+  engine::BitmapFont::purgeCache();
+  hint->initScore(CANDY_2, 300);
+  EXPECT_EQ(label->getFont(), engine::BitmapFont::getOrLoad("fonts/redfont.fnt").get());
+  EXPECT_EQ(label->getBMFontFilePath(), "fonts/redfont.fnt");
+}
+
 TEST_F(HudTest, TheFloatingScoresFontsAreLoadedWithTheLevel) {
   // Else the first score of a colour decodes its font's picture mid-move.
   engine::BitmapFont::purgeCache();
