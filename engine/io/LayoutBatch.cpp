@@ -1,7 +1,6 @@
 #include "engine/io/LayoutBatch.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
@@ -12,8 +11,6 @@ namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // as the interval actions use
 
-// As applyTrackValue rounds a channel.
-uint8_t toChannel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 }  // namespace
 
 LayoutBatch::LayoutBatch(std::string file, Ref* owner, LoaderRegistry loaders)
@@ -59,7 +56,7 @@ bool LayoutBatch::makeRead() {
                                        tracks[i].property,
                                        value.x,
                                        value.y,
-                                       {toChannel(value.x), toChannel(value.y), toChannel(value.z)},
+                                       {trackChannel(value.x), trackChannel(value.y), trackChannel(value.z)},
                                        uint32_t(i)});
     }
   }

@@ -27,8 +27,6 @@ constexpr PropertyName kPropertyNames[] = {
     {"spriteFrame", TrackProperty::SpriteFrame},
 };
 
-uint8_t toChannel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f))); }
-
 float lerp(float a, float b, float u) { return a + (b - a) * u; }
 
 bool isStepped(TrackProperty property) {
@@ -36,6 +34,8 @@ bool isStepped(TrackProperty property) {
 }
 
 }  // namespace
+
+uint8_t trackChannel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 
 bool trackPropertyByName(const std::string& name, TrackProperty& out) {
   for (const auto& entry : kPropertyNames)
@@ -96,9 +96,9 @@ void applyTrackValue(Node* node, TrackProperty property, const TrackValue& v) {
     case TrackProperty::ScaleX: node->setScaleX(v.x); break;
     case TrackProperty::ScaleY: node->setScaleY(v.x); break;
     case TrackProperty::Rotation: node->setRotation(v.x); break;
-    case TrackProperty::Opacity: node->setOpacity(toChannel(v.x)); break;
+    case TrackProperty::Opacity: node->setOpacity(trackChannel(v.x)); break;
     case TrackProperty::Visible: node->setVisible(v.x != 0); break;
-    case TrackProperty::Color: node->setColor(Color3B(toChannel(v.x), toChannel(v.y), toChannel(v.z))); break;
+    case TrackProperty::Color: node->setColor(Color3B(trackChannel(v.x), trackChannel(v.y), trackChannel(v.z))); break;
     case TrackProperty::SpriteFrame: {
       auto* sprite = static_cast<Sprite*>(node);
       if (v.picture.empty()) sprite->setTexture(static_cast<Texture*>(nullptr));

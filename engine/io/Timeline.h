@@ -2,6 +2,7 @@
 // A timeline of a layout document, as read: keyframe tracks that animate
 // one property of one node each, and named callbacks at given times. Plain
 // data; TimelineManager runs it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,5 +76,7 @@ bool trackPropertyByName(const std::string& name, TrackProperty& out);
 bool nodeHasTrackProperty(const Node* node, TrackProperty property);
 TrackValue readTrackValue(const Node* node, TrackProperty property);
 void applyTrackValue(Node* node, TrackProperty property, const TrackValue& value);
+// A keyed number as a colour or opacity channel, rounded and clamped.
+uint8_t trackChannel(float value);
 
 }  // namespace engine
