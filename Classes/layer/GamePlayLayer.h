@@ -417,18 +417,16 @@ class GamePlayLayer : public engine::Layer,
   void hitDessertNeighbour(Candy* dessert, int goalSlot);
 
   // Collect flights.
-  // Where the flights of a frame start and end: looked up once an update, not once a piece.
+  // Where the flights of a frame end, looked up once an update, not once a piece;
+  // they start from boardToLayer, which keeps its own look per update.
   struct FlightCourses {
     struct Goal {
       engine::Vec2 point;  // the slot's picture, in this layer's space
       bool shown = false;  // the slot has a picture on screen
     };
     uint64_t update = UINT64_MAX;  // the scheduler update they were looked up in
-    engine::AffineTransform worldFromBoard, layerFromWorld;
     std::array<Goal, 5> goals;  // by slot
     float scale = 1;            // of a piece taking off
-    // A point of the board on this layer, as the two conversions give it.
-    engine::Vec2 fromBoard(const engine::Vec2& p) const { return layerFromWorld.apply(worldFromBoard.apply(p)); }
   };
   void prepareGoalFlights();
   GoalFlights& candyFlights();

@@ -53,12 +53,10 @@ GoalFlights& GamePlayLayer::candyFlights() {
 
 const GamePlayLayer::FlightCourses& GamePlayLayer::flightCourses() {
   // Nothing moves the board or the goal slots while a frame's removal pass
-  // runs: the flights of one update share one look at where they start and end.
+  // runs: the flights of one update share one look at where they end.
   const uint64_t update = engine::Director::getInstance()->getScheduler()->getUpdateCount();
   if (courses.update == update) return courses;
   courses.update = update;
-  courses.worldFromBoard = boardNode->getNodeToWorldTransform();
-  courses.layerFromWorld = getWorldToNodeTransform();
   courses.scale = getScaleWH();
   for (const auto& [slot, goal] : goalInfos) {
     if (slot < 0 || slot >= int(courses.goals.size())) continue;
@@ -66,7 +64,7 @@ const GamePlayLayer::FlightCourses& GamePlayLayer::flightCourses() {
     engine::Node* holder = picture ? picture->getParent() : nullptr;
     FlightCourses::Goal& to = courses.goals[size_t(slot)];
     to.shown = holder != nullptr;
-    if (holder) to.point = courses.layerFromWorld.apply(holder->convertToWorldSpace(picture->getPosition()));
+    if (holder) to.point = toLayerSpace(holder, picture->getPosition());
   }
   return courses;
 }
@@ -81,7 +79,7 @@ engine::BezierConfig GamePlayLayer::goalCurve(const FlightCourses& at, const eng
 void GamePlayLayer::flyCandyToGoal(CandyType type, const engine::Vec2& boardPoint, int slot) {
   flyDuration += 0.1f;
   const FlightCourses& at = flightCourses();
-  const engine::Vec2 start = at.fromBoard(boardPoint);
+  const engine::Vec2 start = boardToLayer(boardPoint);
   candyFlights().launch(type, start, at.scale, goalCurve(at, start, slot), flyDuration, kCandyEndScale, kCandyTurn,
                         slot);
 }
@@ -89,7 +87,7 @@ void GamePlayLayer::flyCandyToGoal(CandyType type, const engine::Vec2& boardPoin
 void GamePlayLayer::flyToGoal(engine::Node* piece, const engine::Vec2& boardPoint, int slot, float duration,
                               float endScale) {
   const FlightCourses& at = flightCourses();
-  const engine::Vec2 start = at.fromBoard(boardPoint);
+  const engine::Vec2 start = boardToLayer(boardPoint);
   piece->setScale(at.scale);
   piece->setPosition(start);
   addChild(piece, kPieceFlightZ);
