@@ -40,10 +40,14 @@ void ScoreHint::initScore(CandyType colour, int points) {
   if (!mScoreLabel) return;
   if (colour >= CANDY_1 && colour <= CANDY_6) {
     const size_t index = size_t(colour - CANDY_1);
-    if (engine::BitmapFont* font = loadedFont(index))
-      mScoreLabel->setFont(font);
-    else if (mScoreLabel->getBMFontFilePath() != kColourFonts[index])
-      mScoreLabel->setBMFontFilePath(kColourFonts[index]);  // names a font that will not load
+    engine::BitmapFont* font = loadedFont(index);
+    if (!font || font != mShownFont) {
+      if (font)
+        mScoreLabel->setFont(font);
+      else if (mScoreLabel->getBMFontFilePath() != kColourFonts[index])
+        mScoreLabel->setBMFontFilePath(kColourFonts[index]);  // names a font that will not load
+      mShownFont = mScoreLabel->getFont();
+    }
   }
   // A pass scores every candy alike: its text is made once; and a hint
   // used again keeps the text it showed last.

@@ -13,7 +13,9 @@ class ScoreHint : public engine::Node, public LayoutBound {
 
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
 
-  // A colour outside the six candy colours keeps the layout's font.
+  // A colour outside the six candy colours keeps the layout's font. The
+  // label's font and text are the hint's to set: a hint that already shows
+  // them touches nothing.
   void initScore(CandyType colour, int points);
   // Loads the six colour fonts now: the first score of a colour would
   // otherwise decode its picture in the middle of a move.
@@ -23,6 +25,9 @@ class ScoreHint : public engine::Node, public LayoutBound {
 
  private:
   engine::RefPtr<engine::Label> mScoreLabel;
+  // The label's, as set here last: the label holds the font, so the
+  // pointer stays its own. Null: not known yet.
+  const engine::BitmapFont* mShownFont = nullptr;
   int mShownPoints = -1;  // none yet: the layout's text
 };
 

@@ -23,54 +23,59 @@ RefPtr<LayoutBatch> LayoutBatch::create(const std::string& file, Ref* owner, Loa
 void LayoutBatch::fill(size_t count, size_t mostMade) {
   // Starts then cost no allocation.
   playing_.reserve(std::max(playing_.capacity(), reads_.size() + count));
-  for (size_t made = 0; free_.size() < count && made < mostMade; ++made)
+  for (size_t made = 0; free_.size() < count && made < mostMade; ++made) {
+    if (!parts_.empty() && !plays_) break;  // bursts only: the one read found the emitters
     if (!makeRead()) return;
+  }
   for (const RefPtr<ParticleSystem>& system : bursts_) system->reserveBursts(count);
 }
 
 bool LayoutBatch::makeRead() {
   LayoutReader reader(loaders_);
-  Read read;
-  read.root = reader.readNodeGraphFromFile(file_, owner_);
-  if (!read.root) return false;
+  ReadParts parts;
+  parts.root = reader.readNodeGraphFromFile(file_, owner_);
+  if (!parts.root) return false;
   if (TimelineManager* timelines = reader.getAnimationManager()) {
     // The batch plays the timeline itself: the manager's held run goes.
     timelines->stopTimeline();
     std::shared_ptr<const Timeline> autoplay = timelines->getTimeline(timelines->getAutoplayTimelineName());
-    if (autoplay && (!autoplay->tracks.empty() || !autoplay->callbacks.empty())) read.timeline = std::move(autoplay);
+    if (autoplay && (!autoplay->tracks.empty() || !autoplay->callbacks.empty())) parts.timeline = std::move(autoplay);
   }
-  if (read.timeline && !startValuesTaken_) {
+  if (parts_.empty()) plays_ = parts.timeline != nullptr;
+  if (parts.timeline && !startValuesTaken_) {
     startValuesTaken_ = true;
-    for (const TimelineTrack& track : read.timeline->tracks) {
+    for (const TimelineTrack& track : parts.timeline->tracks) {
       TrackValue value;
-      if (!track.valueAt(0, value)) value = readTrackValue(track.target(read.root), track.property);
+      if (!track.valueAt(0, value)) value = readTrackValue(track.target(parts.root), track.property);
       startValues_.push_back(std::move(value));
     }
   }
-  if (read.timeline) {
-    const std::vector<TimelineTrack>& tracks = read.timeline->tracks;
-    read.starts.reserve(tracks.size());
+  if (parts.timeline) {
+    const std::vector<TimelineTrack>& tracks = parts.timeline->tracks;
+    parts.starts.reserve(tracks.size());
     for (size_t i = 0; i < tracks.size(); ++i) {
       const TrackValue& value = startValues_[i];
-      read.starts.push_back(StartValue{tracks[i].target(read.root),
-                                       tracks[i].property,
-                                       value.x,
-                                       value.y,
-                                       {trackChannel(value.x), trackChannel(value.y), trackChannel(value.z)},
-                                       uint32_t(i)});
+      parts.starts.push_back(StartValue{tracks[i].target(parts.root),
+                                        tracks[i].property,
+                                        value.x,
+                                        value.y,
+                                        {trackChannel(value.x), trackChannel(value.y), trackChannel(value.z)},
+                                        uint32_t(i)});
     }
   }
   if (!emittersTaken_) {
     emittersTaken_ = true;
-    takeEmitters(read.root, read.root, AffineTransform::identity());
+    takeEmitters(parts.root, parts.root, AffineTransform::identity());
   }
   // The burst systems emit for every read.
-  read.root->findDescendant([](Node* node) {
+  parts.root->findDescendant([](Node* node) {
     if (dynamic_cast<ParticleSystem*>(node)) node->setVisible(false);
     return false;
   });
+  applyStarts(parts);  // a free read holds its time-0 values
   free_.push_back(uint32_t(reads_.size()));
-  reads_.push_back(std::move(read));
+  reads_.push_back(Read{parts.root.get()});
+  parts_.push_back(std::move(parts));
   return true;
 }
 
@@ -90,23 +95,26 @@ void LayoutBatch::takeEmitters(Node* root, Node* node, const AffineTransform& to
 }
 
 Node* LayoutBatch::start(const Vec2& position) {
+  if (parts_.empty() && !makeRead()) return nullptr;
+  if (!plays_) {
+    for (size_t i = 0; i < emitters_.size(); ++i) bursts_[i]->burstAt(position + emitters_[i].offset);
+    return parts_.front().root.get();
+  }
   if (free_.empty() && !makeRead()) return nullptr;
   const uint32_t index = free_.back();
   free_.pop_back();
   Read& read = reads_[index];
-  Node* root = read.root.get();
-  root->setPosition(position);
+  read.root->setPosition(position);
   for (size_t i = 0; i < emitters_.size(); ++i) bursts_[i]->burstAt(position + emitters_[i].offset);
-  if (!read.timeline) {
-    free_.push_back(index);
-    return root;
-  }
-  for (const StartValue& value : read.starts) applyStart(value);
   read.elapsed = 0;
   read.nextCallback = 0;
   read.startUpdate = Director::getInstance()->getScheduler()->getUpdateCount();
   playing_.push_back(index);
-  return root;
+  return read.root;
+}
+
+void LayoutBatch::applyStarts(const ReadParts& parts) const {
+  for (const StartValue& value : parts.starts) applyStart(value);
 }
 
 void LayoutBatch::applyStart(const StartValue& start) const {
@@ -127,25 +135,27 @@ void LayoutBatch::applyStart(const StartValue& start) const {
 }
 
 bool LayoutBatch::step(size_t index, float dt) {
-  Read& read = reads_[index];
-  const Timeline& timeline = *read.timeline;
-  read.elapsed += dt;
-  const bool ends = timeline.duration <= 0 || read.elapsed + kTimeEpsilon >= timeline.duration;
-  const float now = ends ? timeline.duration : float(read.elapsed);
-  Node* root = read.root.get();
-  for (const TimelineTrack& track : timeline.tracks) {
+  // Held by parts_ for the batch's life, whatever a callback starts.
+  const Timeline* timeline = parts_[index].timeline.get();
+  Node* root = reads_[index].root;
+  if (!timeline) return true;
+  double& elapsed = reads_[index].elapsed;
+  elapsed += dt;
+  const bool ends = timeline->duration <= 0 || elapsed + kTimeEpsilon >= timeline->duration;
+  const float now = ends ? timeline->duration : float(elapsed);
+  for (const TimelineTrack& track : timeline->tracks) {
     TrackValue value;
     if (track.valueAt(now, value)) applyTrackValue(track.target(root), track.property, value);
   }
-  // A callback may start reads of this batch: the list may grow under us.
-  RefPtr<Node> hold(root);
-  std::shared_ptr<const Timeline> keep = read.timeline;
-  for (size_t next = read.nextCallback; next < keep->callbacks.size(); ++next) {
-    const TimelineCallbackKey& key = keep->callbacks[next];
+  // A callback may start reads of this batch: the lists may grow under us.
+  for (size_t next = reads_[index].nextCallback; next < timeline->callbacks.size(); ++next) {
+    const TimelineCallbackKey& key = timeline->callbacks[next];
     if (key.time > now + kTimeEpsilon) break;
-    reads_[index].nextCallback = next + 1;
+    reads_[index].nextCallback = uint32_t(next + 1);
     if (key.callback) key.callback(root);
   }
+  // Put away ready for the next start, while its nodes are at hand.
+  if (ends) applyStarts(parts_[index]);
   return ends;
 }
 

@@ -6,9 +6,12 @@
 // read along it (the values, callbacks and timing of a read run by its own
 // timeline manager: time-0 values at once, the first step on the next
 // frame, callbacks on the frame that reaches them) and puts the read away
-// on the frame its timeline ends. The file's particle systems become one
-// burst system each, drawn after the reads. So a start adds no node, builds
-// no action and schedules nothing.
+// on the frame its timeline ends, back at its time-0 values: a free read
+// is ready to show, so a start writes only its position and its own few
+// words. The file's particle systems become one burst system each, drawn
+// after the reads; a file with nothing else to play needs one read only,
+// to find its emitters, and its starts touch no read. So a start adds no
+// node, builds no action and schedules nothing.
 //
 // Limits: reads never enter the scene, so their nodes run no actions,
 // timers or touches of their own; a timeline plays once (its "next" is not
@@ -45,14 +48,16 @@ class LayoutBatch : public Node {
   // Shows a free read (made now when none is free) at `position`, in the
   // batch's space, and starts the file's bursts there. The read is the
   // caller's to set up (a text, a font) until its timeline ends; null when
-  // the file cannot be read (the reader said why).
+  // the file cannot be read (the reader said why). A file with no timeline
+  // to play shows nothing but its bursts: the one read it keeps comes back
+  // as it is.
   Node* start(const Vec2& position);
 
   size_t getFreeCount() const { return free_.size(); }
   size_t getPlayingCount() const { return playing_.size(); }
   const std::string& getFile() const { return file_; }
   // The first read made, to look at what the file makes; null before.
-  const Node* getFirstRead() const { return reads_.empty() ? nullptr : reads_.front().root.get(); }
+  const Node* getFirstRead() const { return parts_.empty() ? nullptr : parts_.front().root.get(); }
   // The burst systems standing in for the file's emitters, in file order.
   const std::vector<RefPtr<ParticleSystem>>& getBurstSystems() const { return bursts_; }
 
@@ -64,7 +69,7 @@ class LayoutBatch : public Node {
   LayoutBatch(std::string file, Ref* owner, LoaderRegistry loaders);
 
   // A track's time-0 value, on its node in one read, in the setter's own
-  // terms: a start sets them without a look at the track.
+  // terms: a reset sets them without a look at the track.
   struct StartValue {
     Node* node;  // in the read's tree, which holds it
     TrackProperty property;
@@ -72,18 +77,25 @@ class LayoutBatch : public Node {
     uint8_t channels[3];  // opacity in the first; a colour's three
     uint32_t track;       // into startValues_, for a picture
   };
+  // What a start and a step use of a read, packed: two to a cache line.
   struct Read {
-    RefPtr<Node> root;
-    std::vector<StartValue> starts;
-    std::shared_ptr<const Timeline> timeline;  // null: nothing to play, only bursts
+    Node* root;  // held by parts_
     double elapsed = 0;
-    size_t nextCallback = 0;
     uint64_t startUpdate = 0;  // the scheduler update it started in
+    uint32_t nextCallback = 0;
+  };
+  // What holds a read and puts it back at time 0, kept apart from the
+  // starts' memory.
+  struct ReadParts {
+    RefPtr<Node> root;
+    std::shared_ptr<const Timeline> timeline;  // bound to this read's callbacks
+    std::vector<StartValue> starts;
   };
   struct Emitter {
     Vec2 offset;  // from the read's position, in the batch's space
   };
   bool makeRead();
+  void applyStarts(const ReadParts& parts) const;
   void applyStart(const StartValue& start) const;
   void takeEmitters(Node* root, Node* node, const AffineTransform& toRoot);
   // Steps the read one frame; true on the frame its timeline ends.
@@ -93,6 +105,10 @@ class LayoutBatch : public Node {
   Ref* owner_;  // non-owning, see create
   LoaderRegistry loaders_;
   std::vector<Read> reads_;
+  std::vector<ReadParts> parts_;  // by reads_' order
+  // Learnt from the first read: whether reads have a timeline to play, as
+  // every read of one file does alike.
+  bool plays_ = false;
   std::vector<uint32_t> free_;     // indices into reads_, the last one next
   std::vector<uint32_t> playing_;  // in start order, which is draw order
   // What each track's property shows at time 0 of a fresh read, the same

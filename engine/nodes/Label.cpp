@@ -34,7 +34,8 @@ bool Label::setBMFontFilePath(const std::string& fntPath) {
 
 void Label::setFont(BitmapFont* font) {
   if (font == font_.get() && font) return;
-  fontPath_.clear();
+  // A loaded font names itself: the path asked for only counts without one.
+  if (!font) fontPath_.clear();
   font_ = font;
   markDirty();
 }

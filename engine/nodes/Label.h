@@ -58,13 +58,13 @@ class Label : public Node {
   float measure(const std::vector<uint32_t>& line) const;
   std::vector<std::vector<uint32_t>> breakLines() const;
 
-  std::string fontPath_;  // asked for; the font's own path once loaded
+  // What a label that switches font and text by the dozen writes, together.
   RefPtr<BitmapFont> font_;
-  std::string text_;
+  mutable bool layoutDirty_ = true;
   TextHAlignment alignment_ = TextHAlignment::LEFT;
   float width_ = 0, height_ = 0;
-
-  mutable bool layoutDirty_ = true;
+  std::string text_;
+  std::string fontPath_;  // asked for, while no font is loaded
   mutable std::vector<PlacedGlyph> glyphs_;
   mutable size_t lineCount_ = 0;
   std::vector<Vertex> scratch_;  // reused between frames

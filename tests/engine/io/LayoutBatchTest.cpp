@@ -100,11 +100,11 @@ TEST_F(LayoutBatchTest, AStartedReadPlaysAsAFreshReadRunByItsTimeline) {
 
   for (int frame = 0; frame < 40; ++frame) {
     SCOPED_TRACE("frame " + std::to_string(frame));
-    ASSERT_EQ(looks(read), looks(fresh.get()));
     EXPECT_EQ(batchOwner->calls, freshOwner->calls);
     const bool freshShown = fresh->getParent() != nullptr;
     EXPECT_EQ(batch->getPlayingCount(), freshShown ? 1u : 0u) << "put away on the frame the fresh read ends";
     if (freshShown) {
+      ASSERT_EQ(looks(read), looks(fresh.get()));
       expectSameQuads(drawn(read->getChildren()[0].get()), drawn(fresh->getChildren()[0].get()));
       expectSameQuads(drawn(bursts), drawn(freshEmitter));
     } else {
@@ -159,4 +159,29 @@ TEST_F(LayoutBatchTest, AFileThatCannotBeReadStartsNothing) {
   EXPECT_TRUE(errorLineHolds(log, 2, 1, {"missing_effect.json"}));
   frames(2);
   EXPECT_EQ(batch->getPlayingCount(), 0u);
+}
+
+TEST_F(LayoutBatchTest, AFileOfBurstsAloneKeepsOneReadAndItsStartsOnlyBurst) {
+  RefPtr<LayoutBatch> batch = batchOn(scene.get(), "layout/batch_bursts.json");
+  batch->fill(4);
+  EXPECT_EQ(batch->getFreeCount(), 1u) << "one read finds the emitters";
+  ASSERT_EQ(batch->getBurstSystems().size(), 1u);
+  const ParticleSystem* bursts = batch->getBurstSystems()[0].get();
+  Node* first = batch->start(Vec2(10, 10));
+  Node* second = batch->start(Vec2(40, 20));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(batch->getPlayingCount(), 0u);
+  EXPECT_EQ(batch->getFreeCount(), 1u);
+  EXPECT_EQ(bursts->getActiveBursts(), 2u);
+  frames(7);  // its first particle is born a tenth of a second in
+  // Each burst from its own start, offset as the emitter sits in the file.
+  std::vector<Vec2> origins;
+  for (const ParticleSystem::Particle& p : bursts->getParticles()) origins.push_back(p.origin);
+  ASSERT_EQ(origins.size(), 2u);
+  for (const Vec2& origin : origins)
+    EXPECT_TRUE(origin == Vec2(13, 15) || origin == Vec2(43, 25)) << origin.x << "," << origin.y;
+  frames(60);
+  EXPECT_EQ(bursts->getActiveBursts(), 0u);
+  EXPECT_EQ(batch->getFreeCount(), 1u);
 }
