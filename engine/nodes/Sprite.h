@@ -48,9 +48,10 @@ class Sprite : public Node {
  private:
   void updateUv();
 
+  // What draw reads first, then what only the setters read.
   RefPtr<Texture> texture_;
-  Rect rect_;
   Rect uv_;  // what draw hands the display list, kept up to date by the setters
+  Rect rect_;
   bool flippedX_ = false, flippedY_ = false;
 };
 

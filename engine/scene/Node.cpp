@@ -19,7 +19,24 @@ void Node::resetDrawOrderCounter() { drawOrderCounter = 0; }
 
 RefPtr<Node> Node::create() { return createNode<Node>(); }
 
-Node::Node() = default;
+// Bit-fields take no default member initialisers before C++20.
+Node::Node()
+    : visible_(true),
+      running_(false),
+      transformDirty_(true),
+      childrenDirty_(false),
+      scheduled_(false),
+      listened_(false) {}
+
+Node::Identity& Node::identity() {
+  if (!identity_) identity_ = std::make_unique<Identity>();
+  return *identity_;
+}
+
+const std::string& Node::noName() {
+  static const std::string none;
+  return none;
+}
 
 Node::~Node() {
   if (listened_) Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
@@ -63,13 +80,13 @@ void Node::addChild(Node* child, int z) {
 
 void Node::addChild(Node* child, int z, int tag) {
   if (!child) return;
-  child->tag_ = tag;
+  child->setTag(tag);
   addChild(child, z);
 }
 
 void Node::addChild(Node* child, int z, const std::string& name) {
   if (!child) return;
-  child->name_ = name;
+  child->setName(name);
   addChild(child, z);
 }
 
@@ -77,7 +94,7 @@ void Node::insertChild(Node* child, int z) {
   child->localZOrder_ = z;
   child->orderOfArrival_ = globalOrderOfArrival++;
   child->parent_ = this;
-  child->indexHint_ = children_.size();
+  child->indexHint_ = uint32_t(children_.size());
   // Room for a few at once: pieces and effects have two to four children.
   if (children_.capacity() == 0) children_.reserve(4);
   children_.emplace_back(child);
@@ -102,7 +119,7 @@ size_t Node::indexOfChild(const Node* child) const {
   if (children_.empty()) return 0;
   // Its place at arrival, less the removals before it since: searching
   // down from there finds it at once in a long list (a board's pieces).
-  size_t i = std::min(child->indexHint_, children_.size() - 1);
+  size_t i = std::min(size_t(child->indexHint_), children_.size() - 1);
   for (;; --i) {
     if (children_[i].get() == child) return i;
     if (i == 0) break;
@@ -133,13 +150,13 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 Node* Node::getChildByTag(int tag) const {
   for (auto& c : children_)
-    if (c->tag_ == tag) return c.get();
+    if (c->getTag() == tag) return c.get();
   return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
   for (auto& c : children_)
-    if (c->name_ == name) return c.get();
+    if (c->getName() == name) return c.get();
   return nullptr;
 }
 
@@ -168,7 +185,7 @@ void Node::sortChildrenIfNeeded() {
     if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
     return a->orderOfArrival_ < b->orderOfArrival_;
   });
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->indexHint_ = i;
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->indexHint_ = uint32_t(i);
   childrenDirty_ = false;
 }
 

@@ -5,6 +5,7 @@
 // schedules. Actions and schedules only tick while the node is running,
 // i.e. attached to the running scene.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct VisitState {
   float opacity = 1.0f;       // product of ancestors' opacities, 0..1
 };
 
-class Node : public Ref {
+class alignas(64) Node : public Ref {
  public:
   static RefPtr<Node> create();
   ~Node() override;
@@ -65,13 +66,20 @@ class Node : public Ref {
   virtual void setOpacity(uint8_t o) { opacity_ = o; }
   uint8_t getOpacity() const { return opacity_; }
 
-  // Identity.
-  void setTag(int t) { tag_ = t; }
-  int getTag() const { return tag_; }
-  void setName(const std::string& n) { name_ = n; }
-  const std::string& getName() const { return name_; }
-  void setUserObject(Ref* o) { userObject_ = o; }
-  Ref* getUserObject() const { return userObject_.get(); }
+  // Identity. Few nodes have any, so it lives apart, made on the first
+  // value that differs from "none" (tag -1, empty name, no user object).
+  void setTag(int t) {
+    if (identity_ || t != -1) identity().tag = t;
+  }
+  int getTag() const { return identity_ ? identity_->tag : -1; }
+  void setName(const std::string& n) {
+    if (identity_ || !n.empty()) identity().name = n;
+  }
+  const std::string& getName() const { return identity_ ? identity_->name : noName(); }
+  void setUserObject(Ref* o) {
+    if (identity_ || o) identity().userObject = o;
+  }
+  Ref* getUserObject() const { return identity_ ? identity_->userObject.get() : nullptr; }
 
   // Tree. Children draw in ascending z-order, stable among equals.
   void addChild(Node* child);
@@ -163,35 +171,48 @@ class Node : public Ref {
   size_t indexOfChild(const Node* child) const;
   void walkChildren(bool entering);
 
-  Vec2 position_;
-  Vec2 anchor_;
-  Size contentSize_;
-  float scaleX_ = 1, scaleY_ = 1;
-  float rotation_ = 0;
-  bool visible_ = true;
-  Color3B color_;
+  struct Identity {
+    int tag = -1;
+    std::string name;
+    RefPtr<Ref> userObject;
+  };
+  Identity& identity();
+  static const std::string& noName();
+
+  // Fields in the order a pass and a frame's visit meet them: the first
+  // line holds geometry, looks, the flags, the draw order and the links to
+  // parent and actions; the second what the transform is made of and the
+  // children; the arrival bookkeeping and the identity trail. The first
+  // bytes share the tail of Ref's line; the flags share one byte.
   uint8_t opacity_ = 255;
-  int tag_ = -1;
-  std::string name_;
-  RefPtr<Ref> userObject_;
-  std::vector<RefPtr<Node>> children_;
-  Node* parent_ = nullptr;  // non-owning: a parent outlives its attached children
-  // At least the index in the parent's list: set on arrival and by each
-  // sort; removals before it only lower the index.
-  size_t indexHint_ = 0;
-  int localZOrder_ = 0;
-  uint32_t orderOfArrival_ = 0;
-  bool childrenDirty_ = false;
-  bool running_ = false;
-  mutable bool transformDirty_ = true;
-  mutable AffineTransform transform_;
-  uint32_t drawOrder_ = 0;
-  // Set up by the action manager while the node has actions.
-  ActionTargetEntry* actionEntry_ = nullptr;
+  bool visible_ : 1;
+  bool running_ : 1;
+  mutable bool transformDirty_ : 1;
+  bool childrenDirty_ : 1;
   // Whether the node ever scheduled a timer or listened for events: most
   // nodes never do, and then entering, leaving and dying ask nobody.
-  bool scheduled_ = false;
-  bool listened_ = false;
+  bool scheduled_ : 1;
+  bool listened_ : 1;
+  Color3B color_;
+  Vec2 position_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  Node* parent_ = nullptr;  // non-owning: a parent outlives its attached children
+  // Set up by the action manager while the node has actions.
+  ActionTargetEntry* actionEntry_ = nullptr;
+  int localZOrder_ = 0;
+  uint32_t drawOrder_ = 0;
+
+  std::vector<RefPtr<Node>> children_;
+  mutable AffineTransform transform_;
+  Vec2 anchor_;
+  Size contentSize_;
+
+  // At least the index in the parent's list: set on arrival and by each
+  // sort; removals before it only lower the index.
+  uint32_t indexHint_ = 0;
+  uint32_t orderOfArrival_ = 0;
+  std::unique_ptr<Identity> identity_;
 
   friend class ActionManager;
   friend class Director;
