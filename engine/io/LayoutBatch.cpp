@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;  // as the interval actions use
+// A run a frame for a second of timeline: growing past it is rare.
+constexpr size_t kRunsReserved = 64;
 
 }  // namespace
 
@@ -22,7 +24,8 @@ RefPtr<LayoutBatch> LayoutBatch::create(const std::string& file, Ref* owner, Loa
 
 void LayoutBatch::fill(size_t count, size_t mostMade) {
   // Starts then cost no allocation.
-  playing_.reserve(std::max(playing_.capacity(), reads_.size() + count));
+  playing_.reserve(std::max(playing_.capacity(), roots_.size() + count));
+  runs_.reserve(std::max(runs_.capacity(), kRunsReserved));
   for (size_t made = 0; free_.size() < count && made < mostMade; ++made) {
     if (!parts_.empty() && !plays_) break;  // bursts only: the one read found the emitters
     if (!makeRead()) return;
@@ -42,6 +45,7 @@ bool LayoutBatch::makeRead() {
     if (autoplay && (!autoplay->tracks.empty() || !autoplay->callbacks.empty())) parts.timeline = std::move(autoplay);
   }
   if (parts_.empty()) plays_ = parts.timeline != nullptr;
+  if (plays_ && !parts.timeline) return false;  // the reads of one file are alike
   if (parts.timeline && !startValuesTaken_) {
     startValuesTaken_ = true;
     for (const TimelineTrack& track : parts.timeline->tracks) {
@@ -73,8 +77,8 @@ bool LayoutBatch::makeRead() {
     return false;
   });
   applyStarts(parts);  // a free read holds its time-0 values
-  free_.push_back(uint32_t(reads_.size()));
-  reads_.push_back(Read{parts.root.get()});
+  free_.push_back(uint32_t(roots_.size()));
+  roots_.push_back(parts.root.get());
   parts_.push_back(std::move(parts));
   return true;
 }
@@ -103,14 +107,14 @@ Node* LayoutBatch::start(const Vec2& position) {
   if (free_.empty() && !makeRead()) return nullptr;
   const uint32_t index = free_.back();
   free_.pop_back();
-  Read& read = reads_[index];
-  read.root->setPosition(position);
+  Node* root = roots_[index];
+  root->setPosition(position);
   for (size_t i = 0; i < emitters_.size(); ++i) bursts_[i]->burstAt(position + emitters_[i].offset);
-  read.elapsed = 0;
-  read.nextCallback = 0;
-  read.startUpdate = Director::getInstance()->getScheduler()->getUpdateCount();
   playing_.push_back(index);
-  return read.root;
+  const uint64_t now = Director::getInstance()->getScheduler()->getUpdateCount();
+  if (runs_.empty() || runs_.back().startUpdate != now) runs_.push_back(Run{now, 0});
+  ++runs_.back().count;
+  return root;
 }
 
 void LayoutBatch::applyStarts(const ReadParts& parts) const {
@@ -134,28 +138,42 @@ void LayoutBatch::applyStart(const StartValue& start) const {
   }
 }
 
-bool LayoutBatch::step(size_t index, float dt) {
-  // Held by parts_ for the batch's life, whatever a callback starts.
-  const Timeline* timeline = parts_[index].timeline.get();
-  Node* root = reads_[index].root;
-  if (!timeline) return true;
-  double& elapsed = reads_[index].elapsed;
-  elapsed += dt;
-  const bool ends = timeline->duration <= 0 || elapsed + kTimeEpsilon >= timeline->duration;
-  const float now = ends ? timeline->duration : float(elapsed);
-  for (const TimelineTrack& track : timeline->tracks) {
-    TrackValue value;
-    if (track.valueAt(now, value)) applyTrackValue(track.target(root), track.property, value);
-  }
+bool LayoutBatch::step(size_t run, size_t first, float dt) {
+  // Every read of the file has the same keys and times: the first's
+  // timeline tells them for the run. Each read's own targets and callbacks
+  // are its own. Held by parts_ for the batch's life, whatever a callback starts.
+  const Timeline& timeline = *parts_[playing_[first]].timeline;
+  const double elapsed = runs_[run].elapsed += dt;
+  const bool ends = timeline.duration <= 0 || elapsed + kTimeEpsilon >= timeline.duration;
+  const float now = ends ? timeline.duration : float(elapsed);
+  const size_t tracks = timeline.tracks.size();
+  values_.resize(tracks);
+  valued_.resize(tracks);
+  for (size_t i = 0; i < tracks; ++i) valued_[i] = timeline.tracks[i].valueAt(now, values_[i]);
+  const size_t fromCallback = runs_[run].nextCallback;
+  size_t toCallback = fromCallback;
+  while (toCallback < timeline.callbacks.size() && timeline.callbacks[toCallback].time <= now + kTimeEpsilon)
+    ++toCallback;
+  runs_[run].nextCallback = uint32_t(toCallback);
   // A callback may start reads of this batch: the lists may grow under us.
-  for (size_t next = reads_[index].nextCallback; next < timeline->callbacks.size(); ++next) {
-    const TimelineCallbackKey& key = timeline->callbacks[next];
-    if (key.time > now + kTimeEpsilon) break;
-    reads_[index].nextCallback = uint32_t(next + 1);
-    if (key.callback) key.callback(root);
+  const size_t count = runs_[run].count;
+  for (size_t k = 0; k < count; ++k) {
+    const uint32_t index = playing_[first + k];
+    Node* root = roots_[index];
+    {
+      const ReadParts& parts = parts_[index];
+      for (size_t i = 0; i < tracks; ++i)
+        if (valued_[i]) applyTrackValue(parts.starts[i].node, timeline.tracks[i].property, values_[i]);
+    }
+    for (size_t next = fromCallback; next < toCallback; ++next) {
+      const TimelineCallbackKey& key = parts_[index].timeline->callbacks[next];
+      if (key.callback) key.callback(root);
+    }
+    if (!ends) continue;
+    // Put away ready for the next start, while its nodes are at hand.
+    applyStarts(parts_[index]);
+    free_.push_back(index);
   }
-  // Put away ready for the next start, while its nodes are at hand.
-  if (ends) applyStarts(parts_[index]);
   return ends;
 }
 
@@ -169,22 +187,24 @@ void LayoutBatch::update(float dt) {
   if (playing_.empty()) return;
   RefPtr<Node> keepAlive(this);  // a callback may drop the last other hold
   const uint64_t now = Director::getInstance()->getScheduler()->getUpdateCount();
-  const size_t count = playing_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const uint32_t index = playing_[i];
-    const bool ended = reads_[index].startUpdate < now && step(index, dt);
-    if (ended)
-      free_.push_back(index);
-    else
-      playing_[kept++] = index;
+  // Runs a callback starts come after these and play from the next update.
+  const size_t runs = runs_.size();
+  size_t first = 0, ended = 0, endedRuns = 0;
+  for (size_t run = 0; run < runs && runs_[run].startUpdate < now; ++run) {
+    const size_t count = runs_[run].count;
+    // An earlier run is never behind a later one: the ones that end lead.
+    if (step(run, first, dt) && endedRuns == run) {
+      ended += count;
+      ++endedRuns;
+    }
+    first += count;
   }
-  // Reads a callback started play on after the others.
-  playing_.erase(playing_.begin() + std::ptrdiff_t(kept), playing_.begin() + std::ptrdiff_t(count));
+  playing_.erase(playing_.begin(), playing_.begin() + std::ptrdiff_t(ended));
+  runs_.erase(runs_.begin(), runs_.begin() + std::ptrdiff_t(endedRuns));
 }
 
 void LayoutBatch::draw(DisplayList& list, const VisitState& state) {
-  for (uint32_t index : playing_) reads_[index].root->visit(list, state);
+  for (uint32_t index : playing_) roots_[index]->visit(list, state);
 }
 
 }  // namespace engine

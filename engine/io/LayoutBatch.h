@@ -77,12 +77,13 @@ class LayoutBatch : public Node {
     uint8_t channels[3];  // opacity in the first; a colour's three
     uint32_t track;       // into startValues_, for a picture
   };
-  // What a start and a step use of a read, packed: two to a cache line.
-  struct Read {
-    Node* root;  // held by parts_
-    double elapsed = 0;
-    uint64_t startUpdate = 0;  // the scheduler update it started in
+  // Reads started in one update: they play the same timeline from the
+  // same time with the same steps, so they keep one clock and end together.
+  struct Run {
+    uint64_t startUpdate;  // the scheduler update they started in
+    uint32_t count;        // reads, next in playing_ after the earlier runs'
     uint32_t nextCallback = 0;
+    double elapsed = 0;
   };
   // What holds a read and puts it back at time 0, kept apart from the
   // starts' memory.
@@ -98,19 +99,23 @@ class LayoutBatch : public Node {
   void applyStarts(const ReadParts& parts) const;
   void applyStart(const StartValue& start) const;
   void takeEmitters(Node* root, Node* node, const AffineTransform& toRoot);
-  // Steps the read one frame; true on the frame its timeline ends.
-  bool step(size_t index, float dt);
+  // Steps the run whose reads begin at playing_[first] one frame; true on
+  // the frame its timeline ends.
+  bool step(size_t run, size_t first, float dt);
 
   std::string file_;
   Ref* owner_;  // non-owning, see create
   LoaderRegistry loaders_;
-  std::vector<Read> reads_;
-  std::vector<ReadParts> parts_;  // by reads_' order
+  std::vector<Node*> roots_;       // of each read, held by parts_: all a start reads of it
+  std::vector<ReadParts> parts_;  // by roots_' order
   // Learnt from the first read: whether reads have a timeline to play, as
   // every read of one file does alike.
   bool plays_ = false;
-  std::vector<uint32_t> free_;     // indices into reads_, the last one next
+  std::vector<uint32_t> free_;     // indices into roots_, the last one next
   std::vector<uint32_t> playing_;  // in start order, which is draw order
+  std::vector<Run> runs_;          // of playing_, in its order
+  std::vector<TrackValue> values_;  // a step's, one per track
+  std::vector<bool> valued_;        // whether a step's track sets its value
   // What each track's property shows at time 0 of a fresh read, the same
   // for every read: its first key, or the file's value where it starts later.
   std::vector<TrackValue> startValues_;

@@ -185,3 +185,33 @@ TEST_F(LayoutBatchTest, AFileOfBurstsAloneKeepsOneReadAndItsStartsOnlyBurst) {
   EXPECT_EQ(bursts->getActiveBursts(), 0u);
   EXPECT_EQ(batch->getFreeCount(), 1u);
 }
+
+TEST_F(LayoutBatchTest, ReadsStartedFramesApartKeepTheirOwnClocks) {
+  RefPtr<LayoutBatch> batch = batchOn(scene.get());
+  batch->fill(2);
+  // What one read shows frame by frame while it plays alone.
+  std::vector<std::string> alone;
+  Node* read = batch->start(Vec2(10, 10));
+  while (batch->getPlayingCount() == 1 && alone.size() < 100) {
+    alone.push_back(looks(read));
+    frames(1);
+  }
+  ASSERT_GT(alone.size(), 20u);
+
+  constexpr size_t kLag = 7;
+  Node* early = batch->start(Vec2(10, 10));
+  frames(int(kLag));
+  Node* late = batch->start(Vec2(20, 20));
+  for (size_t frame = 0; frame < alone.size(); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const bool earlyPlays = frame + kLag < alone.size();
+    ASSERT_EQ(batch->getPlayingCount(), earlyPlays ? 2u : 1u);
+    EXPECT_EQ(looks(late), alone[frame]);
+    if (earlyPlays) {
+      EXPECT_EQ(looks(early), alone[frame + kLag]);
+    }
+    frames(1);
+  }
+  EXPECT_EQ(batch->getPlayingCount(), 0u);
+  EXPECT_EQ(batch->getFreeCount(), 2u);
+}
