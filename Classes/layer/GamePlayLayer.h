@@ -303,6 +303,7 @@ class GamePlayLayer : public engine::Layer,
   bool hasSwapped = false;
   bool needAnimationCheck = true;
   bool needFill = false;
+  bool mergeMarked = false;  // this chain pass marked pieces to merge
   bool propPlaying = false;
   bool isVerticalSwap = true;
   bool outOfMoveOpen = false;

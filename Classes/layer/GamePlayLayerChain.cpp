@@ -24,14 +24,23 @@ struct GamePlayLayer::TypeSnapshot {
   std::array<int, (kBoardRows + 2) * kStride> types;
   std::array<uint16_t, kBoardRows> inLine{};  // bit col of a row's mask
 
+  // Takes each cell's type and, in the same walk, clears the flags the last
+  // pass left on the pieces: one visit of each piece, not two.
   explicit TypeSnapshot(const std::vector<Candy*>& grid) {
     types.fill(kNoPiece);
-    if (grid.size() != size_t(kCells)) return;  // no board yet
+    if (grid.size() != size_t(kCells)) {  // no board yet
+      for (Candy* candy : grid)
+        if (candy) clearChainFlags(candy);
+      return;
+    }
     for (int row = 0; row < kBoardRows; ++row) {
       Candy* const* pieces = grid.data() + cellIndex(row, 0);
       int* out = types.data() + at(row, 0);
-      for (int col = 0; col < kBoardCols; ++col)
-        if (pieces[col]) out[col] = pieces[col]->getCandyType();
+      for (int col = 0; col < kBoardCols; ++col) {
+        if (!pieces[col]) continue;
+        clearChainFlags(pieces[col]);
+        out[col] = pieces[col]->getCandyType();
+      }
     }
     // Every line of three or more is made of overlapping threes.
     for (int row = 0; row < kBoardRows; ++row) {
@@ -46,6 +55,13 @@ struct GamePlayLayer::TypeSnapshot {
     }
   }
   bool lineThrough(int row, int col) const { return inLine[size_t(row)] >> col & 1u; }
+
+ private:
+  static void clearChainFlags(Candy* candy) {
+    candy->setIgnoreCheck(false);
+    candy->setIsHetiItem(false);
+    candy->setIsNeedHeti(false);
+  }
 };
 
 // The cells of one type joined edge to edge: bit col of rows[row], and bit
@@ -252,6 +268,7 @@ void GamePlayLayer::markMergeGroup(ChainGroup& group) {
   const BoardPos cell(target->getRow(), target->getCol());
   target->setIsHetiItem(true);
   target->setHetiPoints(cell);
+  mergeMarked = true;
   hitIce(target);
   group.forEachPiece([&](Candy* piece) {
     if (group.jam) addJam(piece->getRow(), piece->getCol());
@@ -260,13 +277,8 @@ void GamePlayLayer::markMergeGroup(ChainGroup& group) {
 }
 
 void GamePlayLayer::checkAndRemoveChain() {
-  for (Candy* candy : candyGrid) {
-    if (!candy) continue;
-    candy->setIgnoreCheck(false);
-    candy->setIsHetiItem(false);
-    candy->setIsNeedHeti(false);
-  }
   bool specialMade = false;
+  mergeMarked = false;
   const TypeSnapshot types(candyGrid);
   for (int index = 0; index < rowCount * colCount; ++index) {
     const int row = index / kBoardCols, col = index % kBoardCols;
@@ -284,7 +296,8 @@ void GamePlayLayer::checkAndRemoveChain() {
   }
   if (specialMade) MusicDefine::playEffect("music/candy1.mp3");
   const bool removed = removeCandy();
-  const bool merged = removeHeti();
+  // Only this pass's marking sets merge flags, after the snapshot cleared them.
+  const bool merged = mergeMarked && removeHeti();
   if (removed || merged)
     canTouch = false;  // no swap until what this pass started has ended
   else

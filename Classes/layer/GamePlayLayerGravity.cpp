@@ -110,32 +110,42 @@ void GamePlayLayer::enterNewCandy(int row, int col, std::array<int, 9>& entered)
 }
 
 void GamePlayLayer::verticalFillPass(std::array<int, 9>& entered) {
+  if (candyGrid.size() != size_t(kBoardRows * kBoardCols)) return;  // no board yet
+  Candy** cells = candyGrid.data();
   for (int col = 0; col < colCount; ++col) {
-    const int top = dropRow[size_t(col)];
-    for (int row = 0; row < rowCount; ++row) {
-      if (getCandyByRowCol(row, col) || row > top) continue;
+    const int top = std::min(dropRow[size_t(col)], rowCount - 1);
+    // The cells from above the row being filled up to `resume` were passed
+    // over by the last search and nothing has changed them since, so the
+    // next empty row searches on from there: one walk up the column.
+    int resume = 0;
+    for (int row = 0; row <= top; ++row) {
+      if (cells[cellIndex(row, col)]) continue;
       if (row == top) {
         enterNewCandy(row, col, entered);
         continue;
       }
-      for (int k = row + 1; k <= top; ++k) {
+      int k = std::max(row + 1, resume);
+      for (; k <= top; ++k) {
         // A bar under cell k closes the way down, also for a new candy.
         if (!opensDown(k, col)) break;
-        Candy* piece = getCandyByRowCol(k, col);
+        Candy* piece = cells[cellIndex(k, col)];
         if (!piece) {
-          if (k == top) enterNewCandy(row, col, entered);
-          if (k == top) break;
-          continue;
+          if (k < top) continue;
+          enterNewCandy(row, col, entered);
+          break;
         }
         if (piece->isCanDropItem(false)) {
           if (!piece->getIsIceLocked()) {
-            swapCandyInfo(BoardPos(k, col), BoardPos(row, col));
+            cells[cellIndex(row, col)] = piece;
+            cells[cellIndex(k, col)] = nullptr;
+            piece->setRowAndCol(row, col);
             piece->addDropPoint(BoardPos(row, col));
           }
           break;
         }
         if (!levelRules.isDrop || piece->getIsBrickHold()) break;
       }
+      resume = k;
     }
   }
 }

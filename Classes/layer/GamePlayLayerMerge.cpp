@@ -12,6 +12,7 @@ void GamePlayLayer::markHeti(Candy* c, const BoardPos& target, bool iceOnly) {
   if (iceOnly) return;
   c->setIsNeedHeti(true);
   c->setHetiPoints(target);
+  mergeMarked = true;
 }
 
 bool GamePlayLayer::removeHeti() {

@@ -95,14 +95,18 @@ void GamePlayLayer::hitDessertNeighbour(Candy* dessert, int goalSlot) {
 }
 
 void GamePlayLayer::removeDessert(int row, int col, bool direct) {
-  const int slot = isTarget(GOAL_DESSERT);
   if (!direct) {
-    for (BoardPos n : {BoardPos(row, col - 1), BoardPos(row + 1, col), BoardPos(row, col + 1), BoardPos(row - 1, col)}) {
-      Candy* neighbour = getCandyByRowCol(n.first, n.second);
-      if (neighbour && neighbour->isDessert()) hitDessertNeighbour(neighbour, slot);
+    // Asked for every cleared candy: left, above, right, below.
+    static constexpr int kRowStep[4] = {0, 1, 0, -1}, kColStep[4] = {-1, 0, 1, 0};
+    for (int n = 0; n < 4; ++n) {
+      const int r = row + kRowStep[n], k = col + kColStep[n];
+      if (!isInsideBoard(r, k)) continue;
+      Candy* neighbour = candyAt(cellIndex(r, k));
+      if (neighbour && neighbour->isDessert()) hitDessertNeighbour(neighbour, isTarget(GOAL_DESSERT));
     }
     return;
   }
+  const int slot = isTarget(GOAL_DESSERT);
   Candy* dessert = getCandyByRowCol(row, col);
   if (!dessert) return;
   const int layers = dessert->getDessertUnlockCount();

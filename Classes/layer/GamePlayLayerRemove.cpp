@@ -34,6 +34,7 @@ bool GamePlayLayer::removeCandy() {
   flyDuration = 1.1f;
   if (rowCount * colCount < 1) return false;
   bool removed = false;
+  const bool bubbleGoal = isTarget(GOAL_BUBBLE);  // a level's goals stay as it started
   for (int index = 0; index < rowCount * colCount; ++index) {
     Candy* c = candyAt(index);
     if (!c) continue;
@@ -55,7 +56,7 @@ bool GamePlayLayer::removeCandy() {
         accomplishGoals(goal, true, 1);
         playFlyCandy(c);
       }
-      if (isTarget(GOAL_BUBBLE) && c->getIsBubbleCandy()) {
+      if (bubbleGoal && c->getIsBubbleCandy()) {
         if (!c->getIsNeedRemove()) c->setIsBubbleCandy(false);
         playBubbleAction(row, col);
         accomplishGoals(GOAL_BUBBLE, true, 1);
