@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kSource = "Classes/node/Candy";
 constexpr int kBubbleTag = 101;
 constexpr int kFuseTag = 101;
-// A fall rarely takes more legs than a column has cells.
-constexpr size_t kRoomOfPath = 9;
 
 }  // namespace
 
@@ -74,8 +72,7 @@ bool Candy::initBody() {
   fileLooks.take(this);
   // A timeline the file plays by itself moves the parts unasked.
   partsTouched = animationManager && !animationManager->getAutoplayTimelineName().empty();
-  // Made with the candy, so that a move's refill allocates neither.
-  dropPoints.reserve(kRoomOfPath);
+  // Made with the candy, so that a move's refill allocates none.
   dropAction = CandyDrop::create();
   leaveAction = CandyLeave::create();
   return true;
@@ -100,7 +97,7 @@ void Candy::park() {
   setVisible(false);
   parked = true;
   state = State();
-  dropPoints.clear();
+  dropPath.clear();
   brickLayerCount = iceLayerCount = dessertLayerCount = 0;
 }
 
@@ -237,7 +234,7 @@ void Candy::setIsBubbleCandy(bool bubble) {
 }
 
 void Candy::drop() {
-  if (dropPoints.empty()) return;
+  if (dropPath.empty()) return;
   state.isNewAddDrop = false;
   // The last drop is reused unless it is still under way.
   if (!dropAction || dropAction->getTarget()) dropAction = CandyDrop::create();

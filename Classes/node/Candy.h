@@ -20,9 +20,12 @@
 #include "node/CandyDrop.h"
 #include "node/CandyLeave.h"
 #include "node/CandyPictures.h"
+#include "node/DropPath.h"
 #include "node/NodeLooks.h"
 
-class Candy final : public engine::Sprite, public engine::MemberAssigner {
+// Aligned to a cache line, so that the fields laid out together below
+// share lines as they are meant to.
+class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssigner {
  public:
   static engine::RefPtr<Candy> createCandy(int row, int col, CandyType type);
   // The tile decides the piece; `drawn` serves tiles that ask for a random colour.
@@ -117,8 +120,8 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   void setDessertUnlockCount(int n) { state.dessertUnlockCount = n; }
   bool getIsBubbleCandy() const { return state.isBubbleCandy; }
   void setIsBubbleCandy(bool v);
-  const std::vector<BoardPos>& getDropPoints() const { return dropPoints; }
-  void setDropPoints(const std::vector<BoardPos>& points) { dropPoints = points; }
+  const DropPath& getDropPoints() const { return dropPath; }
+  void setDropPoints(const DropPath& points) { dropPath = points; }
   const BoardPos& getHetiPoints() const { return state.hetiPoints; }
   void setHetiPoints(const BoardPos& p) { state.hetiPoints = p; }
 
@@ -131,7 +134,7 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   void removeDessert(bool quiet);
   void removeDessert(int layers, bool quiet);
 
-  void addDropPoint(const BoardPos& p) { dropPoints.push_back(p); }
+  void addDropPoint(const BoardPos& p) { dropPath.add(p); }
   // Shrinks away over `duration` seconds (or, `shrink` false, only waits as
   // long), then calls `end` with the candy; `tag` names the run.
   void leave(bool shrink, float duration, CandyLeave::End end, int tag = -1);
@@ -162,36 +165,36 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   friend class CandyDrop;
 
   // What the rules know of the piece: all of it goes back to these values
-  // when a candy is recycled.
+  // when a candy is recycled. Words first, flags after, without holes.
   struct State {
     int row = 0;
     int col = 0;
     CandyType candyType = CANDY_NONE;
     CandyType colorType = CANDY_NONE;
     engine::Vec2 candyPosition;
+    RemoveMode removeMode = REMOVE_NONE;
+    ComboMode comboMode = COMBO_NONE;
+    ComboMode comboAction = COMBO_NONE;
+    int brickUnlockCount = 0;
+    int iceUnlockCount = 0;
+    int dessertUnlockCount = 0;
+    BoardPos hetiPoints{0, 0};
     bool isRemoveItem = false;
     bool isNeedHeti = false;
     bool isHetiItem = false;
     bool isNeedRemove = false;
     bool isRemoveAction = false;
-    RemoveMode removeMode = REMOVE_NONE;
     bool ignoreCombo = false;
     bool comboPlaying = false;
     bool ignoreComboAction = false;
     bool ignoreCheck = false;
-    ComboMode comboMode = COMBO_NONE;
-    ComboMode comboAction = COMBO_NONE;
     bool isNewAddDrop = false;
     bool isBrickHold = false;
     bool isBrickUnlockAction = false;
-    int brickUnlockCount = 0;
     bool isIceLocked = false;
     bool isIceUnlockAction = false;
-    int iceUnlockCount = 0;
     bool isDessertUnlockAction = false;
-    int dessertUnlockCount = 0;
     bool isBubbleCandy = false;
-    BoardPos hetiPoints{0, 0};
   };
 
   bool initBody();
@@ -209,24 +212,28 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
     return part;
   }
 
+  // What a move reads and writes of nearly every candy it touches (the
+  // rules' state, a fall's path, the park and refill flags, the fall, the
+  // picture to paint) comes first, right after the layer counts, in as few
+  // lines as it fits; what only the rarer paths need comes after.
   State state;
   // Outside State: a recycled candy keeps the room of its path.
-  std::vector<BoardPos> dropPoints;
-
-  engine::RefPtr<engine::Sprite> mCandySprite;
-  engine::RefPtr<engine::Node> mCandyParent;
-  engine::RefPtr<engine::Sprite> mBlinkSprite;
-  engine::RefPtr<engine::TimelineManager> animationManager;
-  engine::RefPtr<CandyDrop> dropAction;  // the last drop, kept for the next
-  engine::RefPtr<CandyLeave> leaveAction;  // the last leave, kept for the next
+  DropPath dropPath;
   bool parked = false;
   bool pictureStale = false;  // parked with the last piece's picture on the candy sprite
-  // The candy's nodes as the file made them, for park().
-  NodeLooks fileLooks;
   // Whether anything below the candy itself may differ from the file since
   // the last park: most candies only shrink, and parking them then looks
   // at the one node that changed. The candy sprite's picture is the next
   // piece's to paint and marks nothing.
   mutable bool partsTouched = false;
+  engine::RefPtr<CandyDrop> dropAction;  // the last drop, kept for the next
+  engine::RefPtr<engine::Sprite> mCandySprite;
+  engine::RefPtr<CandyLeave> leaveAction;  // the last leave, kept for the next
   engine::RefPtr<CandyPictures> pictures;
+  // The candy's nodes as the file made them, for park().
+  NodeLooks fileLooks;
+
+  engine::RefPtr<engine::Node> mCandyParent;
+  engine::RefPtr<engine::Sprite> mBlinkSprite;
+  engine::RefPtr<engine::TimelineManager> animationManager;
 };

@@ -17,14 +17,14 @@ void CandyDrop::startWithTarget(engine::Node* target) {
 }
 
 void CandyDrop::nextLeg() {
-  std::vector<BoardPos>& points = candy_->dropPoints;
+  DropPath& points = candy_->dropPath;
   if (points.empty()) {
     done_ = true;
     candy_->playFallMove();
     return;
   }
   const BoardPos next = points.front();
-  points.erase(points.begin());
+  points.popFront();
   end_ = cellCentre(next.first, next.second);
   // Timed like a free fall, leg by leg: a sideways leg takes no time.
   const float dy = std::fabs(candy_->getPositionY() - end_.y);

@@ -7,6 +7,11 @@
 // Only what differs is set, so a tree that changed little costs little.
 // Children the tree lost are not brought back. The nodes are not owned:
 // keep the looks no longer than the tree.
+//
+// Trees made alike (the many copies of one layout) share one record of
+// their looks: restoring a hundred of them then reads one record, not a
+// hundred. User objects are each tree's own (a layout hangs its timelines
+// on its root), so they are kept by tree.
 #include <string>
 #include <vector>
 
@@ -24,14 +29,13 @@ class NodeLooks {
   // The root alone, its added children taken off: for owners that know
   // nothing reached the rest of the tree since it was last restored.
   void restoreRoot() {
-    if (!looks_.empty()) restore(looks_.front(), nullptr);
+    if (root_) restore(root_, rootUser_.get(), looks_->looks.front(), nullptr);
   }
-  void clear() { looks_.clear(); }
+  void clear();
 
  private:
   struct Look {
-    engine::Node* node;
-    engine::Sprite* sprite;  // the same node when it is one, else null
+    bool sprite;  // the node is a sprite
     engine::Vec2 position, anchor;
     engine::Size size;
     float scaleX, scaleY, rotation;
@@ -40,18 +44,34 @@ class NodeLooks {
     uint8_t opacity;
     int z, tag;
     std::string name;
-    engine::RefPtr<engine::Ref> userObject;
     engine::RefPtr<engine::Texture> texture;
     engine::Rect rect;
     bool flippedX, flippedY;
     size_t children;
   };
-  void takeTree(engine::Node* node);
+  using Looks = std::vector<Look>;
+  struct Record : engine::Ref {
+    ~Record() override;
+    Looks looks;
+  };
+  // The record taken last, while a tree still uses it.
+  static Record*& lastRecord();
+  struct Own {
+    engine::Node* node;
+    engine::RefPtr<engine::Ref> userObject;
+  };
+  void takeTree(engine::Node* node, Looks& looks);
+  static engine::RefPtr<Record> share(Looks&& looks);
+  static bool alike(const Look& a, const Look& b);
   bool isOwn(const engine::Node* node) const;
-  void dropAddedChildren(const Look& look);
-  void restore(const Look& look, const engine::Sprite* repainted);
-  static void restorePicture(const Look& look);
-  static void restoreFlips(const Look& look);
+  void dropAddedChildren(engine::Node* node) const;
+  void restore(engine::Node* node, engine::Ref* userObject, const Look& look, const engine::Sprite* repainted) const;
+  static void restorePicture(engine::Sprite* sprite, const Look& look);
+  static void restoreFlips(engine::Sprite* sprite, const Look& look);
 
-  std::vector<Look> looks_;
+  // The root's alone as well, for restoreRoot.
+  engine::Node* root_ = nullptr;
+  engine::RefPtr<engine::Ref> rootUser_;
+  engine::RefPtr<Record> looks_;
+  std::vector<Own> nodes_;  // the tree's, in the order of the looks
 };
