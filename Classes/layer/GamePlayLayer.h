@@ -445,11 +445,19 @@ class GamePlayLayer : public engine::Layer,
   // bar breaks while the board settles.
   struct FallGates {
     std::bitset<kBoardRows * kBoardCols> closedDown, closedUp;
+    bool any = false;  // most boards have no bar: every way is open
   };
   void readFallGates();
-  bool opensDown(int row, int col) const { return !fallGates.closedDown[size_t(cellIndex(row, col))]; }
-  bool opensUp(int row, int col) const { return !fallGates.closedUp[size_t(cellIndex(row, col))]; }
+  bool opensDown(int row, int col) const { return !fallGates.any || !fallGates.closedDown[size_t(cellIndex(row, col))]; }
+  bool opensUp(int row, int col) const { return !fallGates.any || !fallGates.closedUp[size_t(cellIndex(row, col))]; }
   FallGates fallGates;
+  // The cells whose piece this settle gave a path, bit index % 64 of word
+  // index / 64: only those have a fall to start.
+  std::array<uint64_t, 2> pathCells{};
+  void notePath(int row, int col) {
+    const int index = cellIndex(row, col);
+    pathCells[size_t(index >> 6)] |= uint64_t(1) << (index & 63);
+  }
   void verticalFillPass(std::array<int, 9>& entered);
   bool diagonalFillPass(bool fromLeft, std::array<int, 9>& entered);
   void enterNewCandy(int row, int col, std::array<int, 9>& entered);

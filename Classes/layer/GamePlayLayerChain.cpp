@@ -167,6 +167,8 @@ void GamePlayLayer::findSameCandy(SameCandyArea& area, const TypeSnapshot& types
 }
 
 void GamePlayLayer::collectRuns(const SameCandyArea& area, ChainGroup& group) const {
+  // An area is found only on a whole board's snapshot.
+  Candy* const* cells = candyGrid.data();
   // The stretches of set bits of one line's mask, lowest first.
   auto scanLine = [&](ChainGroup::RunList& runs, int line, unsigned bits, auto cell) {
     while (bits) {
@@ -181,11 +183,11 @@ void GamePlayLayer::collectRuns(const SameCandyArea& area, ChainGroup& group) co
   };
   for (unsigned used = area.usedCols; used; used &= used - 1) {
     const int col = __builtin_ctz(used);
-    scanLine(group.vertical, col, area.cols[size_t(col)], [&](int r) { return getCandyByRowCol(r, col); });
+    scanLine(group.vertical, col, area.cols[size_t(col)], [&](int r) { return cells[cellIndex(r, col)]; });
   }
   for (unsigned used = area.usedRows; used; used &= used - 1) {
     const int row = __builtin_ctz(used);
-    scanLine(group.horizontal, row, area.rows[size_t(row)], [&](int k) { return getCandyByRowCol(row, k); });
+    scanLine(group.horizontal, row, area.rows[size_t(row)], [&](int k) { return cells[cellIndex(row, k)]; });
   }
   group.primaryVertical = group.vertical.count > 0;
   static const ChainGroup::RunList none{};

@@ -18,6 +18,7 @@ constexpr int kMostRounds = 81;
 void GamePlayLayer::readFallGates() {
   fallGates = FallGates();
   if (zhuziList.empty()) return;  // no bar closes anything
+  fallGates.any = true;
   for (int row = 0; row < kBoardRows; ++row) {
     for (int col = 0; col < kBoardCols; ++col) {
       if (!isSlide(row, col, SLIDE_DOWN)) fallGates.closedDown.set(size_t(cellIndex(row, col)));
@@ -55,6 +56,7 @@ bool GamePlayLayer::fillFromAbove(int row, int col) {
       if (piece->getIsIceLocked()) return false;
       swapCandyInfo(BoardPos(k, col), BoardPos(row, col));
       piece->addDropPoint(BoardPos(row, col));
+      notePath(row, col);
       return true;
     }
     if (!levelRules.isDrop || piece->getIsBrickHold()) return false;
@@ -71,6 +73,7 @@ bool GamePlayLayer::dropCandyToDown(const BoardPos& from, const BoardPos& to) {
       if (piece->getIsIceLocked()) return false;
       swapCandyInfo(source, to);
       piece->addDropPoint(to);
+      notePath(to.first, to.second);
       return true;
     }
     // A hole the level lets candies fall through: pull from above it.
@@ -107,6 +110,7 @@ void GamePlayLayer::enterNewCandy(int row, int col, std::array<int, 9>& entered)
   // New candies of a column start above its top cell and fall in a closed file.
   const engine::Vec2 start = cellCentre(row, col) + engine::Vec2(0, float(file + 1) * kCellSize);
   AddNewDropItem(row, col, start);
+  notePath(row, col);
 }
 
 void GamePlayLayer::verticalFillPass(std::array<int, 9>& entered) {
@@ -140,6 +144,7 @@ void GamePlayLayer::verticalFillPass(std::array<int, 9>& entered) {
             cells[cellIndex(k, col)] = nullptr;
             piece->setRowAndCol(row, col);
             piece->addDropPoint(BoardPos(row, col));
+            notePath(row, col);
           }
           break;
         }
@@ -176,6 +181,7 @@ bool GamePlayLayer::anyReachableVacancy() const {
 void GamePlayLayer::fillVacancies() {
   needAnimationCheck = true;
   readFallGates();
+  pathCells = {};
   for (Candy* candy : candyGrid)
     if (candy) candy->setDropPoints({});
   std::array<int, 9> entered;
@@ -186,8 +192,11 @@ void GamePlayLayer::fillVacancies() {
     if (!diagonalFillPass(true, entered)) diagonalFillPass(false, entered);
     if (!anyReachableVacancy()) break;
   }
-  for (Candy* candy : candyGrid)
-    if (candy) candy->drop();
+  // A piece given a path ends in a cell noted for it, and a piece that
+  // moved on left its old cell empty or to another piece with a path.
+  for (size_t word = 0; word < pathCells.size(); ++word)
+    for (uint64_t bits = pathCells[word]; bits; bits &= bits - 1)
+      if (Candy* candy = candyAt(int(word * 64) + __builtin_ctzll(bits))) candy->drop();
 }
 
 int GamePlayLayer::getOverBubble() const {
