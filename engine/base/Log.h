@@ -9,7 +9,8 @@ namespace engine {
 enum class LogLevel { Debug, Error };
 
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Cold: the compiler moves every error branch out of the hot code around it.
+void logError(const char* fmt, ...) __attribute__((format(printf, 1, 2), cold));
 
 using LogSink = std::function<void(LogLevel, const std::string&)>;
 // Replaces the sink (empty = back to stderr). Returns the previous one.

@@ -26,10 +26,15 @@ struct VisitState {
   float opacity = 1.0f;       // product of ancestors' opacities, 0..1
 };
 
+// A node starts on a cache line, so its fields fall in the lines planned below.
 class alignas(64) Node : public Ref {
  public:
   static RefPtr<Node> create();
   ~Node() override;
+
+  // Straight from the C allocator: the library's aligned path would only wrap it.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p) noexcept;
 
   // Initialisation hook called by create(); false makes create() fail.
   virtual bool init() { return true; }
