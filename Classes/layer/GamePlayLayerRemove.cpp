@@ -2,6 +2,7 @@
 // removal touches, counts goals, scores, and starts the removal animations
 // and the specials' explosion effects. Cells are freed only when their
 // animation ends, so the turn loop's wait for idle candies covers them.
+#include <algorithm>
 #include <typeinfo>
 
 #include "app/MusicDefine.h"
@@ -35,6 +36,10 @@ bool GamePlayLayer::removeCandy() {
   if (rowCount * colCount < 1) return false;
   bool removed = false;
   const bool bubbleGoal = isTarget(GOAL_BUBBLE);  // a level's goals stay as it started
+  // Nothing in the pass makes a dessert, so most boards skip asking each
+  // cleared cell's neighbours for one.
+  const bool anyDessert =
+      std::any_of(candyGrid.begin(), candyGrid.end(), [](const Candy* c) { return c && c->isDessert(); });
   for (int index = 0; index < rowCount * colCount; ++index) {
     Candy* c = candyAt(index);
     if (!c) continue;
@@ -48,7 +53,7 @@ bool GamePlayLayer::removeCandy() {
       removeMapBg(row, col);
       if (c->getRemoveMode() != REMOVE_DIRECT) {
         removeBrick(row, col, false);
-        removeDessert(row, col, false);
+        if (anyDessert) removeDessert(row, col, false);
         removeZhuZi(row, col);
       }
       const GoalType goal = c->getGoalType();
