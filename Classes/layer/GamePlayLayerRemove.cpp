@@ -119,7 +119,7 @@ void GamePlayLayer::explodeCandy(Candy* candy) {
   if (isTarget(candy->getGoalType())) return;  // its collect flight takes it off the board
 
   candy->setIsRemoveAction(true);
-  candy->leave(true, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); });
+  candy->leave(true, kLeaveTime, &leaveEnd);
   stocks->sparkles().start(candy->getPosition());
   stocks->puffs().start(candy->getPosition());
 }
@@ -128,7 +128,11 @@ void GamePlayLayer::freeCellLater(Candy* candy) {
   // A piece can be finished twice in one pass (a dessert by a neighbour and by a blast).
   constexpr int kFreeCellTag = 0x46524545;
   if (candy->getActionByTag(kFreeCellTag)) return;
-  candy->leave(false, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); }, kFreeCellTag);
+  candy->leave(false, kLeaveTime, &leaveEnd, kFreeCellTag);
+}
+
+void GamePlayLayer::endOfLeave(void* layer, engine::Node* candy) {
+  static_cast<GamePlayLayer*>(layer)->actionEndCallback(candy);
 }
 
 void GamePlayLayer::actionEndCallback(engine::Node* node) {

@@ -136,8 +136,9 @@ class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssi
 
   void addDropPoint(const BoardPos& p) { dropPath.add(p); }
   // Shrinks away over `duration` seconds (or, `shrink` false, only waits as
-  // long), then calls `end` with the candy; `tag` names the run.
-  void leave(bool shrink, float duration, CandyLeave::End end, int tag = -1);
+  // long), then calls `end` with the candy; `tag` names the run. The
+  // caller keeps `end` alive while the leave runs.
+  void leave(bool shrink, float duration, const CandyLeave::End* end, int tag = -1);
   // Falls along the drop points (see CandyDrop).
   void drop();
   void playFallMove();

@@ -10,31 +10,35 @@ namespace {
 constexpr float kEaseRate = 2.0f;
 }  // namespace
 
+static_assert(sizeof(CandyDrop) <= 64, "a drop fills one cache line");
+
+Candy* CandyDrop::candy() const { return static_cast<Candy*>(target_); }
+
 void CandyDrop::startWithTarget(engine::Node* target) {
   Action::startWithTarget(target);
-  candy_ = static_cast<Candy*>(target);
   begun_ = legStarted_ = done_ = false;
 }
 
 void CandyDrop::nextLeg() {
-  DropPath& points = candy_->dropPath;
+  Candy* falling = candy();
+  DropPath& points = falling->dropPath;
   if (points.empty()) {
     done_ = true;
-    candy_->playFallMove();
+    falling->playFallMove();
     return;
   }
   const BoardPos next = points.front();
   points.popFront();
-  end_ = cellCentre(next.first, next.second);
+  delta_ = cellCentre(next.first, next.second);
   // Timed like a free fall, leg by leg: a sideways leg takes no time.
-  const float dy = std::fabs(candy_->getPositionY() - end_.y);
+  const float dy = std::fabs(falling->getPositionY() - delta_.y);
   duration_ = 0.1f * std::sqrt(2.0f * dy / 30.0f);
   elapsed_ = 0;
   legStarted_ = false;
 }
 
 void CandyDrop::step(float dt) {
-  if (!candy_ || done_) return;
+  if (!target_ || done_) return;
   if (!begun_) {
     begun_ = true;
     nextLeg();
@@ -42,16 +46,16 @@ void CandyDrop::step(float dt) {
   }
   if (!legStarted_) {
     legStarted_ = true;
-    start_ = candy_->getPosition();
-    delta_ = end_ - start_;
+    start_ = target_->getPosition();
+    delta_ = delta_ - start_;
   }
   elapsed_ += dt;
   const LinkStep now = stepLink(elapsed_, duration_);
   if (!now.finished) {
     // An eased move of a sequence, to the bit: the path is the one a chain of such moves takes.
-    candy_->setPosition(start_ + delta_ * (now.progress >= 1.0f ? 1.0f : std::pow(now.progress, kEaseRate)));
+    target_->setPosition(start_ + delta_ * (now.progress >= 1.0f ? 1.0f : std::pow(now.progress, kEaseRate)));
     return;
   }
-  candy_->setPosition(start_ + delta_ * 1.0f);
+  target_->setPosition(start_ + delta_ * 1.0f);
   nextLeg();
 }

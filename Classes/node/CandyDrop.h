@@ -6,14 +6,21 @@
 // time of a free fall of its height, a sideways leg in no time; after the
 // last, the candy's "fall" timeline plays. Points are taken off the
 // candy's path as their legs start, so a path added to on the way is
-// followed to its new end.
+// followed to its new end. Everything a fall needs fits one cache line.
+#include <cstddef>
+#include <new>
+
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 
 class Candy;
 
-class CandyDrop : public engine::Action {
+class alignas(64) CandyDrop final : public engine::Action {
  public:
+  // A block of its own on a line of its own, in place of the pooled ones
+  // cut on 16-byte steps: made once per candy, it costs no allocation per move.
+  static void* operator new(std::size_t size, std::align_val_t line) { return ::operator new(size, line); }
+  static void operator delete(void* block, std::align_val_t line) { ::operator delete(block, line); }
   static engine::RefPtr<CandyDrop> create() { return engine::RefPtr<CandyDrop>::adopt(new CandyDrop()); }
 
   // The target must be a Candy.
@@ -23,14 +30,17 @@ class CandyDrop : public engine::Action {
 
  private:
   CandyDrop() = default;
+  Candy* candy() const;
   // Where the previous leg ended: the next one, or the landing.
   void nextLeg();
 
-  Candy* candy_ = nullptr;  // the target
-  bool begun_ = false;      // the step that starts the first leg has passed
+  // In the room the action base leaves after its own fields.
+  bool begun_ = false;  // the step that starts the first leg has passed
   bool legStarted_ = false;
   bool done_ = false;
-  engine::Vec2 start_, delta_, end_;
+  engine::Vec2 start_;
+  // The leg's end until the leg starts, from then on the way from its start there.
+  engine::Vec2 delta_;
   float duration_ = 0;
   double elapsed_ = 0;
 };

@@ -4,18 +4,28 @@
 // only waits as long), and then calls its end with the candy. Frame by
 // frame it scales and ends exactly as a sequence of an eased-back-in
 // scale to 0 and a call would, the scale taken from the candy on its
-// first step.
-#include <functional>
+// first step. Everything a run needs fits one cache line.
+#include <cstddef>
+#include <new>
 
 #include "engine/actions/Action.h"
 
-class CandyLeave : public engine::Action {
+class alignas(64) CandyLeave final : public engine::Action {
  public:
-  using End = std::function<void(engine::Node*)>;
+  // What a run calls at its end, with the candy. One record serves every
+  // leave its owner starts; the owner keeps it alive while they run.
+  struct End {
+    void (*call)(void* context, engine::Node* candy);
+    void* context;
+  };
+  // A block of its own on a line of its own, in place of the pooled ones
+  // cut on 16-byte steps: made once per candy, it costs no allocation per move.
+  static void* operator new(std::size_t size, std::align_val_t line) { return ::operator new(size, line); }
+  static void operator delete(void* block, std::align_val_t line) { ::operator delete(block, line); }
   static engine::RefPtr<CandyLeave> create() { return engine::RefPtr<CandyLeave>::adopt(new CandyLeave()); }
 
-  // For the next run: shrink or only wait `duration` seconds, then call `end`.
-  void prepare(bool shrink, float duration, End end);
+  // For the next run: shrink or only wait `duration` seconds, then call `end` (may be null).
+  void prepare(bool shrink, float duration, const End* end);
   void startWithTarget(engine::Node* target) override;
   void step(float dt) override;
   bool isDone() const override { return done_; }
@@ -23,11 +33,12 @@ class CandyLeave : public engine::Action {
  private:
   CandyLeave() = default;
 
-  End end_;
+  // In the room the action base leaves after its own fields.
   bool shrink_ = true;
   bool begun_ = false;
   bool done_ = false;
   float duration_ = 0;
   float startX_ = 1, startY_ = 1;
   double elapsed_ = 0;
+  const End* end_ = nullptr;
 };
