@@ -41,6 +41,25 @@ TEST_F(GravityTest, CandiesFallStraightAndNewOnesEnterInAClosedFileAboveTheTop) 
     }
 }
 
+TEST_F(GravityTest, SeveralGapsInOneColumnCloseInOrderAndTheNewCandiesFollowInOneFile) {
+  LevelSpec spec;
+  spec.candy = quietBoard();
+  start(spec);
+  std::vector<Candy*> standing;
+  for (int row : {2, 3, 6, 7, 8}) standing.push_back(at(row, 0));
+  empty({{1, 0}, {4, 0}, {5, 0}});
+  layer->fillVacancies();
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(at(1 + k, 0), standing[size_t(k)]) << "the pieces keep their order, each one move down";
+    EXPECT_EQ(path(standing[size_t(k)]), std::vector<BoardPos>({{1 + k, 0}}));
+  }
+  for (int k = 0; k < 3; ++k) {
+    Candy* fresh = at(6 + k, 0);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getPosition(), cellCentre(9 + k, 0)) << "new candy " << k + 1 << " of one closed file";
+  }
+}
+
 TEST_F(GravityTest, IceAndBarsStopStraightFallsButNotDiagonalOnes) {
   LevelSpec spec;
   spec.candy = quietBoard();
