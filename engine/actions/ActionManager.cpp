@@ -5,218 +5,237 @@
 namespace engine {
 
 namespace {
-// Enough for every animated node of a play screen, all of which may leave
-// at once (the screen closing) and come back with the next level.
-constexpr size_t kMaxSpareEntries = 4096;
 // Room for a busy screen's animated nodes from the start.
 constexpr size_t kReservedTargets = 512;
 }  // namespace
 
-namespace {
-std::unique_ptr<ActionTargetEntry> freshEntry() {
-  auto entry = std::make_unique<ActionTargetEntry>();
-  entry->actions.reserve(4);
-  return entry;
-}
-}  // namespace
-
 ActionManager::ActionManager() {
   targets_.reserve(kReservedTargets);
-  // Made once for the process: the first move of a level animates more
-  // nodes at once than any before it, and would make them then.
-  spare_.reserve(kReservedTargets);
-  while (spare_.size() < kReservedTargets) spare_.push_back(freshEntry());
+  dirty_.reserve(kReservedTargets);
+  released_.reserve(kReservedTargets);
+  dropped_.reserve(kReservedTargets);
 }
 
-ActionManager::TargetEntry* ActionManager::makeEntry(Node* target, bool paused) {
-  std::unique_ptr<TargetEntry> owned;
-  if (!spare_.empty()) {
-    owned = std::move(spare_.back());
-    spare_.pop_back();
-  } else {
-    owned = freshEntry();
+// What is left goes as a sweep drops it: the actions, then the nodes.
+ActionManager::~ActionManager() { removeAllActions(); }
+
+Action* ActionManager::addAction(Action* action, Node* target) {
+  if (!action || !target) return action;
+  if (!target->actions_) target->actions_ = new NodeActions;
+  NodeActions& actions = *target->actions_;
+  if (!actions.listed) {
+    // Held while it has actions, and last in the list as a node new to them.
+    target->retain();
+    actions.listed = true;
+    actions.position = uint32_t(targets_.size());
+    targets_.push_back(target);
   }
-  owned->target = target;
-  owned->paused = paused;
-  owned->position = targets_.size();
-  TargetEntry* entry = owned.get();
-  target->actionEntry_ = entry;
-  targets_.push_back(std::move(owned));
-  return entry;
-}
-
-void ActionManager::retire(std::unique_ptr<TargetEntry> entry) {
-  // Out of every list and unknown to its node: whatever the releases run
-  // (destructors, captured nodes going) cannot reach it.
-  entry->actions.clear();
-  entry->target.reset();
-  entry->paused = false;
-  entry->dirty = false;
-  if (spare_.size() < kMaxSpareEntries) spare_.push_back(std::move(entry));
-}
-
-void ActionManager::addAction(Action* action, Node* target, bool paused) {
-  if (!action || !target) return;
-  TargetEntry* entry = entryFor(target);
-  if (!entry) entry = makeEntry(target, paused);
-  entry->actions.push_back(Running{action, false, updating_ ? updates_ : 0});
+  action->retain();
+  actions.push(RunningAction::added(action, updating_ ? updates_ : 0));
   action->startWithTarget(target);
+  return action;
 }
 
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
   // A running action knows its target, and a stopped one has none: a
   // timeline stopping its finished tracks then walks no other node.
-  if (!action->getTarget()) return;
-  if (TargetEntry* entry = entryFor(action->getTarget()))
-    if (killAction(*entry, action)) return;
-  for (auto& entry : targets_)
-    if (entry && killAction(*entry, action)) return;
+  Node* target = action->getTarget();
+  if (!target) return;
+  if (listed(target) && killAction(target, action)) return;
+  for (Node* node : targets_)
+    if (node && killAction(node, action)) return;
 }
 
-bool ActionManager::killAction(TargetEntry& entry, Action* action) {
-  for (auto& r : entry.actions)
-    if (r.action.get() == action && !r.dead) {
-      kill(entry, r);
+bool ActionManager::killAction(Node* target, Action* action) {
+  NodeActions& actions = *target->actions_;
+  for (size_t i = 0; i < actions.size(); ++i) {
+    RunningAction& r = actions[i];
+    if (r.action == action && !r.dead()) {
+      kill(target, r);
       if (!updating_) sweep();
       return true;
     }
+  }
   return false;
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-  if (TargetEntry* entry = entryFor(target))
-    for (auto& r : entry->actions)
-      if (!r.dead && r.action->getTag() == tag) {
-        kill(*entry, r);
+  if (NodeActions* actions = listed(target))
+    for (size_t i = 0; i < actions->size(); ++i) {
+      RunningAction& r = (*actions)[i];
+      if (!r.dead() && r.action->getTag() == tag) {
+        kill(const_cast<Node*>(target), r);
         break;
       }
+    }
   if (!updating_) sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-  TargetEntry* entry = entryFor(target);
-  if (!entry) return;
-  // Outside an update the entry goes at once, so its actions need not wait
-  // in the dirty list.
-  const bool now = !updating_ && !sweeping_;
-  for (size_t i = 0; i < entry->actions.size(); ++i) {
-    Running& r = entry->actions[i];
-    if (r.dead) continue;
-    if (!now) {
-      kill(*entry, r);
-      continue;
-    }
-    r.dead = true;
+  NodeActions* actions = listed(target);
+  if (!actions) return;
+  Node* node = const_cast<Node*>(target);
+  if (updating_ || sweeping_) {
+    for (size_t i = 0; i < actions->size(); ++i)
+      if (!(*actions)[i].dead()) kill(node, (*actions)[i]);
+    return;
+  }
+  // A stop may stop other actions, whose sweep can drop the node.
+  RefPtr<Node> keep(node);
+  for (size_t i = 0; i < actions->size(); ++i) {
+    RunningAction& r = (*actions)[i];
+    if (r.dead()) continue;
+    r.kill();
     r.action->stop();
   }
-  if (updating_ || sweeping_) return;
-  // Only this entry changed: searching or sweeping the list per node made
-  // removing many animated nodes quadratic. The entry leaves its place
+  if (!actions->listed) return;
+  // Only this node changed: searching or sweeping the list per node made
+  // removing many animated nodes quadratic. The node leaves its place
   // empty for the next sweep.
-  entry->target->actionEntry_ = nullptr;
-  if (entry->dirty) dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), entry), dirty_.end());
-  std::unique_ptr<TargetEntry> owned = std::move(targets_[entry->position]);
+  targets_[actions->position] = nullptr;
   ++holes_;
-  retire(std::move(owned));  // releases the actions, then the target, once the lists are consistent
+  actions->listed = false;
+  if (actions->dirty) {
+    actions->dirty = false;
+    dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), node), dirty_.end());
+  }
+  // Out of every list first: whatever the releases run (destructors,
+  // captured nodes going) finds the node without actions.
+  if (actions->size() == 1) {
+    Action* only = (*actions)[0].action;
+    actions->shrinkTo(0);
+    only->release();
+  } else {
+    const size_t base = dropped_.size();
+    for (size_t i = 0; i < actions->size(); ++i) dropped_.push_back((*actions)[i].action);
+    actions->shrinkTo(0);
+    for (size_t i = base; i < dropped_.size(); ++i) dropped_[i]->release();
+    dropped_.resize(base);
+  }
+  node->release();  // the list's hold; `keep` lets go last
 }
 
 void ActionManager::removeAllActions() {
-  for (auto& entry : targets_)
-    if (entry)
-      for (auto& r : entry->actions) {
-        r.dead = true;
-        markDirty(*entry);
-      }
+  for (Node* node : targets_) {
+    if (!node) continue;
+    NodeActions& actions = *node->actions_;
+    for (size_t i = 0; i < actions.size(); ++i) actions[i].kill();
+    markDirty(node);
+  }
   if (!updating_) sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  if (TargetEntry* entry = entryFor(target))
-    for (auto& r : entry->actions)
-      if (!r.dead && r.action->getTag() == tag) return r.action.get();
+  if (NodeActions* actions = listed(target))
+    for (size_t i = 0; i < actions->size(); ++i) {
+      RunningAction& r = (*actions)[i];
+      if (!r.dead() && r.action->getTag() == tag) return r.action;
+    }
   return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-  TargetEntry* entry = entryFor(target);
-  if (!entry) return 0;
-  return size_t(std::count_if(entry->actions.begin(), entry->actions.end(),
-                              [](const Running& r) { return !r.dead; }));
+  NodeActions* actions = listed(target);
+  if (!actions) return 0;
+  size_t running = 0;
+  for (size_t i = 0; i < actions->size(); ++i) running += !(*actions)[i].dead();
+  return running;
 }
 
-void ActionManager::pauseTarget(const Node* target) {
-  if (TargetEntry* entry = entryFor(target)) entry->paused = true;
-}
-
-void ActionManager::resumeTarget(const Node* target) {
-  if (TargetEntry* entry = entryFor(target)) entry->paused = false;
-}
-
-void ActionManager::kill(TargetEntry& entry, Running& running) {
-  running.dead = true;
+void ActionManager::kill(Node* target, RunningAction& running) {
+  running.kill();
   running.action->stop();
-  markDirty(entry);
+  markDirty(target);
 }
 
-void ActionManager::markDirty(TargetEntry& entry) {
-  if (entry.dirty) return;
-  entry.dirty = true;
-  dirty_.push_back(&entry);
+void ActionManager::markDirty(Node* target) {
+  NodeActions& actions = *target->actions_;
+  if (actions.dirty) return;
+  actions.dirty = true;
+  dirty_.push_back(target);
 }
 
 void ActionManager::update(float dt) {
   updating_ = true;
   ++updates_;
-  // Index loops: new targets and actions are appended and skipped this frame.
+  // Index loops: new targets and actions are appended and skipped this
+  // frame; nothing leaves the lists before the sweep.
   size_t targetCount = targets_.size();
   for (size_t ti = 0; ti < targetCount; ++ti) {
-    TargetEntry* entry = targets_[ti].get();
-    if (!entry || entry->paused) continue;
-    for (size_t ai = 0; ai < entry->actions.size(); ++ai) {
-      if (entry->actions[ai].dead || entry->actions[ai].addedIn == updates_) continue;
-      RefPtr<Action> action = entry->actions[ai].action;
+    Node* target = targets_[ti];
+    if (!target) continue;
+    // Off the running scene its actions wait.
+    if (!target->isRunning()) continue;
+    NodeActions& actions = *target->actions_;
+    for (size_t ai = 0; ai < actions.size(); ++ai) {
+      if (actions[ai].dead() || actions[ai].addedIn(updates_)) continue;
+      Action* action = actions[ai].action;
+      action->retain();
       action->step(dt);
       // The step may have stopped it (or all of the target's actions).
-      if (!entry->actions[ai].dead && action->isDone()) kill(*entry, entry->actions[ai]);
+      if (!actions[ai].dead() && action->isDone()) kill(target, actions[ai]);
+      action->release();
     }
   }
   updating_ = false;
   sweep();
 }
 
+void ActionManager::dropDead(NodeActions& actions) {
+  const size_t base = dropped_.size();
+  const size_t count = actions.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const RunningAction r = actions[i];
+    if (r.dead()) {
+      dropped_.push_back(r.action);
+      continue;
+    }
+    if (kept != i) actions[kept] = r;
+    ++kept;
+  }
+  actions.shrinkTo(kept);
+  for (size_t i = base; i < dropped_.size(); ++i) dropped_[i]->release();
+  dropped_.resize(base);
+}
+
 void ActionManager::sweep() {
-  // Only entries that lost actions change: most animated nodes keep
-  // theirs for many frames, and a walk through all of them per frame was
-  // a good part of a quiet frame. A nested sweep (a released action
-  // stopping others) leaves the work to this one.
+  // Only nodes that lost actions change: most animated nodes keep theirs
+  // for many frames, and a walk through all of them per frame was a good
+  // part of a quiet frame. A nested sweep (a released action stopping
+  // others) leaves the work to this one.
   if (sweeping_) return;
   sweeping_ = true;
-  // Targets are dropped only after the lists are consistent; a sweep run
-  // by those drops finds a list of its own.
-  std::vector<std::unique_ptr<TargetEntry>> released = std::move(released_);
+  // Nodes are released only after the lists are consistent; a sweep run
+  // by those releases finds a list of its own.
+  std::vector<Node*> released = std::move(released_);
   released_.clear();
   // In list order, as a full walk would release them.
   std::sort(dirty_.begin(), dirty_.end(),
-            [](const TargetEntry* a, const TargetEntry* b) { return a->position < b->position; });
+            [](const Node* a, const Node* b) { return a->actions_->position < b->actions_->position; });
   for (size_t i = 0; i < dirty_.size(); ++i) {
-    TargetEntry* entry = dirty_[i];
-    entry->dirty = false;
-    auto& acts = entry->actions;
-    acts.erase(std::remove_if(acts.begin(), acts.end(), [](const Running& r) { return r.dead; }), acts.end());
-    if (!acts.empty()) continue;
-    entry->target->actionEntry_ = nullptr;
-    released.push_back(std::move(targets_[entry->position]));
+    Node* target = dirty_[i];
+    NodeActions& actions = *target->actions_;
+    actions.dirty = false;
+    // Marked again by a release after this sweep had emptied it.
+    if (!actions.listed) continue;
+    dropDead(actions);
+    if (!actions.empty()) continue;
+    actions.listed = false;
+    targets_[actions.position] = nullptr;
+    released.push_back(target);
     ++holes_;
   }
   dirty_.clear();
   if (holes_ > 0) {
     size_t kept = 0;
     for (size_t i = 0; i < targets_.size(); ++i) {
-      if (!targets_[i]) continue;
+      Node* target = targets_[i];
+      if (!target) continue;
       if (kept != i) {
-        targets_[kept] = std::move(targets_[i]);
-        targets_[kept]->position = kept;
+        targets_[kept] = target;
+        target->actions_->position = uint32_t(kept);
       }
       ++kept;
     }
@@ -224,7 +243,7 @@ void ActionManager::sweep() {
     holes_ = 0;
   }
   sweeping_ = false;
-  for (auto& entry : released) retire(std::move(entry));
+  for (Node* target : released) target->release();
   released.clear();
   if (released_.empty()) released_ = std::move(released);
 }

@@ -5,34 +5,24 @@
 // animation): changes take effect at once, new actions tick from the next
 // frame. Keeps each target alive while it has actions.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/NodeActions.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-// One node's actions. The node points at its entry, so adding, pausing and
-// stopping actions look nothing up; entries of nodes that lost all their
-// actions are kept for the next node, with their list's room.
-struct ActionTargetEntry : PooledAllocation {
-  struct Running {
-    RefPtr<Action> action;
-    bool dead = false;
-    uint64_t addedIn = 0;  // the update that added it (0: none), which skips it
-  };
-  RefPtr<Node> target;
-  std::vector<Running, PooledAllocator<Running>> actions;
-  bool paused = false;
-  size_t position = 0;  // in the manager's targets, kept by every sweep
-  bool dirty = false;   // in the manager's dirty list: has dead actions to drop
-};
-
 class ActionManager {
  public:
   ActionManager();
-  void addAction(Action* action, Node* target, bool paused);
+  ~ActionManager();
+  ActionManager(const ActionManager&) = delete;
+  ActionManager& operator=(const ActionManager&) = delete;
+
+  // The action waits while `target` is off the running scene. Returns the
+  // action.
+  Action* addAction(Action* action, Node* target);
   void removeAction(Action* action);
   void removeActionByTag(int tag, const Node* target);
   void removeAllActionsFromTarget(const Node* target);
@@ -40,30 +30,28 @@ class ActionManager {
   Action* getActionByTag(int tag, const Node* target) const;
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 
-  void pauseTarget(const Node* target);
-  void resumeTarget(const Node* target);
-
   void update(float dt);
 
  private:
-  using TargetEntry = ActionTargetEntry;
-  using Running = ActionTargetEntry::Running;
-  static TargetEntry* entryFor(const Node* target) { return target ? target->actionEntry_ : nullptr; }
-  TargetEntry* makeEntry(Node* target, bool paused);
-  // Takes the entry out of reach of its node, then drops its actions and
-  // its hold on the node; the entry waits for reuse.
-  void retire(std::unique_ptr<TargetEntry> entry);
-  // Stops `action` if it runs in `entry`.
-  bool killAction(TargetEntry& entry, Action* action);
-  void kill(TargetEntry& entry, Running& running);
-  void markDirty(TargetEntry& entry);
+  // A node's actions while it is listed, else none. The node points at
+  // them, so adding and stopping actions look nothing up.
+  static NodeActions* listed(const Node* target) {
+    return target && target->actions_ && target->actions_->listed ? target->actions_ : nullptr;
+  }
+  // Stops `action` if it runs on `target`.
+  bool killAction(Node* target, Action* action);
+  void kill(Node* target, RunningAction& running);
+  void markDirty(Node* target);
+  // Drops the dead actions of `target`'s list, releasing them once the
+  // list is whole again.
+  void dropDead(NodeActions& actions);
   void sweep();
 
-  std::vector<std::unique_ptr<TargetEntry>> targets_;  // null: a removed target's place until the next sweep
-  std::vector<TargetEntry*> dirty_;  // entries with dead actions, dropped by the next sweep
-  std::vector<std::unique_ptr<TargetEntry>> spare_;  // retired entries, ready for new targets
-  std::vector<std::unique_ptr<TargetEntry>> released_;  // a sweep's emptied entries, retired once it is done
-  size_t holes_ = 0;                 // null places in targets_
+  std::vector<Node*> targets_;  // listed nodes, each held; null: a removed node's place until the next sweep
+  std::vector<Node*> dirty_;    // nodes with dead actions, dropped by the next sweep
+  std::vector<Node*> released_;  // a sweep's emptied nodes, released once it is done
+  std::vector<Action*> dropped_;  // dead actions taken out of their lists, about to be released
+  size_t holes_ = 0;              // null places in targets_
   uint64_t updates_ = 0;
   bool updating_ = false;
   bool sweeping_ = false;

@@ -52,6 +52,7 @@ Node::~Node() {
   if (listened_) Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
   // Children may outlive us if someone else holds them: cut their back pointer.
   for (auto& c : children_) c->parent_ = nullptr;
+  delete actions_;  // a node with actions is held by the action manager: these are none
 }
 
 void Node::setPosition(const Vec2& p) {
@@ -253,11 +254,7 @@ bool Node::isVisibleInTree() const {
 
 // --- actions and timers -------------------------------------------------------
 
-Action* Node::runAction(Action* action) {
-  if (!action) return nullptr;
-  Director::getInstance()->getActionManager()->addAction(action, this, !running_);
-  return action;
-}
+Action* Node::runAction(Action* action) { return Director::getInstance()->getActionManager()->addAction(action, this); }
 
 void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
 
@@ -300,24 +297,22 @@ void Node::unscheduleAllCallbacks() {
   if (scheduled_) Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
 
 void Node::cleanup() {
-  if (actionEntry_) stopAllActions();
+  if (actions_ && actions_->listed) stopAllActions();
   unscheduleAllCallbacks();
   for (auto& c : children_) c->cleanup();
 }
 
+// A node's actions wait while it is off the scene: the action manager
+// asks the node, so entering and leaving tell it nothing.
 void Node::onEnter() {
   running_ = true;
-  Director* director = Director::getInstance();
-  if (scheduled_) director->getScheduler()->resumeTarget(this);
-  if (actionEntry_) director->getActionManager()->resumeTarget(this);
+  if (scheduled_) Director::getInstance()->getScheduler()->resumeTarget(this);
   if (!children_.empty()) walkChildren(true);
 }
 
 void Node::onExit() {
   if (!children_.empty()) walkChildren(false);
-  Director* director = Director::getInstance();
-  if (scheduled_) director->getScheduler()->pauseTarget(this);
-  if (actionEntry_) director->getActionManager()->pauseTarget(this);
+  if (scheduled_) Director::getInstance()->getScheduler()->pauseTarget(this);
   running_ = false;
 }
 

@@ -18,7 +18,7 @@ class Action;
 class ActionManager;
 class DisplayList;
 class EventDispatcher;
-struct ActionTargetEntry;
+class NodeActions;
 
 // What a parent hands down while the tree is drawn.
 struct VisitState {
@@ -203,8 +203,9 @@ class alignas(64) Node : public Ref {
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0;
   Node* parent_ = nullptr;  // non-owning: a parent outlives its attached children
-  // Set up by the action manager while the node has actions.
-  ActionTargetEntry* actionEntry_ = nullptr;
+  // Made by the action manager for the node's first action, kept while
+  // the node lives.
+  NodeActions* actions_ = nullptr;
   int localZOrder_ = 0;
   uint32_t drawOrder_ = 0;
 
