@@ -7,9 +7,6 @@
 // last, the candy's "fall" timeline plays. Points are taken off the
 // candy's path as their legs start, so a path added to on the way is
 // followed to its new end. Everything a fall needs fits one cache line.
-#include <cstddef>
-#include <new>
-
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 
@@ -17,10 +14,6 @@ class Candy;
 
 class alignas(64) CandyDrop final : public engine::Action {
  public:
-  // A block of its own on a line of its own, in place of the pooled ones
-  // cut on 16-byte steps: made once per candy, it costs no allocation per move.
-  static void* operator new(std::size_t size, std::align_val_t line) { return ::operator new(size, line); }
-  static void operator delete(void* block, std::align_val_t line) { ::operator delete(block, line); }
   static engine::RefPtr<CandyDrop> create() { return engine::RefPtr<CandyDrop>::adopt(new CandyDrop()); }
 
   // The target must be a Candy.

@@ -5,9 +5,6 @@
 // frame it scales and ends exactly as a sequence of an eased-back-in
 // scale to 0 and a call would, the scale taken from the candy on its
 // first step. Everything a run needs fits one cache line.
-#include <cstddef>
-#include <new>
-
 #include "engine/actions/Action.h"
 
 class alignas(64) CandyLeave final : public engine::Action {
@@ -18,10 +15,6 @@ class alignas(64) CandyLeave final : public engine::Action {
     void (*call)(void* context, engine::Node* candy);
     void* context;
   };
-  // A block of its own on a line of its own, in place of the pooled ones
-  // cut on 16-byte steps: made once per candy, it costs no allocation per move.
-  static void* operator new(std::size_t size, std::align_val_t line) { return ::operator new(size, line); }
-  static void operator delete(void* block, std::align_val_t line) { ::operator delete(block, line); }
   static engine::RefPtr<CandyLeave> create() { return engine::RefPtr<CandyLeave>::adopt(new CandyLeave()); }
 
   // For the next run: shrink or only wait `duration` seconds, then call `end` (may be null).
