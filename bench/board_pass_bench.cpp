@@ -2,6 +2,7 @@
 // pass, the cells freed as the removal animations end, and the refill.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/GameRandom.h"
@@ -13,6 +14,8 @@
 #include "layer/GamePlayLayer.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // Lines of three, a vertical four, an L and two specials going off in them.
 void makeBusy(GamePlayLayer& play) {
@@ -36,9 +39,8 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   auto store = std::filesystem::temp_directory_path() / "drupelle-board-bench.sqlite";
   engine::UserDefault::getInstance()->open(store.string());
   setFixedRandomSeed(11);
-  int removed = 0;
+  int moved = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     auto play = GamePlayLayer::create();
     scene->addChild(play);
     play->initGame(1);
@@ -46,30 +48,39 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     makeBusy(*play);
     // range 0: the whole step; 1: only the check and removal pass; 2: only the refill.
     const int part = int(state.range(0));
-    if (part != 2) state.ResumeTiming();
+    const Clock::time_point start = Clock::now();
     play->checkAndRemoveChain();
     for (Candy* candy : std::vector<Candy*>(play->candyGrid))
       if (candy && candy->getIsRemoveAction()) play->actionEndCallback(candy);
-    if (part == 2) state.ResumeTiming();
-    if (part == 1) state.PauseTiming();
+    const Clock::time_point removed = Clock::now();
     play->fillVacancies();
-    if (part == 1) state.ResumeTiming();
+    const Clock::time_point filled = Clock::now();
+    const Clock::duration timed = part == 1 ? removed - start : part == 2 ? filled - removed : filled - start;
+    state.SetIterationTime(std::chrono::duration<double>(timed).count());
 
-    state.PauseTiming();
-    for (Candy* candy : play->candyGrid) removed += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
+    for (Candy* candy : play->candyGrid) moved += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
     play->removeFromParent();
     play = nullptr;  // the board's teardown is no part of a move
     director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
-    state.ResumeTiming();
   }
-  state.counters["moved"] = benchmark::Counter(double(removed), benchmark::Counter::kAvgIterations);
+  state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
   DataHandle::resetForTests();
   engine::UserDefault::destroyInstance();
   std::filesystem::remove(store);
   director->reset();
 }
-// A short timed total: the untimed level start of every iteration costs far more than the pass.
-BENCHMARK(BM_ChainCheckRemovalAndFill)->Arg(0)->Arg(1)->Arg(2)->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+// Timed by its own clock around the pass: pausing and resuming the
+// library's timers costs microseconds of syscalls and cold code of its
+// own, which would be counted in. So the CPU column is the whole
+// iteration, level start included. A short timed total: the untimed level
+// start of every iteration costs far more than the pass.
+BENCHMARK(BM_ChainCheckRemovalAndFill)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->MinTime(0.05)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

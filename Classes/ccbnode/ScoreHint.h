@@ -22,6 +22,7 @@ class ScoreHint : public engine::Node, public LayoutBound {
   static void loadFonts();
 
   engine::Label* getScoreLabel() const { return mScoreLabel.get(); }
+  void prefetchLabel() const { if (mScoreLabel) __builtin_prefetch(mScoreLabel.get(), 1); }
 
  private:
   engine::RefPtr<engine::Label> mScoreLabel;

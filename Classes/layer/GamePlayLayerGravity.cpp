@@ -196,6 +196,9 @@ void GamePlayLayer::fillVacancies() {
   // moved on left its old cell empty or to another piece with a path.
   for (size_t word = 0; word < pathCells.size(); ++word)
     for (uint64_t bits = pathCells[word]; bits; bits &= bits - 1)
+      if (Candy* candy = candyAt(int(word * 64) + __builtin_ctzll(bits))) candy->prefetchDrop();
+  for (size_t word = 0; word < pathCells.size(); ++word)
+    for (uint64_t bits = pathCells[word]; bits; bits &= bits - 1)
       if (Candy* candy = candyAt(int(word * 64) + __builtin_ctzll(bits))) candy->drop();
 }
 

@@ -38,8 +38,15 @@ bool GamePlayLayer::removeCandy() {
   const bool bubbleGoal = isTarget(GOAL_BUBBLE);  // a level's goals stay as it started
   // Nothing in the pass makes a dessert, so most boards skip asking each
   // cleared cell's neighbours for one.
-  const bool anyDessert =
-      std::any_of(candyGrid.begin(), candyGrid.end(), [](const Candy* c) { return c && c->isDessert(); });
+  bool anyDessert = false;
+  for (const Candy* c : candyGrid) {
+    if (!c) continue;
+    anyDessert = anyDessert || c->isDessert();
+    if (c->getIsNeedRemove()) {
+      __builtin_prefetch(c, 1);  // the candy's own node: its place is the first thing its effects read
+      c->prefetchLeave();
+    }
+  }
   for (int index = 0; index < rowCount * colCount; ++index) {
     Candy* c = candyAt(index);
     if (!c) continue;

@@ -121,6 +121,10 @@ engine::RefPtr<Candy> PlayStocks::newBlank() {
 
 ScoreHint* PlayStocks::startScoreHint(const engine::Vec2& position) {
   engine::Node* read = scores_->start(position);
+  // The next score's root is on its way (the batch asked for it); its
+  // label, whose font and text are set first, can be asked for too.
+  if (scoresAreHints_)
+    if (auto* next = static_cast<ScoreHint*>(scores_->getNextFree())) next->prefetchLabel();
   // Every read of one file is of one class: the first told which.
   return scoresAreHints_ ? static_cast<ScoreHint*>(read) : dynamic_cast<ScoreHint*>(read);
 }

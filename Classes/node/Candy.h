@@ -141,6 +141,12 @@ class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssi
   void leave(bool shrink, float duration, const CandyLeave::End* end, int tag = -1);
   // Falls along the drop points (see CandyDrop).
   void drop();
+  // A pass leaves or drops candies by the dozen, and what each one's leave,
+  // drop or new picture first touches has waited in memory since the last
+  // move. Asking for all of it before the first use lets the waits overlap.
+  void prefetchLeave() const { if (leaveAction) __builtin_prefetch(leaveAction.get(), 1); }
+  void prefetchDrop() const { if (dropAction) __builtin_prefetch(dropAction.get(), 1); }
+  void prefetchSprite() const { if (mCandySprite) __builtin_prefetch(mCandySprite.get(), 1); }
   void playFallMove();
   void playHetiAction(std::function<void(engine::Node*)> callback);
   void doTipAction();

@@ -54,6 +54,9 @@ void* allocate(std::size_t size) {
   FreeBlock* block = lists.heads[cls];
   if (!block) return cut(cls);
   lists.heads[cls] = block->next;
+  // The next block of the class is handed out soon, often in the same
+  // burst: asking for its line now hides the wait behind this one's use.
+  if (block->next) __builtin_prefetch(block->next, 1);
   return block;
 }
 

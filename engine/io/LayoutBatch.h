@@ -54,6 +54,9 @@ class LayoutBatch : public Node {
   Node* start(const Vec2& position);
 
   size_t getFreeCount() const { return free_.size(); }
+  // The read the next start shows, if one is free. A start has asked for
+  // its root already, so looking at it costs no wait for memory.
+  Node* getNextFree() const { return free_.empty() ? nullptr : roots_[free_.back()]; }
   size_t getPlayingCount() const { return playing_.size(); }
   const std::string& getFile() const { return file_; }
   // The first read made, to look at what the file makes; null before.

@@ -49,6 +49,9 @@ LayoutStock::Read LayoutStock::take() {
   if (!ready_.empty()) {
     waiting = std::move(ready_.front());
     ready_.pop_front();
+    // A stock serves bursts: the next read is taken soon, and its root is
+    // the first thing its user sets.
+    if (!ready_.empty()) __builtin_prefetch(ready_.front().read.root.get(), 1);
     if (waiting.read.root->getNumberOfRunningActions() != int(waiting.rootActions)) {
       waiting.read.root->cleanup();
       waiting = Waiting();
