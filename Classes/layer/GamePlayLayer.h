@@ -460,6 +460,13 @@ class GamePlayLayer : public engine::Layer,
     const int index = cellIndex(row, col);
     pathCells[size_t(index >> 6)] |= uint64_t(1) << (index & 63);
   }
+  // Calls `visit` with the piece of each cell noted by notePath.
+  template <typename Visit>
+  void forEachPathCandy(Visit visit) const {
+    for (size_t word = 0; word < pathCells.size(); ++word)
+      for (uint64_t bits = pathCells[word]; bits; bits &= bits - 1)
+        if (Candy* candy = candyAt(int(word * 64) + __builtin_ctzll(bits))) visit(candy);
+  }
   void verticalFillPass(std::array<int, 9>& entered);
   bool diagonalFillPass(bool fromLeft, std::array<int, 9>& entered);
   void enterNewCandy(int row, int col, std::array<int, 9>& entered);

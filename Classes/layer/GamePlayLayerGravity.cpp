@@ -194,12 +194,8 @@ void GamePlayLayer::fillVacancies() {
   }
   // A piece given a path ends in a cell noted for it, and a piece that
   // moved on left its old cell empty or to another piece with a path.
-  for (size_t word = 0; word < pathCells.size(); ++word)
-    for (uint64_t bits = pathCells[word]; bits; bits &= bits - 1)
-      if (Candy* candy = candyAt(int(word * 64) + __builtin_ctzll(bits))) candy->prefetchDrop();
-  for (size_t word = 0; word < pathCells.size(); ++word)
-    for (uint64_t bits = pathCells[word]; bits; bits &= bits - 1)
-      if (Candy* candy = candyAt(int(word * 64) + __builtin_ctzll(bits))) candy->drop();
+  forEachPathCandy([](const Candy* candy) { candy->prefetchDrop(); });
+  forEachPathCandy([](Candy* candy) { candy->drop(); });
 }
 
 int GamePlayLayer::getOverBubble() const {
