@@ -3,6 +3,7 @@
 // in the candy's own colour. The layout's timeline moves and removes it.
 #include "app/LayoutBound.h"
 #include "engine/io/BuiltinLoaders.h"
+#include "engine/base/Prefetch.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/nodes/Label.h"
 #include "node/BoardTypes.h"
@@ -22,7 +23,7 @@ class ScoreHint : public engine::Node, public LayoutBound {
   static void loadFonts();
 
   engine::Label* getScoreLabel() const { return mScoreLabel.get(); }
-  void prefetchLabel() const { if (mScoreLabel) __builtin_prefetch(mScoreLabel.get(), 1); }
+  void prefetchLabel() const { if (mScoreLabel) engine::prefetchForWrite(mScoreLabel.get()); }
 
  private:
   engine::RefPtr<engine::Label> mScoreLabel;

@@ -7,6 +7,7 @@
 
 #include "app/MusicDefine.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/base/Prefetch.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Director.h"
@@ -43,7 +44,7 @@ bool GamePlayLayer::removeCandy() {
     if (!c) continue;
     anyDessert = anyDessert || c->isDessert();
     if (c->getIsNeedRemove()) {
-      __builtin_prefetch(c, 1);  // the candy's own node: its place is the first thing its effects read
+      engine::prefetchForWrite(c);  // the candy's own node: its place is the first thing its effects read
       c->prefetchLeave();
     }
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/io/LayoutBinding.h"
+#include "engine/base/Prefetch.h"
 #include "engine/io/TimelineManager.h"
 #include "engine/nodes/Sprite.h"
 #include "node/BoardGeometry.h"
@@ -144,9 +145,9 @@ class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssi
   // A pass leaves or drops candies by the dozen, and what each one's leave,
   // drop or new picture first touches has waited in memory since the last
   // move. Asking for all of it before the first use lets the waits overlap.
-  void prefetchLeave() const { if (leaveAction) __builtin_prefetch(leaveAction.get(), 1); }
-  void prefetchDrop() const { if (dropAction) __builtin_prefetch(dropAction.get(), 1); }
-  void prefetchSprite() const { if (mCandySprite) __builtin_prefetch(mCandySprite.get(), 1); }
+  void prefetchLeave() const { if (leaveAction) engine::prefetchForWrite(leaveAction.get()); }
+  void prefetchDrop() const { if (dropAction) engine::prefetchForWrite(dropAction.get()); }
+  void prefetchSprite() const { if (mCandySprite) engine::prefetchForWrite(mCandySprite.get()); }
   void playFallMove();
   void playHetiAction(std::function<void(engine::Node*)> callback);
   void doTipAction();

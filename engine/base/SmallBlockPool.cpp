@@ -1,4 +1,5 @@
 #include "engine/base/SmallBlockPool.h"
+#include "engine/base/Prefetch.h"
 
 #include <new>
 
@@ -56,7 +57,7 @@ void* allocate(std::size_t size) {
   lists.heads[cls] = block->next;
   // The next block of the class is handed out soon, often in the same
   // burst: asking for its line now hides the wait behind this one's use.
-  if (block->next) __builtin_prefetch(block->next, 1);
+  if (block->next) engine::prefetchForWrite(block->next);
   return block;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/io/LayoutStock.h"
+#include "engine/base/Prefetch.h"
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutDocumentCache.h"
@@ -51,7 +52,7 @@ LayoutStock::Read LayoutStock::take() {
     ready_.pop_front();
     // A stock serves bursts: the next read is taken soon, and its root is
     // the first thing its user sets.
-    if (!ready_.empty()) __builtin_prefetch(ready_.front().read.root.get(), 1);
+    if (!ready_.empty()) engine::prefetchForWrite(ready_.front().read.root.get());
     if (waiting.read.root->getNumberOfRunningActions() != int(waiting.rootActions)) {
       waiting.read.root->cleanup();
       waiting = Waiting();
