@@ -2,14 +2,13 @@
 // removal touches, counts goals, scores, and starts the removal animations
 // and the specials' explosion effects. Cells are freed only when their
 // animation ends, so the turn loop's wait for idle candies covers them.
-#include <algorithm>
 #include <typeinfo>
 
 #include "app/MusicDefine.h"
 #include "engine/actions/CompositeActions.h"
-#include "engine/base/Prefetch.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Prefetch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
@@ -38,7 +37,8 @@ bool GamePlayLayer::removeCandy() {
   bool removed = false;
   const bool bubbleGoal = isTarget(GOAL_BUBBLE);  // a level's goals stay as it started
   // Nothing in the pass makes a dessert, so most boards skip asking each
-  // cleared cell's neighbours for one.
+  // cleared cell's neighbours for one. The same walk asks memory for what
+  // each removal touches first (see Candy::prefetchLeave).
   bool anyDessert = false;
   for (const Candy* c : candyGrid) {
     if (!c) continue;

@@ -1,7 +1,8 @@
 #include "engine/base/SmallBlockPool.h"
-#include "engine/base/Prefetch.h"
 
 #include <new>
+
+#include "engine/base/Prefetch.h"
 
 namespace engine {
 namespace smallBlocks {
@@ -57,7 +58,7 @@ void* allocate(std::size_t size) {
   lists.heads[cls] = block->next;
   // The next block of the class is handed out soon, often in the same
   // burst: asking for its line now hides the wait behind this one's use.
-  if (block->next) engine::prefetchForWrite(block->next);
+  if (block->next) prefetchForWrite(block->next);
   return block;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/io/LayoutBatch.h"
-#include "engine/base/Prefetch.h"
 
 #include <algorithm>
 
+#include "engine/base/Prefetch.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -112,8 +112,8 @@ Node* LayoutBatch::start(const Vec2& position) {
   // for now, so their wait for memory passes while this one is set up, and
   // a user can look into the next one's parts (see getNextFree).
   const size_t left = free_.size();
-  if (left > 0) engine::prefetchForWrite(roots_[free_[left - 1]]);
-  if (left > 1) engine::prefetchForWrite(roots_[free_[left - 2]]);
+  if (left > 0) prefetchForWrite(roots_[free_[left - 1]]);
+  if (left > 1) prefetchForWrite(roots_[free_[left - 2]]);
   Node* root = roots_[index];
   root->setPosition(position);
   for (size_t i = 0; i < emitters_.size(); ++i) bursts_[i]->burstAt(position + emitters_[i].offset);
