@@ -4,9 +4,9 @@
 // plays it its own way. Paths are the game's names ("music/btn.mp3"); a
 // backend resolves them. A missing file logs one error and plays nothing.
 // Main thread only.
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -41,8 +41,10 @@ class AudioEngine {
   // The track last started and not stopped since ("" when none).
   const std::string& getCurrentMusic() const { return currentMusic_; }
   bool isCurrentMusicLooping() const { return currentMusicLoops_; }
-  // Every effect asked for, oldest first (grows until cleared).
-  const std::vector<EffectRequest>& getEffectRequests() const { return effects_; }
+  // Every effect asked for, oldest first (grows until cleared). Kept in
+  // chunks: a long session's record grows without ever being copied whole,
+  // which as one array cost a frame a copy of every sound played so far.
+  const std::deque<EffectRequest>& getEffectRequests() const { return effects_; }
   void clearRequests() { effects_.clear(); }
 
  protected:
@@ -53,7 +55,7 @@ class AudioEngine {
  private:
   std::string currentMusic_;
   bool currentMusicLoops_ = false;
-  std::vector<EffectRequest> effects_;
+  std::deque<EffectRequest> effects_;
 };
 
 }  // namespace engine

@@ -61,6 +61,16 @@ TEST_F(AudioEngineTest, EveryEffectRequestIsKeptInOrderWithItsArguments) {
   EXPECT_TRUE(audio->getEffectRequests().empty());
 }
 
+// A session's record only grows: a request that moved what came before
+// would copy every sound played so far, in the middle of a frame.
+TEST_F(AudioEngineTest, ARequestLeavesTheEarlierRecordWhereItIs) {
+  audio->playEffect("music/btn.mp3");
+  const EffectRequest* oldest = &audio->getEffectRequests().front();
+  for (int i = 0; i < 10000; ++i) audio->playEffect("music/coin.mp3");
+  EXPECT_EQ(&audio->getEffectRequests().front(), oldest);
+  EXPECT_EQ(oldest->path, "music/btn.mp3");
+}
+
 TEST(AudioEngineInstance, IsANullEngineUntilOneIsInstalledAndAfterReset) {
   AudioEngine::setInstance(nullptr);
   AudioEngine* engine = AudioEngine::getInstance();
