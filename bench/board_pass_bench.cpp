@@ -83,5 +83,3 @@ BENCHMARK(BM_ChainCheckRemovalAndFill)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -211,5 +211,3 @@ void BM_CachedLayoutRead(benchmark::State& state) {
 BENCHMARK(BM_CachedLayoutRead);
 
 }  // namespace
-
-BENCHMARK_MAIN();
