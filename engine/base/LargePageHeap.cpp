@@ -13,6 +13,12 @@
 
 namespace engine {
 
+#ifdef DRUPELLE_LARGE_PAGE_HEAP
+namespace {
+std::uintptr_t heapEnd() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
+}  // namespace
+#endif
+
 bool reserveLargePageHeap(std::size_t bytes) {
   static bool reserved = false;
   if (reserved) return false;
@@ -28,17 +34,17 @@ bool reserveLargePageHeap(std::size_t bytes) {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   // Blocks under the mmap threshold come from the heap's top; the first one
   // the top cannot hold makes the allocator grow the heap, by the pad.
-  const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const std::uintptr_t before = heapEnd();
   constexpr int kMaxBlocks = 64;
   void* blocks[kMaxBlocks];
   int taken = 0;
-  while (taken < kMaxBlocks && reinterpret_cast<std::uintptr_t>(sbrk(0)) == before)
+  while (taken < kMaxBlocks && heapEnd() == before)
     blocks[taken++] = std::malloc(64 * 1024);
   for (int i = 0; i < taken; ++i) std::free(blocks[i]);
-  const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  // A heap that did not grow leaves no whole large page between the two.
   const std::uintptr_t start = (before + kLargePage - 1) & ~(kLargePage - 1);
-  const std::uintptr_t end = after & ~(kLargePage - 1);
-  if (after <= before || end <= start) return false;
+  const std::uintptr_t end = heapEnd() & ~(kLargePage - 1);
+  if (end <= start) return false;
   return madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) == 0;
 #else
   (void)bytes;

@@ -12,8 +12,9 @@ namespace engine {
 // where the platform's allocator and kernel offer them. From then on the
 // heap keeps that much room above its use, since a top given back and
 // regrown would come back on small pages. Only address space is taken:
-// pages are still filled as they are first used. A program calls it once, first thing; later calls do
-// nothing. Returns whether the region was advised.
+// pages are still filled as they are first used. A program calls it once,
+// first thing; later calls do nothing. Returns whether the region was
+// advised.
 bool reserveLargePageHeap(std::size_t bytes = std::size_t(64) << 20);
 
 }  // namespace engine
