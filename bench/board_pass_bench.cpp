@@ -1,5 +1,8 @@
 // One move's core on a busy 9 x 9 board: the chain check with its removal
 // pass, the cells freed as the removal animations end, and the refill.
+// Besides the figure it prints load_ns, the host's memory wait just after
+// each pass: the pass meets much of its data and code cold, so on a shared
+// host its figure follows that wait.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "layer/GamePlayLayer.h"
+#include "main/MemoryWaitProbe.h"
 
 namespace {
 
@@ -40,6 +44,8 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   engine::UserDefault::getInstance()->open(store.string());
   setFixedRandomSeed(11);
   int moved = 0;
+  MemoryWaitProbe memory;
+  double loadWait = 0;
   for (auto _ : state) {
     auto play = GamePlayLayer::create();
     scene->addChild(play);
@@ -57,6 +63,8 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     const Clock::time_point filled = Clock::now();
     const Clock::duration timed = part == 1 ? removed - start : part == 2 ? filled - removed : filled - start;
     state.SetIterationTime(std::chrono::duration<double>(timed).count());
+    // Right after the pass, while the host is as the pass met it.
+    loadWait += memory.nanosecondsPerLoad();
 
     for (Candy* candy : play->candyGrid) moved += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
     play->removeFromParent();
@@ -64,6 +72,7 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
   }
   state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
+  state.counters["load_ns"] = benchmark::Counter(loadWait, benchmark::Counter::kAvgIterations);
   DataHandle::resetForTests();
   engine::UserDefault::destroyInstance();
   std::filesystem::remove(store);
