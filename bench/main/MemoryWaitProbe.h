@@ -5,6 +5,7 @@
 // code the same way, so on a shared host its figure rises and falls with
 // this wait; printed next to the figure, it tells the host's noise from a
 // change in the code's cost.
+#include <cstddef>
 #include <vector>
 
 class MemoryWaitProbe {
@@ -17,7 +18,8 @@ class MemoryWaitProbe {
   struct alignas(64) Line {
     const Line* next;
   };
+  static constexpr std::size_t kSpread = std::size_t(4) << 20;  // bytes the cycle's lines are spread over
+  static constexpr int kCycle = 256;
   std::vector<Line> lines_;
   const Line* first_;
-  int cycle_;
 };
