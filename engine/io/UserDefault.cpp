@@ -26,6 +26,11 @@ std::unique_ptr<UserDefault>& instance() {
   return userDefault;
 }
 
+std::function<void()>& commitHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 bool exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -141,6 +146,8 @@ UserDefault* UserDefault::getInstance() {
 }
 
 void UserDefault::destroyInstance() { instance().reset(); }
+
+void UserDefault::setCommitHook(std::function<void()> hook) { commitHook() = std::move(hook); }
 
 UserDefault::~UserDefault() { close(); }
 
@@ -301,6 +308,7 @@ bool UserDefault::flush() {
   sqlite3_finalize(stmt);
   if (ok && exec(db_, "COMMIT")) {
     pending_.clear();
+    if (commitHook()) commitHook()();
     return true;
   }
   logError("UserDefault: saving %zu values to '%s' failed: %s", pending_.size(), path_.c_str(),

@@ -1,6 +1,7 @@
 #pragma once
 // Typed settings by key in one SQLite file; sets stay pending until flush() commits them whole,
 // so a killed process loses only unflushed values. A damaged file is moved aside, never overwritten.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +41,9 @@ class UserDefault {
 
   // Commits every pending set at once. On failure they stay pending.
   bool flush();
+  // Called after each flush that committed values: a browser copies the
+  // file into its own storage then. Empty: nothing is called.
+  static void setCommitHook(std::function<void()> hook);
 
  private:
   void ensureOpen();

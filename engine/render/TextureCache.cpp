@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,9 +13,9 @@
 
 namespace engine {
 
-// One long-lived thread that decodes files in the order they were asked for.
-// Only plain data (paths, pixel vectors) crosses threads; textures are made
-// on the main thread, since their reference counts are not atomic.
+// Decodes the files addImageAsync asks for, in the order asked. Only plain
+// data (paths, pixel vectors) crosses threads; textures are made on the
+// main thread, since their reference counts are not atomic.
 struct TextureCache::Worker {
   struct Job {
     std::string path;      // the game path: cache key and callback identity
@@ -22,45 +23,58 @@ struct TextureCache::Worker {
     std::function<void(Texture*)> callback;
   };
 
+  virtual ~Worker() = default;
+  virtual void push(Job job) = 0;
+  virtual void waitUntilIdle() = 0;
+
+  // Main thread: the decoded file into the cache, then the callback.
+  static void complete(Job& job, DecodedImage& image) {
+    Texture* texture = TextureCache::getInstance()->adoptDecoded(job.path, image);
+    if (job.callback) job.callback(texture);
+  }
+};
+
+namespace {
+
+using Job = TextureCache::Worker::Job;
+
+// One long-lived thread.
+struct ThreadWorker : TextureCache::Worker {
   std::mutex mutex;
   std::condition_variable wake, idle;
   std::deque<Job> jobs;
   bool busy = false;
-  std::thread thread;
+  std::thread thread{[this] { run(); }};
 
-  void start() {
-    thread = std::thread([this] { run(); });
-  }
+  // Lives as long as the process: the thread never stops.
+  ~ThreadWorker() override { thread.detach(); }
 
-  void push(Job job) {
+  void push(Job job) override {
     std::lock_guard<std::mutex> lock(mutex);
     jobs.push_back(std::move(job));
     wake.notify_one();
   }
 
-  void waitUntilIdle() {
+  void waitUntilIdle() override {
     std::unique_lock<std::mutex> lock(mutex);
     idle.wait(lock, [this] { return jobs.empty() && !busy; });
   }
 
   void run() {
     for (;;) {
-      Job job;
+      auto job = std::make_shared<Job>();
       {
         std::unique_lock<std::mutex> lock(mutex);
         wake.wait(lock, [this] { return !jobs.empty(); });
-        job = std::move(jobs.front());
+        *job = std::move(jobs.front());
         jobs.pop_front();
         busy = true;
       }
-      auto image = std::make_shared<DecodedImage>(decodeImageFile(job.fullPath));
+      auto image = std::make_shared<DecodedImage>(decodeImageFile(job->fullPath));
       // Everything is moved along, so the callback (and whatever it holds)
       // is destroyed on the main thread, never here.
       Director::getInstance()->performInMainThread(
-          [path = std::move(job.path), image = std::move(image), callback = std::move(job.callback)] {
-            Texture* texture = TextureCache::getInstance()->adoptDecoded(path, *image);
-            if (callback) callback(texture);
-          });
+          [job = std::move(job), image = std::move(image)] { complete(*job, *image); });
       {
         std::lock_guard<std::mutex> lock(mutex);
         busy = false;
@@ -70,6 +84,36 @@ struct TextureCache::Worker {
   }
 };
 
+// The main thread itself, when its loop calls decodePending, for platforms
+// without threads (a browser page).
+struct MainThreadWorker : TextureCache::Worker {
+  std::deque<Job> jobs;
+
+  void push(Job job) override { jobs.push_back(std::move(job)); }
+
+  // Completions are posted, as the thread posts them.
+  void decodeOne() {
+    auto job = std::make_shared<Job>(std::move(jobs.front()));
+    jobs.pop_front();
+    auto image = std::make_shared<DecodedImage>(decodeImageFile(job->fullPath));
+    Director::getInstance()->performInMainThread([job, image] { complete(*job, *image); });
+  }
+
+  void decodeFor(double seconds) {
+    auto started = std::chrono::steady_clock::now();
+    do {
+      if (jobs.empty()) return;
+      decodeOne();
+    } while (std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < seconds);
+  }
+
+  void waitUntilIdle() override {
+    while (!jobs.empty()) decodeOne();
+  }
+};
+
+}  // namespace
+
 TextureCache* TextureCache::getInstance() {
   // Lives for the whole process, like the director: its worker never stops.
   static TextureCache* instance = new TextureCache();
@@ -78,8 +122,12 @@ TextureCache* TextureCache::getInstance() {
 
 TextureCache::TextureCache() = default;
 
-TextureCache::~TextureCache() {
-  if (worker_ && worker_->thread.joinable()) worker_->thread.detach();
+TextureCache::~TextureCache() = default;
+
+void TextureCache::decodeOnMainThread(bool onMainThread) { onMainThread_ = onMainThread; }
+
+void TextureCache::decodePending(double seconds) {
+  if (mainThreadWorker_) static_cast<MainThreadWorker&>(*mainThreadWorker_).decodeFor(seconds);
 }
 
 Texture* TextureCache::adoptDecoded(const std::string& path, DecodedImage& image) {
@@ -126,11 +174,14 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
     });
     return;
   }
-  if (!worker_) {
-    worker_ = std::make_unique<Worker>();
-    worker_->start();
+  std::unique_ptr<Worker>& worker = onMainThread_ ? mainThreadWorker_ : threadWorker_;
+  if (!worker) {
+    if (onMainThread_)
+      worker = std::make_unique<MainThreadWorker>();
+    else
+      worker = std::make_unique<ThreadWorker>();
   }
-  worker_->push(Worker::Job{path, fullPath, std::move(callback)});
+  worker->push(Worker::Job{path, fullPath, std::move(callback)});
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& key) const {
@@ -148,7 +199,8 @@ void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
 void TextureCache::waitForPendingLoads() {
-  if (worker_) worker_->waitUntilIdle();
+  if (threadWorker_) threadWorker_->waitUntilIdle();
+  if (mainThreadWorker_) mainThreadWorker_->waitUntilIdle();
 }
 
 }  // namespace engine

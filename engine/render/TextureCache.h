@@ -35,17 +35,28 @@ class TextureCache {
   // Blocks until the worker has decoded everything asked so far and posted
   // the completions; they still arrive with the next frame.
   void waitForPendingLoads();
+  // For platforms without threads (a browser page): later addImageAsync
+  // calls wait for the loop to call decodePending() on the main thread;
+  // completions still come at the start of a later frame. Off goes back to
+  // the worker thread for later calls.
+  void decodeOnMainThread(bool onMainThread);
+  // Decodes waiting files for about `seconds` (at least one file, if any).
+  void decodePending(double seconds);
 
   ~TextureCache();
 
+  // The decoder behind addImageAsync (a thread, or the main thread).
+  struct Worker;
+
  private:
   TextureCache();
-  struct Worker;
   // Main thread: turns a decoded file into a cached texture (or logs why not).
   Texture* adoptDecoded(const std::string& path, DecodedImage& image);
 
   std::unordered_map<std::string, RefPtr<Texture>> textures_;
-  std::unique_ptr<Worker> worker_;
+  // Each made on first use; both live as long as the process.
+  std::unique_ptr<Worker> threadWorker_, mainThreadWorker_;
+  bool onMainThread_ = false;
 };
 
 }  // namespace engine

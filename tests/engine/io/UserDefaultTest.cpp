@@ -114,6 +114,27 @@ TEST(UserDefault, TypedDefaultsAndPendingWritesAreVisibleOnlyToTheWriterUntilFlu
   EXPECT_EQ(reader.getIntegerForKey("MaxLevelId", 1), 12);
 }
 
+// The browser copies the file into its storage after each commit; a flush
+// with nothing pending gives it nothing to copy.
+TEST(UserDefault, TheCommitHookRunsOncePerCommittedFlush) {
+  TempDir dir;
+  int commits = 0;
+  UserDefault::setCommitHook([&commits] { ++commits; });
+  {
+    UserDefault store;
+    ASSERT_TRUE(store.open(dir.file("UserDefault.sqlite")));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(commits, 0) << "nothing was pending";
+    store.setIntegerForKey("MaxLevelId", 3);
+    store.setBoolForKey("SoundOn", false);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(commits, 1);
+  }
+  UserDefault::setCommitHook(nullptr);
+}
+
 TEST(UserDefault, ValuesSurviveReopenWithTheirTypes) {
   TempDir dir;
   std::string path = dir.file("nested/UserDefault.sqlite");

@@ -48,6 +48,35 @@ TEST_F(TextureCacheTest, AsyncLoadCompletesOnTheMainThreadInALaterFrameAndFillsT
   EXPECT_EQ(done.size(), 1u) << "completes exactly once";
 }
 
+// A page without threads: nothing is decoded until its loop asks, and each
+// completion still comes at the start of the next frame, as from the thread.
+TEST_F(TextureCacheTest, OnTheMainThreadPicturesWaitForTheLoopAndCompleteNextFrame) {
+  struct MainThreadDecoding {
+    MainThreadDecoding() { TextureCache::getInstance()->decodeOnMainThread(true); }
+    ~MainThreadDecoding() { TextureCache::getInstance()->decodeOnMainThread(false); }
+  } onMainThread;
+  auto* cache = TextureCache::getInstance();
+  std::vector<Completion> done;
+  cache->addImageAsync("render/pic8x4.png", recordInto(done));
+  cache->addImageAsync("render/square16.png", recordInto(done));
+  frames(2);
+  EXPECT_TRUE(done.empty()) << "nothing decodes until the loop asks";
+
+  cache->decodePending(0);
+  EXPECT_TRUE(done.empty()) << "decoded, but delivered with the next frame";
+  frames(1);
+  ASSERT_EQ(done.size(), 1u) << "a zero share still decodes one file";
+  EXPECT_EQ(done[0].thread, std::this_thread::get_id());
+  ASSERT_NE(done[0].texture, nullptr);
+  EXPECT_EQ(done[0].texture->getKey(), "render/pic8x4.png");
+
+  cache->waitForPendingLoads();
+  frames(1);
+  ASSERT_EQ(done.size(), 2u) << "waiting decodes the rest, as a script's frame needs";
+  ASSERT_NE(done[1].texture, nullptr);
+  EXPECT_EQ(done[1].texture->getContentSize(), Size(16, 16));
+}
+
 TEST_F(TextureCacheTest, ACachedPictureStillCompletesNextFrameNotInsideTheCall) {
   auto* cache = TextureCache::getInstance();
   Texture* sync = cache->addImage("render/square16.png");
