@@ -3,8 +3,11 @@
 // is --script URL --seed 1); --fast (?fast) runs a script faster than real
 // time. The content comes packaged at /assets, the saved data lives in the
 // browser's storage at /data. A script's end and the state dump reach the
-// page through drupelle_script_status and drupelle_state_json.
+// page through drupelle_script_status and drupelle_state_json; its tests
+// find places to touch through the drupelle_*_centre functions.
 #include <emscripten.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -121,8 +124,19 @@ void onStorageReady(bool) {
   emscripten_async_wget(game->options.scriptPath.c_str(), kScriptFile, &onScriptFetched, &onScriptMissing);
 }
 
+GameAutomation* automation() { return game ? game->automation.get() : nullptr; }
+
+// One answer at a time for the page: valid until the next call.
+const char* answer(const nlohmann::json& value) {
+  static std::string text;
+  text = value.dump();
+  return text.c_str();
+}
+
 }  // namespace
 
+// What the page reads of the game: its tests drive it with real pointer
+// events, at places the game names.
 extern "C" {
 
 // "none", "running", "finished", or "failed: " and the failing line.
@@ -130,9 +144,36 @@ EMSCRIPTEN_KEEPALIVE const char* drupelle_script_status() { return game ? game->
 
 // The state as a script's `dump` writes it.
 EMSCRIPTEN_KEEPALIVE const char* drupelle_state_json() {
-  static std::string json;
-  json = game && game->automation ? game->automation->state().dump() : "{}";
-  return json.c_str();
+  return answer(automation() ? automation()->state() : nlohmann::json::object());
+}
+
+// [x, y] in frame pixels of the front-most visible node named `name`, or null.
+EMSCRIPTEN_KEEPALIVE const char* drupelle_node_centre(const char* name) {
+  engine::Vec2 p;
+  if (!automation() || !automation()->findNodeCentre(name, p)) return answer(nullptr);
+  return answer({p.x, p.y});
+}
+
+// [x, y, cell size] in frame pixels of a board cell, or null.
+EMSCRIPTEN_KEEPALIVE const char* drupelle_cell_centre(int row, int col) {
+  engine::Vec2 p;
+  float cell = 0;
+  if (!automation() || !automation()->findCellCentre(row, col, p, cell)) return answer(nullptr);
+  return answer({p.x, p.y, cell});
+}
+
+// The board as a player waits on it: whether it takes a swap now, whether
+// the level waits on the player's answer (its result or out-of-moves
+// popup), and the hinted swap [fromRow, fromCol, toRow, toCol] or null.
+EMSCRIPTEN_KEEPALIVE const char* drupelle_board() {
+  GameAutomation* target = automation();
+  if (!target) return answer(nullptr);
+  int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
+  nlohmann::json hint = nullptr;
+  if (target->findHintSwap(fromRow, fromCol, toRow, toCol)) hint = {fromRow, fromCol, toRow, toCol};
+  return answer({{"acceptsSwap", target->boardAcceptsSwap()},
+                 {"awaitsAnswer", target->levelAwaitsAnswer()},
+                 {"hint", hint}});
 }
 }
 

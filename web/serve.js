@@ -1,7 +1,7 @@
 // Serves the built page on 127.0.0.1, compressed (brotli or gzip, as the
 // browser accepts) and never cached, so a rebuild shows at the next load.
 //
-//   node web/serve.js --root build-web/site [--port 8080]
+//   node web/serve.js --root build-web/site [--port 8080]   (0: any free port)
 //
 // Prints the address once it listens. Only files under the root are served.
 'use strict';
@@ -27,7 +27,7 @@ function option(name, fallback) {
 
 const root = path.resolve(option('--root', 'build-web/site'));
 const port = Number(option('--port', '8080'));
-if (!Number.isInteger(port) || port < 1 || port > 65535) {
+if (!Number.isInteger(port) || port < 0 || port > 65535) {  // 0: any free port
   console.error(`serve.js: --port wants a port number, not "${option('--port')}"`);
   process.exit(2);
 }

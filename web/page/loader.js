@@ -13,13 +13,24 @@
   var loading = document.getElementById('loading');
   var canvas = document.getElementById('canvas');
 
+  function ask(name, types, args) { return JSON.parse(Module.ccall(name, 'string', types || [], args || [])); }
+
   var page = window.drupelle = {
     log: [],
     moments: {},
-    state: function() { return JSON.parse(Module.ccall('drupelle_state_json', 'string', [], [])); },
+    state: function() { return ask('drupelle_state_json'); },
     scriptStatus: function() { return Module.ccall('drupelle_script_status', 'string', [], []); },
     readFile: function(path) { return Module.FS.readFile(path); },
     audio: function() { return Module.audioState ? Module.audioState() : {context: 'none'}; },
+    // Places in frame pixels, and a frame pixel as a point of the page.
+    nodeCentre: function(name) { return ask('drupelle_node_centre', ['string'], [name]); },
+    cellCentre: function(row, col) { return ask('drupelle_cell_centre', ['number', 'number'], [row, col]); },
+    board: function() { return ask('drupelle_board'); },
+    saving: function() { return Module.storageCopying(); },
+    pagePoint: function(framePixel) {
+      var box = canvas.getBoundingClientRect();
+      return [box.left + framePixel[0] * box.width / canvas.width, box.top + framePixel[1] * box.height / canvas.height];
+    },
   };
 
   function note(moment) { page.moments[moment] = performance.now(); }

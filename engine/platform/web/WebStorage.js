@@ -26,6 +26,8 @@ mergeInto(LibraryManager.library, {
     var dir = UTF8ToString(dirPointer);
     FS.mkdirTree(dir);
     FS.mount(IDBFS, {}, dir);
+    // Whether a copy is still on its way (a test waits for it before a reload).
+    Module['storageCopying'] = function() { return drupelleStorage.copying; };
     FS.syncfs(true, function(error) {
       if (error) err('error: cannot read the saved data from the browser\'s storage: ' + error);
       {{{ makeDynCall('vi', 'ready') }}}(error ? 0 : 1);

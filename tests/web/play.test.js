@@ -1,0 +1,82 @@
+// A new player's first minute in the browser, with the mouse as the
+// finger: the menu, Play, the map, the browser's back, level 1 and its
+// tutorial swap, the pause on Escape; the sound starts with the first touch.
+'use strict';
+const {test, before, after} = require('node:test');
+const assert = require('node:assert/strict');
+const h = require('./harness');
+
+let server, browser;
+before(async () => {
+  server = await h.serve();
+  browser = await h.launchBrowser();
+});
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.stop();
+});
+
+async function click(page, point) {
+  await page.mouse.click(point[0], point[1]);
+}
+
+async function waitForPopups(page, popups) {
+  await h.waitInPage(page, (want) => JSON.stringify(drupelle.state().popups) === want,
+                     `the popups ${JSON.stringify(popups)}`, 30000, JSON.stringify(popups));
+}
+
+test('the menu is drawn with WebGL 2 and the first minute plays with the mouse', async () => {
+  const page = await h.openGame(browser, server, '?seed=1');
+  await h.waitForScene(page, 'menu', 30000);
+  const gl = await page.evaluate(() => {
+    const context = document.getElementById('canvas').getContext('webgl2');
+    return context ? context.getParameter(context.VERSION) : null;
+  });
+  assert.match(String(gl), /WebGL 2/, 'the canvas has a WebGL 2 context');
+  assert.equal((await page.evaluate(() => drupelle.audio())).context, 'locked', 'silent before the first touch');
+
+  await click(page, await h.nodePoint(page, 'touchPlayBtn'));
+  await h.waitForScene(page, 'map');
+  const audio = await page.evaluate(() => drupelle.audio());
+  assert.equal(audio.context, 'running', 'the first touch started the sound');
+  await h.waitInPage(page, () => drupelle.audio().effectsStarted > 0, 'the button\'s sound');
+
+  await page.goBack();
+  await h.waitForScene(page, 'menu');
+  await click(page, await h.nodePoint(page, 'touchPlayBtn'));
+  await h.waitForScene(page, 'map');
+  // The map's arrival (gems for a new player) takes the first taps; a
+  // player taps again.
+  for (let tries = 1; ; ++tries) {
+    await click(page, await h.nodePoint(page, 'level1'));
+    const opened = await page.waitForFunction(
+        () => JSON.stringify(drupelle.state().popups) === '["ui/StartLevelNode.ccbi"]',
+        {timeout: 3000, polling: 100}).then(() => true, () => false);
+    if (opened) break;
+    assert.ok(tries < 10, 'level 1\'s panel opens');
+  }
+  await click(page, await h.nodePoint(page, 's_PlayLevel'));
+  await h.waitForScene(page, 'play');
+  await h.waitInPage(page, () => drupelle.state().play.tutorial, 'the tutorial');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  await click(page, box);  // the greeting goes
+  await new Promise((resolve) => setTimeout(resolve, 300));
+
+  const [x, y, cell] = await h.cellPoint(page, 1, 2);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x, y - cell, {steps: 6});
+  await page.mouse.up();
+  await h.waitInPage(page, () => {
+    const play = drupelle.state().play;
+    return !play.tutorial && play.stepCount === 19 && play.canTouch;
+  }, 'the tutorial swap played');
+
+  await page.keyboard.press('Escape');
+  await waitForPopups(page, ['PauseLayer']);
+  assert.deepEqual(page.errorLines(), []);
+});
