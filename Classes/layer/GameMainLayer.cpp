@@ -98,7 +98,7 @@ void GameMainLayer::touchRateBtn(Ref*) {
 
 void GameMainLayer::touchBgMusicBtn(Ref*) {
   MusicDefine::playEffect("music/btn.mp3");
-  DataHandle::getInstance()->switchBgmOn(kMenuMusic);
+  MusicDefine::switchBgmOn(kMenuMusic);
   refreshMusicMenus();
 }
 

@@ -134,7 +134,7 @@ void GamePlayLayer::initLevelConfig() {
     goal.doneMark = aimDoneMarks[slot].get();
     if (goal.doneMark) goal.doneMark->setVisible(false);
   }
-  placeGoalPictures(DataHandle::getInstance()->setGoalInfo(levelId, goalInfos));
+  placeGoalPictures(setGoalInfo());
   readTargetSlots();
 }
 

@@ -39,12 +39,6 @@ bool bindEffect(engine::Node* node, const std::string& name, engine::RefPtr<engi
   return true;
 }
 
-template <class T>
-T* entry(const std::map<int, engine::RefPtr<T>>& table, int key) {
-  auto it = table.find(key);
-  return it == table.end() ? nullptr : it->second.get();
-}
-
 }  // namespace
 
 LevelResultLayer::LevelResultLayer() {
@@ -118,7 +112,7 @@ void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars)
                      engine::ValueMap{{"to_be_called", "rateCallback"}, {"to_group", kRateGroup}});
   }
 
-  engine::Node* firstStar = entry(starHolders, 1);
+  engine::Node* firstStar = numberedEntry(starHolders, 1);
   // Without its holder the fireworks still come.
   engine::Node* stage = firstStar ? firstStar : this;
   stage->runAction(engine::Sequence::create(engine::DelayTime::create(kFirstStarDelay),
@@ -132,7 +126,7 @@ void LevelResultLayer::onStar() {
 
 void LevelResultLayer::showStar(int star) {
   if (star < 1 || star > kStars) return;
-  engine::Node* holder = entry(starHolders, star);
+  engine::Node* holder = numberedEntry(starHolders, star);
   if (!holder) return;
   if (engine::RefPtr<engine::Node> node = readStaging("ui/winStar" + std::to_string(star) + ".ccbi"))
     holder->addChild(node);
@@ -140,7 +134,7 @@ void LevelResultLayer::showStar(int star) {
 
 void LevelResultLayer::effectFinished(int star) {
   MusicDefine::playEffect("music/shengli_star.mp3");
-  restart(entry(starEffects, star));
+  restart(numberedEntry(starEffects, star));
   if (star < kStars && starCount > star) showStar(star + 1);
 }
 
@@ -154,7 +148,7 @@ void LevelResultLayer::showFire() {
 
 void LevelResultLayer::onFire(int fire) {
   MusicDefine::playEffect("music/shengli_fire.mp3");
-  restart(entry(fireEffects, fire));
+  restart(numberedEntry(fireEffects, fire));
 }
 
 engine::RefPtr<engine::Node> LevelResultLayer::readStaging(const std::string& file) {

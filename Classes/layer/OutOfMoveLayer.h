@@ -29,6 +29,10 @@ class OutOfMoveLayer : public PopupNode<engine::Layer> {
   const std::map<int, GoalInfo>& getGoalInfos() const { return goals; }
 
  private:
+  // How far each goal got, done or not; empty slots hide. Answers how many
+  // goals there are.
+  int setGoalResultInfo();
+
   engine::RefPtr<engine::Label> mCostGemsLabel;
   std::map<int, engine::RefPtr<engine::Sprite>> goalSprites;  // "goal1" - "goal4"
   std::map<int, engine::RefPtr<engine::Label>> goalLabels;    // "goalNum1" - "goalNum4"

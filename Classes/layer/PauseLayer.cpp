@@ -47,7 +47,7 @@ void PauseLayer::showSoundMenus() {
 
 void PauseLayer::touchBgMusicBtn(engine::Ref*) {
   MusicDefine::playEffect("music/btn.mp3");
-  DataHandle::getInstance()->switchBgmOn("music/game_background_snd_3.mp3");
+  MusicDefine::switchBgmOn("music/game_background_snd_3.mp3");
   showMusicMenus();
 }
 
