@@ -1,9 +1,9 @@
 #include "layer/OutOfMoveLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/MemberDisplay.h"
 #include "app/NumberedMember.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 #include "node/GoalPictures.h"
 
 namespace {
@@ -27,24 +27,21 @@ OutOfMoveLayer::OutOfMoveLayer() {
 }
 
 bool OutOfMoveLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "mCostGemsLabel") return engine::bindMember(node, name, mCostGemsLabel, kSource);
-  if (int slot = numberedMember(name, "goal", kSlots)) {
-    engine::bindMember(node, name, goalSprites[slot], kSource);
-    goals[slot].goalSprite = goalSprites[slot].get();
-    return true;
+  static const MemberTable<OutOfMoveLayer> members(kSource, {
+      member("mCostGemsLabel", &OutOfMoveLayer::mCostGemsLabel),
+      numberedMembers("goal", kSlots, &OutOfMoveLayer::goalSprites),
+      numberedMembers("goalNum", kSlots, &OutOfMoveLayer::goalLabels),
+      numberedMembers("goalGou", kSlots, &OutOfMoveLayer::doneMarks),
+  });
+  return members.assign(this, target, name, node);
+}
+
+void OutOfMoveLayer::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
+  for (auto& [slot, goal] : goals) {
+    goal.goalSprite = numberedEntry(goalSprites, slot);
+    goal.countLabel = numberedEntry(goalLabels, slot);
+    goal.doneMark = numberedEntry(doneMarks, slot);
   }
-  if (int slot = numberedMember(name, "goalNum", kSlots)) {
-    engine::bindMember(node, name, goalLabels[slot], kSource);
-    goals[slot].countLabel = goalLabels[slot].get();
-    return true;
-  }
-  if (int slot = numberedMember(name, "goalGou", kSlots)) {
-    engine::bindMember(node, name, doneMarks[slot], kSource);
-    goals[slot].doneMark = doneMarks[slot].get();
-    return true;
-  }
-  return false;
 }
 
 void OutOfMoveLayer::initGoalInfos(const std::map<int, GoalInfo>& goalTable) {

@@ -21,6 +21,8 @@ class OutOfMoveLayer : public PopupNode<engine::Layer> {
   std::string popupName() const override { return "OutOfMoveLayer"; }
 
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
+  // The goal slots take the nodes the layout bound.
+  void onNodeLoaded(engine::Node* node, engine::LayoutReader* reader) override;
 
   // `goalTable`: the play screen's goal slots 1 - 4; their kinds and counts
   // are shown on the popup's own slot nodes.
