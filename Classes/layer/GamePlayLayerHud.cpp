@@ -3,9 +3,9 @@
 // hides everything outside the board cells.
 #include <cstdio>
 
-#include "app/ScreenFit.h"
 #include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
+#include "app/ScreenFit.h"
 #include "ccbnode/ScoreHint.h"
 #include "data/DataHandle.h"
 #include "engine/base/Log.h"
