@@ -48,7 +48,7 @@ TEST_P(MetaPopupLayoutTest, OpensFittedBindsCleanlyAndClosesThroughTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MapPopups, MetaPopupLayoutTest, ::testing::ValuesIn(kPopups),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(MetaPopupFixture, WithoutAnOwnerNothingOpens) {
   EXPECT_EQ(DailyRewardLayer::show(nullptr), nullptr);

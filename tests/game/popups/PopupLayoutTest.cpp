@@ -51,7 +51,7 @@ TEST_P(PopupLayoutTest, OpensFittedBindsCleanlyAndClosesThroughItsFinishCallback
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPopups, PopupLayoutTest, ::testing::ValuesIn(kPopups),
-                         [](const auto& info) { return std::string(info.param.popupName) + std::to_string(info.index); });
+                         [](const auto& instance) { return std::string(instance.param.popupName) + std::to_string(instance.index); });
 
 TEST_F(PopupFixture, APopupFileThatCannotBeReadYieldsNothing) {
   LogCapture log;
