@@ -19,6 +19,8 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${DRUPELLE_WEB_DEPS}/include)
 # One thread: the page's main thread (no shared memory needed).
 add_library(Threads::Threads INTERFACE IMPORTED)
+add_library(stb INTERFACE)
+target_include_directories(stb SYSTEM INTERFACE ${DRUPELLE_WEB_DEPS}/include/stb)
 
 # clang's -Wall also warns when a node's init(args) hides its base's
 # virtual init(); each node is made by its own create(args), on purpose.
@@ -26,4 +28,5 @@ list(APPEND DRUPELLE_WARNINGS -Wno-overloaded-virtual)
 
 add_subdirectory(engine)
 add_subdirectory(Classes)
+add_subdirectory(host)
 add_subdirectory(web)

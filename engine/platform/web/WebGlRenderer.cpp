@@ -7,13 +7,8 @@
 
 #include "engine/base/Log.h"
 
-// stb_image_write is third-party code; its internals are not ours to keep warning-free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace engine {
 namespace {
