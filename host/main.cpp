@@ -113,8 +113,10 @@ int main(int argc, char** argv) {
     });
   }
 
+  if (!options.frameTimesPath.empty()) loop->recordFrameTimes(true);
   AppDelegate app;
   int code = loop->run(app);
+  if (!options.frameTimesPath.empty() && !loop->saveFrameTimes(options.frameTimesPath) && code == 0) code = 1;
   HostBridge::setHost(nullptr);
   return code != 0 ? code : scriptExit;
 }

@@ -106,6 +106,10 @@ void start() {
       return false;
     });
   }
+  if (!g.options.frameTimesPath.empty()) {
+    g.loop.recordFrameTimes(true);
+    g.loop.setEndHandler([&g](int) { g.loop.saveFrameTimes(g.options.frameTimesPath); });
+  }
   if (g.loop.run(g.app) != 0) g.scriptStatus = "failed: the game could not start";
 }
 
@@ -193,8 +197,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Overlays (--assets) are folders the page packaged beside the assets.
+  std::vector<std::string> paths(game->options.assetDirs.begin(), game->options.assetDirs.end());
+  paths.push_back(kAssetsDir);
   auto* files = engine::FileUtils::getInstance();
-  files->setSearchPaths({kAssetsDir});
+  files->setSearchPaths(paths);
   files->setWritablePath(kDataDir);
   engine::UserDefault::setCommitHook(&engine::WebStorage::persist);
   engine::WebStorage::mount(kDataDir, &onStorageReady);

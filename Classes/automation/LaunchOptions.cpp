@@ -29,6 +29,7 @@ std::string launchUsage() {
          "  --headless        run without a window\n"
          "  --window          run a --script in a window\n"
          "  --script FILE     run automation commands from FILE, then exit (implies --headless)\n"
+         "  --frame-times FILE  write how long each frame took (ms, one a line) to FILE at the end\n"
          "  --store ok|fail   whether simulated store purchases succeed (default ok)\n"
          "  --mute            play no sound\n"
          "  --help            show this text\n";
@@ -49,6 +50,7 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
        }},
       {"--level", integerOption(o.level, 1, std::numeric_limits<int>::max())},
       {"--script", [&](const std::string& v) { o.scriptPath = v; return !v.empty(); }},
+      {"--frame-times", [&](const std::string& v) { o.frameTimesPath = v; return !v.empty(); }},
       {"--store", [&](const std::string& v) {
          o.storeFails = v == "fail";
          return v == "ok" || v == "fail";

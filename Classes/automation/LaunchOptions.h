@@ -18,6 +18,7 @@ struct LaunchOptions {
   bool headless = false;
   bool window = false;
   std::string scriptPath;
+  std::string frameTimesPath;  // where each frame's time goes at the end
   bool storeFails = false;
   bool mute = false;
   bool help = false;

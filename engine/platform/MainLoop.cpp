@@ -1,6 +1,10 @@
 #include "engine/platform/MainLoop.h"
 
+#include <chrono>
+#include <cstdio>
+
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -62,6 +66,27 @@ void MainLoop::enterForeground() {
   if (!inBackground_ || !app_) return;
   inBackground_ = false;
   app_->applicationWillEnterForeground();
+}
+
+void MainLoop::runFrame(double dt) {
+  Director* director = Director::getInstance();
+  if (!recordingFrameTimes_) {
+    director->mainLoop(float(dt));
+    return;
+  }
+  auto started = std::chrono::steady_clock::now();
+  director->mainLoop(float(dt));
+  frameTimes_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+}
+
+bool MainLoop::saveFrameTimes(const std::string& path) const {
+  std::string text;
+  char line[32];
+  for (double ms : frameTimes_) {
+    std::snprintf(line, sizeof line, "%.3f\n", ms);
+    text += line;
+  }
+  return FileUtils::getInstance()->writeStringToFile(text, path);
 }
 
 bool MainLoop::saveScreenshot(const std::string& path) {

@@ -13,6 +13,7 @@
 //   return loop.run(app);
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/Application.h"
@@ -53,6 +54,14 @@ class MainLoop {
   bool saveScreenshot(const std::string& path);
   void setFrameCapture(FrameCapture* capture) { capture_ = capture; }
 
+  // While on, each frame's work (the director's frame with its drawing) is
+  // timed: a player's frames cost that, whatever the display's pace.
+  void recordFrameTimes(bool on) { recordingFrameTimes_ = on; }
+  // Milliseconds, oldest first.
+  const std::vector<double>& getFrameTimes() const { return frameTimes_; }
+  // One time a line; false (after an error line) when it cannot be written.
+  bool saveFrameTimes(const std::string& path) const;
+
  protected:
   // applicationDidFinishLaunching, then makes sure the director has a view.
   bool launch(Application& app);
@@ -60,6 +69,8 @@ class MainLoop {
   void terminate();
   // The frame hook's verdict (true without a hook); false also on quit().
   bool continueAfterFrameHook();
+  // The director's frame of `dt` seconds, timed while recording.
+  void runFrame(double dt);
 
  private:
   Application* app_ = nullptr;
@@ -67,6 +78,8 @@ class MainLoop {
   FrameCapture* capture_ = nullptr;
   bool quitRequested_ = false;
   bool inBackground_ = false;
+  bool recordingFrameTimes_ = false;
+  std::vector<double> frameTimes_;
 };
 
 }  // namespace engine

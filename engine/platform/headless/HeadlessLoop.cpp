@@ -15,7 +15,7 @@ int HeadlessLoop::run(Application& app) {
 
 void HeadlessLoop::advanceFrames(int n) {
   Director* director = Director::getInstance();
-  for (int i = 0; i < n; ++i) director->mainLoop(float(director->getAnimationInterval()));
+  for (int i = 0; i < n; ++i) runFrame(director->getAnimationInterval());
 }
 
 }  // namespace engine

@@ -111,7 +111,7 @@ int DesktopLoop::run(Application& app) {
       if (closed_ || !continueAfterFrameHook()) break;
       double now = seconds();
       double interval = director->getAnimationInterval();
-      director->mainLoop(float(fixedTimeStep_ ? interval : std::min(now - last, kLongestStep)));
+      runFrame(fixedTimeStep_ ? interval : std::min(now - last, kLongestStep));
       last = now;
       // Paced to the interval without drifting; after a stall, start afresh.
       nextFrame = std::max(nextFrame + interval, now);

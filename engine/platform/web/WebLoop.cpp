@@ -109,7 +109,7 @@ bool WebLoop::frame(double dt) {
     return false;
   }
   TextureCache::getInstance()->decodePending(kDecodeSecondsPerFrame);
-  Director::getInstance()->mainLoop(float(dt));
+  runFrame(dt);
   return true;
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/platform/KeyCode.h"
 #include "engine/scene/EventDispatcher.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/RecordingApplication.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -117,6 +120,25 @@ TEST_F(HeadlessLoopTest, BackgroundStopsFramesUntilForegroundAndEachChangeCallsO
   loop.finish();
   loop.finish();
   EXPECT_EQ(app.calls, (Calls{"launch", "background", "foreground", "terminate"}));
+}
+
+TEST_F(HeadlessLoopTest, FrameTimesAreKeptOnlyWhileRecordingAndSavedOneALine) {
+  ASSERT_TRUE(loop.start(app));
+  loop.advanceFrames(2);
+  EXPECT_TRUE(loop.getFrameTimes().empty());
+  loop.recordFrameTimes(true);
+  loop.advanceFrames(3);
+  loop.recordFrameTimes(false);
+  loop.advanceFrames(1);
+  ASSERT_EQ(loop.getFrameTimes().size(), 3u);
+  for (double ms : loop.getFrameTimes()) EXPECT_GE(ms, 0.0);
+
+  TempDir dir;
+  ASSERT_TRUE(loop.saveFrameTimes(dir.file("times.txt")));
+  std::ifstream in(dir.file("times.txt"));
+  std::vector<double> saved;
+  for (double ms; in >> ms;) saved.push_back(ms);
+  EXPECT_EQ(saved.size(), 3u);
 }
 
 TEST_F(HeadlessLoopTest, ScreenshotWithoutACaptureIsOneErrorLine) {
