@@ -33,6 +33,9 @@ test('the menu is drawn with WebGL 2 and the first minute plays with the mouse',
     return context ? context.getParameter(context.VERSION) : null;
   });
   assert.match(String(gl), /WebGL 2/, 'the canvas has a WebGL 2 context');
+  const download = await page.evaluate(() => drupelle.download);
+  assert.ok(download.total > 1e6 && download.received === download.total,
+            `the loading bar counted every byte (${download.received} of ${download.total})`);
   assert.equal((await page.evaluate(() => drupelle.audio())).context, 'locked', 'silent before the first touch');
 
   await click(page, await h.nodePoint(page, 'touchPlayBtn'));
@@ -78,5 +81,44 @@ test('the menu is drawn with WebGL 2 and the first minute plays with the mouse',
 
   await page.keyboard.press('Escape');
   await waitForPopups(page, ['PauseLayer']);
+  assert.deepEqual(page.errorLines(), []);
+});
+
+// Music asked for before the first touch starts with it; the switches
+// silence music and effects as on the desktop; a phone sends the page to
+// the background when the player leaves it.
+test('the sound starts on the first touch and obeys its switches; a hidden page pauses', async () => {
+  const page = await h.openGame(browser, server, '?seed=1');
+  await h.waitForScene(page, 'menu', 30000);
+  assert.equal((await page.evaluate(() => drupelle.audio())).music, null, 'silent before the first touch');
+  const sky = await h.pagePoint(page, [240, 60]);
+  await click(page, sky);
+  await h.waitInPage(page, () => drupelle.audio().context === 'running' && drupelle.audio().music,
+                     'the menu\'s music with the first touch');
+
+  await click(page, await h.nodePoint(page, 'touchBgMusicBtn'));
+  await h.waitInPage(page, () => !drupelle.audio().music && !drupelle.state().data.bgmOn, 'the music switched off');
+  await click(page, await h.nodePoint(page, 'touchSoundBtn'));
+  await h.waitInPage(page, () => !drupelle.state().data.soundOn, 'the effects switched off');
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const effects = (await page.evaluate(() => drupelle.audio())).effectsStarted;
+  await click(page, await h.nodePoint(page, 'touchPlayBtn'));
+  await h.waitForScene(page, 'map');
+  assert.equal((await page.evaluate(() => drupelle.audio())).effectsStarted, effects, 'no effect with the switch off');
+
+  const setHidden = (hidden) => page.evaluate((on) => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => on});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const frame = () => page.evaluate(() => drupelle.state().frame);
+  await setHidden(true);
+  const hiddenAt = await frame();
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.equal(await frame(), hiddenAt, 'no frames while hidden');
+  await h.waitInPage(page, () => drupelle.audio().context === 'suspended', 'the sound suspended');
+
+  await setHidden(false);
+  await h.waitInPage(page, (at) => drupelle.state().frame > at + 10, 'frames again', 10000, hiddenAt);
+  await h.waitInPage(page, () => drupelle.audio().context === 'running', 'the sound again');
   assert.deepEqual(page.errorLines(), []);
 });

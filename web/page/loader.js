@@ -18,6 +18,7 @@
   var page = window.drupelle = {
     log: [],
     moments: {},
+    download: {received: 0, total: 0},  // bytes, as the bar shows them
     state: function() { return ask('drupelle_state_json'); },
     scriptStatus: function() { return Module.ccall('drupelle_script_status', 'string', [], []); },
     readFile: function(path) { return Module.FS.readFile(path); },
@@ -78,11 +79,12 @@
     if (!response.ok) throw new Error('sizes.json: ' + response.status + ' ' + response.statusText);
     return response.json();
   }).then(function(sizes) {
-    var total = sizes['drupelle.wasm'] + sizes['drupelle.data'], received = 0;
+    var bytes = page.download;
+    bytes.total = sizes['drupelle.wasm'] + sizes['drupelle.data'];
     function progress(n) {
-      received += n;
-      fill.style.width = Math.min(100, 100 * received / total) + '%';
-      status.textContent = 'Loading ' + megabytes(received) + ' of ' + megabytes(total) + ' MB';
+      bytes.received += n;
+      fill.style.width = Math.min(100, 100 * bytes.received / bytes.total) + '%';
+      status.textContent = 'Loading ' + megabytes(bytes.received) + ' of ' + megabytes(bytes.total) + ' MB';
     }
     progress(0);
     return Promise.all([download('drupelle.wasm', progress), download('drupelle.data', progress)]);
