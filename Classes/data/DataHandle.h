@@ -52,6 +52,7 @@ class DataHandle {
   static constexpr int kMostLives = 15;
   static constexpr int kLifeInterval = 300;  // seconds per life
   static constexpr int kRewardDays = 7;
+  static constexpr int kMostStars = 3;
 
   static DataHandle* getInstance();
   // Test-only: destroys the instance so the next getInstance() starts again
@@ -193,6 +194,9 @@ class DataHandle {
   DataHandle& operator=(const DataHandle&) = delete;
 
   void firstStart();
+  // Brings every saved number back inside what it can mean, one line each.
+  void clampSavedRecords();
+  static int clampedResult(int level, int result);
   void repairSkippedUnlock(int wonLevel);
   void clearRewardDays();
   int takeRewardDay(int day, int64_t now);
