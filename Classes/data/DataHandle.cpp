@@ -57,6 +57,9 @@ void DataHandle::initUserDefault() {
     store->setBoolForKey("isHaveSaveFileXml", true);
     store->flush();
   }
+  // Every first start writes the lives and gems: a save without them lost them.
+  if (store->getStringForKey("data3", "").empty())
+    engine::logError("%s: \"data3\", the lives and gems, is missing; read as empty", store->getPath().c_str());
   parseToolUnlockInfoString(toolUnlocks);
   parseToolCountInfoString(toolCounts);
   parseStoreString(storeRecord);

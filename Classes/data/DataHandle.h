@@ -53,6 +53,7 @@ class DataHandle {
   static constexpr int kLifeInterval = 300;  // seconds per life
   static constexpr int kRewardDays = 7;
   static constexpr int kMostStars = 3;
+  static constexpr const char* kCatalogueFile = "data/MissionData.plist";
 
   static DataHandle* getInstance();
   // Test-only: destroys the instance so the next getInstance() starts again
@@ -179,6 +180,7 @@ class DataHandle {
   std::map<ToolType, bool> toolUnlockInfo;
   std::map<ToolType, int> toolCountInfo;
   std::map<int, LevelInfo> levelInfos;
+  bool catalogueRead = false;  // the catalogue file gave a dictionary of levels
   std::map<int, int64_t> storeInfo;  // StoreKey -> value
   std::map<int, LevelStoreData> levelStoreData;
   int gameVersion = 0;
