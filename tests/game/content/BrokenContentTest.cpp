@@ -13,22 +13,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "app/EssentialContent.h"
 #include "app/GameScenes.h"
-#include "app/HostBridge.h"
 #include "data/DataHandle.h"
 #include "data/Encryption.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/ArmatureDataManager.h"
-#include "engine/platform/headless/HeadlessLoop.h"
 #include "engine/render/BitmapFont.h"
-#include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/EventDispatcher.h"
-#include "host/DesktopHost.h"
+#include "game/app/HeadlessGameFixture.h"
 #include "layer/GamePlayLayer.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -218,60 +210,26 @@ void mirrorAssets(const fs::path& root, const std::string& file, const std::opti
   if (contents) std::ofstream(target, std::ios::binary) << *contents;
 }
 
-// The real game, headless, on the mirrored assets and a fresh store.
-class GameOnBrokenContent : public ::testing::Test {
+// The game on the mirrored assets.
+class GameOnBrokenContent : public HeadlessGameFixture {
  protected:
+  std::vector<std::string> contentPaths() const override { return {assets.path()}; }
   void SetUp() override {
-    engine::Director::getInstance()->reset();
     // What an earlier row read stays out of this one.
     engine::BitmapFont::purgeCache();
     engine::ArmatureDataManager::destroyInstance();
-    engine::FileUtils::getInstance()->setSearchPaths({assets.path()});
-    engine::FileUtils::getInstance()->setWritablePath(store.path());
-    engine::UserDefault::getInstance()->open(store.file("UserDefault.sqlite"));
-    engine::AudioEngine::setInstance(nullptr);
-    DataHandle::resetForTests();
-    HostBridge::resetForTests();
-    HostBridge::setHost(&host);
+    HeadlessGameFixture::SetUp();
   }
   void TearDown() override {
-    loop.finish();
-    engine::Director::getInstance()->reset();
+    HeadlessGameFixture::TearDown();
     setStartScreen(StartScreen::Menu, 1);
-    HostBridge::resetForTests();
-    DataHandle::resetForTests();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
   }
 
-  static int endCode() { return engine::Director::getInstance()->getEndCode(); }
-  static std::string sceneName() {
-    auto* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? scene->getName() : "";
-  }
-  // Frames as the binary runs them: decoding keeps pace, and a run asked to end has ended.
-  void frames(int n) {
-    for (int i = 0; i < n && endCode() == 0; ++i) {
-      engine::TextureCache::getInstance()->waitForPendingLoads();
-      loop.advanceFrames(1);
-    }
-  }
   void startOn(StartScreen screen, const std::string& expected, int level = 1) {
     setStartScreen(screen, level);
     ASSERT_TRUE(loop.start(app));
     for (int i = 0; i < 600 && endCode() == 0 && sceneName() != expected; ++i) frames(1);
     frames(5);
-  }
-  bool tap(const std::string& name) {
-    engine::Node* node = engine::Director::getInstance()->getRunningScene()->findDescendant(
-        [&](engine::Node* n) { return n->getName() == name && n->isVisibleInTree(); });
-    if (!node) return false;
-    engine::Size size = node->getContentSize();
-    engine::Vec2 p = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    auto* events = engine::Director::getInstance()->getEventDispatcher();
-    events->dispatchTouchBegan(p);
-    events->dispatchTouchEnded(p);
-    return true;
   }
 
   // Brings the game to where it meets the file; what scene it should be on then.
@@ -297,10 +255,7 @@ class GameOnBrokenContent : public ::testing::Test {
     return "";
   }
 
-  TempDir assets, store;
-  DesktopHost host;
-  AppDelegate app;
-  engine::HeadlessLoop loop;
+  TempDir assets;
 };
 
 class BrokenContent : public GameOnBrokenContent, public ::testing::WithParamInterface<Broken> {};
