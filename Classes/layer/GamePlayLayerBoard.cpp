@@ -1,7 +1,6 @@
 // Building a level's board from "MissionData/level_%d.tmx", layer by layer,
 // and the initial fill that opens the level without a ready-made line.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "app/ScreenFit.h"
