@@ -34,12 +34,6 @@ void configureFiles(const LaunchOptions& options) {
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
 }
 
-StartScreen startScreenOf(const LaunchOptions& options) {
-  if (options.start == "map") return StartScreen::Map;
-  if (options.start == "play") return StartScreen::Play;
-  return StartScreen::Menu;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +60,7 @@ int main(int argc, char** argv) {
   auto clock = std::make_shared<ShiftedClock>(options.hasClock ? options.clock : -1);
   engine::Clock::set(clock);
   configureFiles(options);
-  setStartScreen(startScreenOf(options), options.level);
+  setStartScreen(options.startScreen(), options.level);
 
   bool headless = options.runsHeadless();
   if (!headless && !options.mute) {

@@ -39,12 +39,6 @@ constexpr const char* kAssetsDir = "/assets";
 constexpr const char* kDataDir = "/data";
 constexpr const char* kScriptFile = "/script.txt";
 
-StartScreen startScreenOf(const LaunchOptions& options) {
-  if (options.start == "map") return StartScreen::Map;
-  if (options.start == "play") return StartScreen::Play;
-  return StartScreen::Menu;
-}
-
 // Everything the page's game is made of; it lives as long as the page.
 struct WebGame {
   LaunchOptions options;
@@ -67,7 +61,7 @@ void start() {
   seedRandomFromTime();
   g.clock = std::make_shared<ShiftedClock>(g.options.hasClock ? g.options.clock : -1);
   engine::Clock::set(g.clock);
-  setStartScreen(startScreenOf(g.options), g.options.level);
+  setStartScreen(g.options.startScreen(), g.options.level);
   if (!g.options.mute) engine::AudioEngine::setInstance(std::make_unique<engine::WebAudioEngine>());
   g.host.setStoreFails(g.options.storeFails);
   HostBridge::setHost(&g.host);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
+
 struct LaunchOptions {
   std::vector<std::string> assetDirs;  // overlays, first wins
   std::string dataDir;                 // where the settings store lives
@@ -23,6 +25,12 @@ struct LaunchOptions {
   bool mute = false;
   bool help = false;
 
+  // The screen `start` names.
+  StartScreen startScreen() const {
+    if (start == "map") return StartScreen::Map;
+    if (start == "play") return StartScreen::Play;
+    return StartScreen::Menu;
+  }
   // --script implies --headless unless --window is given.
   bool runsHeadless() const { return headless || (!scriptPath.empty() && !window); }
 };

@@ -2,7 +2,7 @@
 // tests/CMakeLists.txt gives the desktop binary for each (its overlays are
 // packaged at their source paths), on a fresh save and with no error line.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -27,24 +27,16 @@ function query(script, options) {
   return '?' + parts.join('&');
 }
 
-let server, browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+const env = h.useBrowser();
 
 const scripts = scriptsWithOptions();
 test('tests/CMakeLists.txt registers the end-to-end scripts', () => assert.ok(scripts.length >= 3));
 for (const [name, options] of scripts) {
   test(`e2e ${name} plays in the page`, async () => {
     // Each script on a fresh save: a browser profile of its own.
-    const context = await browser.createBrowserContext();
+    const context = await env.browser.createBrowserContext();
     try {
-      const page = await h.openGame(context, server, query(name, options));
+      const page = await h.openGame(context, env.server, query(name, options));
       assert.equal(await h.runScript(page, 300000), 'finished');
       assert.deepEqual(page.errorLines(), []);
     } finally {

@@ -7,6 +7,7 @@ const {spawn, execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const {before, after} = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const ROOT = path.resolve(__dirname, '../..');
@@ -49,6 +50,22 @@ async function launchBrowser() {
   // The sandbox will not start as root; a normal user keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({executablePath: findChromium(), headless: true, args});
+}
+
+// One server and one browser for a test file's tests, started before the
+// first and ended after the last: `const env = useBrowser()`, then
+// env.server and env.browser inside the tests.
+function useBrowser() {
+  const env = {};
+  before(async () => {
+    env.server = await serve();
+    env.browser = await launchBrowser();
+  });
+  after(async () => {
+    if (env.browser) await env.browser.close();
+    if (env.server) env.server.stop();
+  });
+  return env;
 }
 
 // A page of the game. `query` is the address's query (the game's options);
@@ -127,6 +144,6 @@ function runDesktop(script, options) {
 }
 
 module.exports = {
-  ROOT, SITE, serve, launchBrowser, openGame, waitInPage, waitForScene, runScript, gameStarted,
+  ROOT, SITE, serve, launchBrowser, useBrowser, openGame, waitInPage, waitForScene, runScript, gameStarted,
   pagePoint, nodePoint, cellPoint, readGameFile, runDesktop,
 };

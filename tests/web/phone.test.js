@@ -2,7 +2,7 @@
 // zoom, and a level played with the fingers (touch events) to its result.
 // On a wide desktop window the game stands centred in a column.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
 
@@ -11,15 +11,7 @@ const PHONE = {
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
 };
 
-let server, browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+const env = h.useBrowser();
 
 function layout(page) {
   return page.evaluate(() => {
@@ -45,7 +37,7 @@ async function swipe(page, from, to) {
 }
 
 test('on a phone the game fills the screen and a level plays to its result by touch', async () => {
-  const page = await h.openGame(browser, server, '?start=play&level=1&seed=1&mute', PHONE);
+  const page = await h.openGame(env.browser, env.server, '?start=play&level=1&seed=1&mute', PHONE);
   await h.waitForScene(page, 'play', 30000);
   const fit = await layout(page);
   assert.deepEqual(fit.box, [0, 0, 390, 844], 'the canvas fills the screen');
@@ -86,7 +78,7 @@ test('on a phone the game fills the screen and a level plays to its result by to
 });
 
 test('on a wide desktop window the game stands centred in a portrait column', async () => {
-  const page = await h.openGame(browser, server, '?mute', {viewport: {width: 1600, height: 900}});
+  const page = await h.openGame(env.browser, env.server, '?mute', {viewport: {width: 1600, height: 900}});
   await h.waitForScene(page, 'menu', 30000);
   const fit = await layout(page);
   assert.deepEqual(fit.box, [(1600 - 675) / 2, 0, 675, 900]);

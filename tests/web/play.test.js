@@ -2,19 +2,11 @@
 // finger: the menu, Play, the map, the browser's back, level 1 and its
 // tutorial swap, the pause on Escape; the sound starts with the first touch.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
 
-let server, browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+const env = h.useBrowser();
 
 async function click(page, point) {
   await page.mouse.click(point[0], point[1]);
@@ -26,7 +18,7 @@ async function waitForPopups(page, popups) {
 }
 
 test('the menu is drawn with WebGL 2 and the first minute plays with the mouse', async () => {
-  const page = await h.openGame(browser, server, '?seed=1');
+  const page = await h.openGame(env.browser, env.server, '?seed=1');
   await h.waitForScene(page, 'menu', 30000);
   const gl = await page.evaluate(() => {
     const context = document.getElementById('canvas').getContext('webgl2');
@@ -88,7 +80,7 @@ test('the menu is drawn with WebGL 2 and the first minute plays with the mouse',
 // silence music and effects as on the desktop; a phone sends the page to
 // the background when the player leaves it.
 test('the sound starts on the first touch and obeys its switches; a hidden page pauses', async () => {
-  const page = await h.openGame(browser, server, '?seed=1');
+  const page = await h.openGame(env.browser, env.server, '?seed=1');
   await h.waitForScene(page, 'menu', 30000);
   assert.equal((await page.evaluate(() => drupelle.audio())).music, null, 'silent before the first touch');
   const sky = await h.pagePoint(page, [240, 60]);

@@ -2,31 +2,23 @@
 // is there after a reload, and a broken store is set aside for a fresh one,
 // as on the desktop.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const h = require('./harness');
 
-let server, browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+const env = h.useBrowser();
 
 async function waitUntilSaved(page) {
   await h.waitInPage(page, () => !drupelle.saving(), 'the save copied into the browser\'s storage');
 }
 
 test('a won level is still won after a reload; a broken store starts afresh', async () => {
-  const page = await h.openGame(browser, server,
+  const page = await h.openGame(env.browser, env.server,
                                 '?script=e2e/level1_tutorial_to_result.script&start=play&level=1&seed=1&mute&fast');
   assert.equal(await h.runScript(page), 'finished');
   await waitUntilSaved(page);
 
-  await page.goto(server.url + '?seed=1&mute');
+  await page.goto(env.server.url + '?seed=1&mute');
   await h.waitForScene(page, 'menu', 30000);
   const data = (await page.evaluate(() => drupelle.state())).data;
   assert.equal(data.maxLevelId, 2);

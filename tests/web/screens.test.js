@@ -4,7 +4,7 @@
 // the nearest texel, so edges differ by a little; a wrong texture, place,
 // colour, blend or clip differs by a lot.
 'use strict';
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
@@ -19,15 +19,7 @@ const MEAN_TOLERANCE = 3;
 const FAR_OFF = 64;
 const FAR_OFF_SHARE = 0.005;
 
-let server, browser;
-before(async () => {
-  server = await h.serve();
-  browser = await h.launchBrowser();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.stop();
-});
+const env = h.useBrowser();
 
 // Both pictures decoded by the browser, compared pixel by pixel.
 function difference(page, a, b) {
@@ -62,7 +54,7 @@ test('a script\'s screenshots match the desktop build\'s', async () => {
   const desktop = h.runDesktop(path.join(h.SITE, SCRIPT),
                                ['--mute', ...Object.entries(OPTIONS).flatMap(([k, v]) => [`--${k}`, v])]);
   const query = '?' + new URLSearchParams({script: SCRIPT, ...OPTIONS}).toString() + '&mute&fast';
-  const page = await h.openGame(browser, server, query);
+  const page = await h.openGame(env.browser, env.server, query);
   assert.equal(await h.runScript(page), 'finished');
   for (const screen of SCREENS) {
     const web = await h.readGameFile(page, '/' + screen);

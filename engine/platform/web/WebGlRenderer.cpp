@@ -166,13 +166,10 @@ unsigned WebGlRenderer::textureFor(const Texture& texture) {
   if (found != textures_.end()) return found->second;
   const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
   unsigned id = 0;
-  if (w > 0 && h > 0 && texture.getPixels().size() == size_t(w) * size_t(h) * 4) {
+  // No glGetError here: in a browser it waits for the GPU to finish every
+  // frame still queued, a stall of tens of milliseconds mid-game.
+  if (w > 0 && h > 0 && texture.getPixels().size() == size_t(w) * size_t(h) * 4)
     id = makeTexture(w, h, texture.getPixels().data());
-    if (glGetError() != GL_NO_ERROR) {
-      glDeleteTextures(1, &id);
-      id = 0;
-    }
-  }
   if (!id) logError("WebGL: cannot upload texture %s (%dx%d)", texture.getKey().c_str(), w, h);
   textures_[texture.getId()] = id;
   return id;
