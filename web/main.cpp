@@ -4,7 +4,8 @@
 // time. The content comes packaged at /assets, the saved data lives in the
 // browser's storage at /data. A script's end and the state dump reach the
 // page through drupelle_script_status and drupelle_state_json; its tests
-// find places to touch through the drupelle_*_centre functions.
+// find places to touch and the board's readiness through the other
+// drupelle_* functions.
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -104,7 +105,10 @@ void start() {
     g.loop.recordFrameTimes(true);
     g.loop.setEndHandler([&g](int) { g.loop.saveFrameTimes(g.options.frameTimesPath); });
   }
-  if (g.loop.run(g.app) != 0) g.scriptStatus = "failed: the game could not start";
+  if (g.loop.run(g.app) != 0) {
+    g.scriptStatus = "failed: the game could not start";
+    std::fprintf(stderr, "drupelle: the game cannot start in this browser (the lines above say why)\n");
+  }
 }
 
 void onScriptFetched(const char*) { start(); }

@@ -46,16 +46,16 @@ async function webDownloadAndMenu(browser, server) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({width: 480, height: 800});
-  const client = await page.createCDPSession();
-  await client.send('Network.enable');
-  let bytes = 0;
-  client.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
   let started = 0;
   page.on('console', (m) => { if (!started && m.text().includes('"checkUpdate"')) started = Date.now(); });
   const opened = Date.now();
   await page.goto(server.url + '?mute');
   await h.waitInPage(page, () => window.Module && Module.calledRun && drupelle.state().scene === 'menu', 'the menu');
   const menu = Date.now() - opened;
+  // The browser's own count of what came over the wire, headers and all.
+  const bytes = await page.evaluate(() => [...performance.getEntriesByType('navigation'),
+                                           ...performance.getEntriesByType('resource')]
+                                              .reduce((sum, entry) => sum + entry.transferSize, 0));
   await context.close();
   return {bytes, startScreen: started - opened, menu};
 }

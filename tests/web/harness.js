@@ -129,6 +129,25 @@ async function cellPoint(page, row, col) {
   return [x, y, right - x];
 }
 
+// The share of the canvas's pixels on the page that are not black.
+async function drawnShare(page) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {x: r.left, y: r.top, width: r.width, height: r.height};
+  });
+  const png = await page.screenshot({encoding: 'base64', clip: box});
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let drawn = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 24) ++drawn;
+    return drawn / (data.length / 4);
+  }, png);
+}
+
 // A file the game wrote (a script's screenshot or dump).
 async function readGameFile(page, file) {
   const bytes = await page.evaluate((f) => Array.from(drupelle.readFile(f)), file);
@@ -145,5 +164,5 @@ function runDesktop(script, options) {
 
 module.exports = {
   ROOT, SITE, serve, launchBrowser, useBrowser, openGame, waitInPage, waitForScene, runScript, gameStarted,
-  pagePoint, nodePoint, cellPoint, readGameFile, runDesktop,
+  pagePoint, nodePoint, cellPoint, drawnShare, readGameFile, runDesktop,
 };

@@ -25,6 +25,7 @@ test('the menu is drawn with WebGL 2 and the first minute plays with the mouse',
     return context ? context.getParameter(context.VERSION) : null;
   });
   assert.match(String(gl), /WebGL 2/, 'the canvas has a WebGL 2 context');
+  assert.ok(await h.drawnShare(page) > 0.9, 'the menu is drawn');
   const download = await page.evaluate(() => drupelle.download);
   assert.ok(download.total > 1e6 && download.received === download.total,
             `the loading bar counted every byte (${download.received} of ${download.total})`);
@@ -73,7 +74,33 @@ test('the menu is drawn with WebGL 2 and the first minute plays with the mouse',
 
   await page.keyboard.press('Escape');
   await waitForPopups(page, ['PauseLayer']);
+
+  // A phone may take the GPU away and give it back: the game draws again.
+  await page.evaluate(() => new Promise((resolve) => {
+    const lose = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    setTimeout(() => {
+      lose.restoreContext();
+      resolve();
+    }, 300);
+  }));
+  await h.waitInPage(page, () => !document.getElementById('canvas').getContext('webgl2').isContextLost(),
+                     'the context back');
+  await page.keyboard.press('Escape');
+  await waitForPopups(page, []);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.ok(await h.drawnShare(page) > 0.9, 'the board is drawn again');
   assert.deepEqual(page.errorLines(), []);
+});
+
+test('a bad option in the address is shown on the page, naming it', async () => {
+  const page = await h.openGame(env.browser, env.server, '?level=first');
+  const shown = await h.waitInPage(page, () => {
+    const status = document.getElementById('status');
+    return status.offsetParent && /^drupelle: /.test(status.textContent) ? status.textContent : null;
+  }, 'the complaint on the page');
+  assert.match(shown, /--level/);
+  assert.deepEqual(page.errorLines(), [shown]);
 });
 
 // Music asked for before the first touch starts with it; the switches

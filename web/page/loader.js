@@ -69,9 +69,16 @@
 
   function megabytes(bytes) { return (bytes / 1048576).toFixed(1); }
 
+  // The game's own complaints (a bad option, a missing script) stay on the
+  // page for the player, not only in the console.
   function output(line) {
     page.log.push(line);
     console.log(line);
+    if (/^drupelle: /.test(line)) {
+      loading.style.display = '';
+      fill.parentNode.style.display = 'none';
+      status.textContent = line;
+    }
   }
 
   note('opened');

@@ -73,17 +73,34 @@ WebLoop::~WebLoop() {
 int WebLoop::run(Application& app) {
   TextureCache::getInstance()->decodeOnMainThread(true);
   if (!launch(app)) return 1;
-  if (!createContext()) return 1;
-  renderer_ = std::make_unique<WebGlRenderer>();
-  if (!renderer_->init()) return 1;
-  setFrameCapture(renderer_.get());
-  unchanged_ = std::make_unique<UnchangedFrameFilter>(*renderer_);
-  Director::getInstance()->setRenderBackend(unchanged_.get());
+  if (!createContext() || !makeRenderer()) return 1;
+  // A phone may take the GPU back from a page in the background, and the
+  // pictures on it with it; when it gives it back, the drawing starts anew.
+  emscripten_set_webglcontextlost_callback("#canvas", this, true, [](int, const void*, void*) -> EM_BOOL {
+    return true;  // the page wants its context back
+  });
+  emscripten_set_webglcontextrestored_callback("#canvas", this, true, [](int, const void*, void* loop) -> EM_BOOL {
+    static_cast<WebLoop*>(loop)->makeRenderer();
+    return true;
+  });
   current = this;
   running_ = true;
   drupelle_web_attach_input();
   emscripten_request_animation_frame_loop(&WebLoop::onAnimationFrame, this);
   return 0;
+}
+
+bool WebLoop::makeRenderer() {
+  Director* director = Director::getInstance();
+  director->setRenderBackend(nullptr);
+  setFrameCapture(nullptr);
+  unchanged_.reset();
+  renderer_ = std::make_unique<WebGlRenderer>();
+  if (!renderer_->init()) return false;
+  setFrameCapture(renderer_.get());
+  unchanged_ = std::make_unique<UnchangedFrameFilter>(*renderer_);
+  director->setRenderBackend(unchanged_.get());
+  return true;
 }
 
 int WebLoop::onAnimationFrame(double time, void* loop) { return static_cast<WebLoop*>(loop)->tick(time) ? 1 : 0; }

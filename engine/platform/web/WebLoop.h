@@ -7,7 +7,8 @@
 // hooks run, the settings are flushed and nothing is drawn until the page
 // shows again. The canvas's size in device pixels is the frame size. The
 // page has one thread: pictures asked for asynchronously are decoded in a
-// share of each frame.
+// share of each frame. A lost WebGL context is drawn on again when the
+// browser restores it.
 //
 // run() returns once the page's animation frames drive the game; the game
 // goes on after main() returns. The frame hook ending the run stops the
@@ -49,6 +50,8 @@ class WebLoop : public MainLoop {
   void resized(int width, int height);
 
  private:
+  // The drawing on the current context; false (one error line) without.
+  bool makeRenderer();
   static int onAnimationFrame(double time, void* loop);
   bool tick(double now);
   bool frame(double dt);
