@@ -158,3 +158,5 @@ void BM_EffectLayoutRead(benchmark::State& state) {
 BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
