@@ -43,8 +43,6 @@ engine::RefPtr<Candy> CandyPool::take() {
   if (!parked_.empty()) {
     candy = std::move(parked_.back());
     parked_.pop_back();
-    // A refill takes candies one after another, and paints each one's sprite first.
-    if (!parked_.empty()) parked_.back()->prefetchSprite();
     candy->unpark();
   } else {
     candy = stocks_.newBlank();

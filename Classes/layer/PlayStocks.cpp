@@ -121,12 +121,6 @@ engine::RefPtr<Candy> PlayStocks::newBlank() {
 
 ScoreHint* PlayStocks::startScoreHint(const engine::Vec2& position) {
   engine::Node* read = scores_->start(position);
-  // The next score's members were asked for one start ago: its label can
-  // be asked for now, and the members of the one after it.
-  if (scoresAreHints_) {
-    if (auto* next = static_cast<ScoreHint*>(scores_->getNextFree())) next->prefetchLabel();
-    if (auto* later = static_cast<ScoreHint*>(scores_->getNextFree(1))) later->prefetchMembers();
-  }
   // Every read of one file is of one class: the first told which.
   return scoresAreHints_ ? static_cast<ScoreHint*>(read) : dynamic_cast<ScoreHint*>(read);
 }

@@ -241,10 +241,10 @@ void Candy::drop() {
   runAction(dropAction.get());
 }
 
-void Candy::leave(bool shrink, float duration, const CandyLeave::End* end, int tag) {
+void Candy::leave(bool shrink, float duration, CandyLeave::End end, int tag) {
   // The last leave is reused unless it is still under way.
   if (!leaveAction || leaveAction->getTarget()) leaveAction = CandyLeave::create();
-  leaveAction->prepare(shrink, duration, end);
+  leaveAction->prepare(shrink, duration, std::move(end));
   leaveAction->setTag(tag);
   runAction(leaveAction.get());
 }

@@ -1,6 +1,5 @@
 #include "engine/io/LayoutStock.h"
 
-#include "engine/base/Prefetch.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutDocumentCache.h"
 #include "engine/io/LayoutReader.h"
@@ -50,9 +49,6 @@ LayoutStock::Read LayoutStock::take() {
   if (!ready_.empty()) {
     waiting = std::move(ready_.front());
     ready_.pop_front();
-    // A stock serves bursts: the next read is taken soon, and its root is
-    // the first thing its user sets.
-    if (!ready_.empty()) prefetchForWrite(ready_.front().read.root.get());
     if (waiting.read.root->getNumberOfRunningActions() != int(waiting.rootActions)) {
       waiting.read.root->cleanup();
       waiting = Waiting();
