@@ -8,7 +8,7 @@ namespace {
 constexpr size_t kMostParked = 81;
 }  // namespace
 
-CandyPool::CandyPool(PlayStocks& stocks) : stocks_(stocks), pictures_(CandyPictures::create()) {
+CandyPool::CandyPool() : pictures_(CandyPictures::create()) {
   parked_.reserve(kMostParked);
 }
 
@@ -45,7 +45,7 @@ engine::RefPtr<Candy> CandyPool::take() {
     parked_.pop_back();
     candy->unpark();
   } else {
-    candy = stocks_.newBlank();
+    candy = Candy::createBlank();
   }
   if (candy) candy->usePictures(pictures_.get());
   return candy;

@@ -519,7 +519,7 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   engine::RefPtr<engine::EventListenerKeyboard> keyListener;
   std::unique_ptr<PlayStocks> stocks;  // made in init, filled with the board
-  std::unique_ptr<CandyPool> candyPool;  // made in init, after the stocks it draws on
+  std::unique_ptr<CandyPool> candyPool;  // made in init
   engine::RefPtr<GoalFlights> goalFlights;  // made at the level start when candies count for a goal
   FlightCourses courses;
   // The transforms from the board up to this layer, looked at once per

@@ -266,7 +266,7 @@ void Candy::playHetiAction(std::function<void(engine::Node*)> callback) {
 
 void Candy::showBombFire() {
   partsTouched = true;
-  addBombFuse(mCandyParent.get(), engine::Vec2(-27, 79), 0, kFuseTag);
+  addEffectLayout("game/boomfire.ccbi", this, mCandyParent.get(), engine::Vec2(-27, 79), 0, kFuseTag);
 }
 
 void Candy::stopBombFire() {

@@ -30,7 +30,7 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   static engine::RefPtr<Candy> createCandy(int row, int col, MapType tile, CandyType drawn);
   bool initCandy(int row, int col, CandyType type);
   // The candy's picture and body alone: a candy of no cell and no type yet,
-  // as a stock keeps them ready for the refill.
+  // as the candy pool hands them to the refill.
   static engine::RefPtr<Candy> createBlank();
   // What createCandy(row, col, type) makes, from a blank; null stays null.
   static engine::RefPtr<Candy> createCandy(engine::RefPtr<Candy> blank, int row, int col, CandyType type);
