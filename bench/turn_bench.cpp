@@ -198,7 +198,7 @@ void BM_EffectLayoutRead(benchmark::State& state) {
   PlayBench bench;
   bench.startLevel(1)->unscheduleUpdate();
   static const char* const files[] = {"ui/candy_xiaochu1.ccbi", "ui/candy_xiaochu2.ccbi", "ui/ccbanim/Score.ccbi",
-                                      "game/candy.ccbi"};
+                                      "game/candy.ccbi", "game/boomfire.ccbi"};
   const char* file = files[state.range(0)];
   state.SetLabel(file);
   for (auto _ : state) {
@@ -211,7 +211,7 @@ void BM_EffectLayoutRead(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

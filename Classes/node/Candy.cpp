@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kSource = "Classes/node/Candy";
 constexpr int kBubbleTag = 101;
 constexpr int kFuseTag = 101;
+constexpr const char* kFuseFile = "game/boomfire.ccbi";
 
 }  // namespace
 
@@ -72,9 +73,11 @@ bool Candy::initBody() {
   fileLooks.take(this);
   // A timeline the file plays by itself moves the parts unasked.
   partsTouched = animationManager && !animationManager->getAutoplayTimelineName().empty();
-  // Made with the candy, so that a move's refill allocates none.
+  // Made with the candy, so that a move's refill allocates none, and the
+  // move that first makes it a bomb reads no fuse.
   dropAction = CandyDrop::create();
   leaveAction = CandyLeave::create();
+  spareFuse = readEffectLayout(kFuseFile, this);
   return true;
 }
 
@@ -266,7 +269,9 @@ void Candy::playHetiAction(std::function<void(engine::Node*)> callback) {
 
 void Candy::showBombFire() {
   partsTouched = true;
-  addEffectLayout("game/boomfire.ccbi", this, mCandyParent.get(), engine::Vec2(-27, 79), 0, kFuseTag);
+  // A fuse goes with its bomb: a later bomb of this candy reads its own.
+  addEffect(spareFuse ? std::move(spareFuse) : readEffectLayout(kFuseFile, this), mCandyParent.get(),
+            engine::Vec2(-27, 79), 0, kFuseTag);
 }
 
 void Candy::stopBombFire() {

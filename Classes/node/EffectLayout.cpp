@@ -23,8 +23,12 @@ engine::RefPtr<engine::Node> readEffectLayout(const std::string& file, engine::R
 engine::Node* addEffectLayout(const std::string& file, engine::Ref* owner, engine::Node* parent,
                               const engine::Vec2& position, int zOrder, int tag) {
   if (!parent) return nullptr;
-  engine::RefPtr<engine::Node> effect = readEffectLayout(file, owner);
-  if (!effect) return nullptr;
+  return addEffect(readEffectLayout(file, owner), parent, position, zOrder, tag);
+}
+
+engine::Node* addEffect(engine::RefPtr<engine::Node> effect, engine::Node* parent, const engine::Vec2& position,
+                        int zOrder, int tag) {
+  if (!effect || !parent) return nullptr;
   effect->setPosition(position);
   parent->addChild(effect, zOrder, tag);
   return effect.get();

@@ -14,3 +14,6 @@ engine::RefPtr<engine::Node> readEffectLayout(const std::string& file, engine::R
 // Reads the effect and adds it to `parent` at `position`; null when unreadable.
 engine::Node* addEffectLayout(const std::string& file, engine::Ref* owner, engine::Node* parent,
                               const engine::Vec2& position, int zOrder, int tag = -1);
+// The same with an effect read before; null when `effect` or `parent` is.
+engine::Node* addEffect(engine::RefPtr<engine::Node> effect, engine::Node* parent, const engine::Vec2& position,
+                        int zOrder, int tag = -1);
