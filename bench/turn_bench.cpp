@@ -9,6 +9,9 @@
 // BM_CascadeFrameDrawn720x1280: the same cascade on a 720 x 1280 frame,
 // each frame's update and draw timed together, the draw rasterised by the
 // software rasterizer (a player's frame without a GPU); in milliseconds.
+// Its argument is the rasterizer's drawing threads (0: the machine's
+// default); one thread shows a frame's cost apart from the waits for
+// helper threads that a busy host adds.
 //
 // BM_HintSearchDeadBoard: the full search on a board where no swap makes a
 // line, so every pattern of every cell is tried.
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "app/GameRandom.h"
@@ -37,8 +41,11 @@ namespace {
 // Rasterises every frame the director draws.
 class RasterBackend : public engine::RenderBackend {
  public:
-  void present(const engine::DisplayList& list, const engine::View& view) override { rasterizer.draw(list, view); }
-  engine::SoftwareRasterizer rasterizer;
+  explicit RasterBackend(unsigned threads) : rasterizer_(threads) {}
+  void present(const engine::DisplayList& list, const engine::View& view) override { rasterizer_.draw(list, view); }
+
+ private:
+  engine::SoftwareRasterizer rasterizer_;
 };
 
 class PlayBench {
@@ -70,14 +77,16 @@ class PlayBench {
     return play.get();
   }
 
-  // Frames of this size from now on, each drawn by the software rasterizer.
-  void drawFrames(float width, float height) {
+  // Frames of this size from now on, each drawn by the software rasterizer
+  // on `threads` threads (0: the machine's default).
+  void drawFrames(float width, float height, unsigned threads) {
     auto view = engine::View::create("bench");
     view->setFrameSize(width, height);
     const engine::Size design = designResolutionForFrame(view->getFrameSize());
     view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
     director->setView(view);
-    director->setRenderBackend(&raster);
+    raster = std::make_unique<RasterBackend>(threads);
+    director->setRenderBackend(raster.get());
   }
 
   // One frame without drawing; its duration in microseconds.
@@ -112,7 +121,7 @@ class PlayBench {
   engine::Director* director = engine::Director::getInstance();
   engine::RefPtr<engine::Scene> scene;
   engine::RefPtr<GamePlayLayer> play;
-  RasterBackend raster;
+  std::unique_ptr<RasterBackend> raster;
   std::filesystem::path store = std::filesystem::temp_directory_path() / "drupelle-turn-bench.sqlite";
 };
 
@@ -164,7 +173,7 @@ BENCHMARK(BM_CascadeFrameUpdate)->Iterations(20)->Unit(benchmark::kMillisecond);
 void BM_CascadeFrameDrawn720x1280(benchmark::State& state) {
   constexpr double kFrameBudgetUs = 8000;
   PlayBench bench;
-  bench.drawFrames(720, 1280);
+  bench.drawFrames(720, 1280, unsigned(state.range(0)));
   std::vector<double> times;
   for (auto _ : state) playCascade(bench, state, times, [&] { return bench.drawnFrame(); });
   state.counters["frames"] = double(times.size()) / double(state.iterations());
@@ -174,7 +183,7 @@ void BM_CascadeFrameDrawn720x1280(benchmark::State& state) {
   state.counters["over_8ms"] =
       double(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameBudgetUs; }));
 }
-BENCHMARK(BM_CascadeFrameDrawn720x1280)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CascadeFrameDrawn720x1280)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_HintSearchDeadBoard(benchmark::State& state) {
   PlayBench bench;
