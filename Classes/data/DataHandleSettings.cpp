@@ -11,14 +11,14 @@ void DataHandle::switchSoundOn() {
   soundOn = !soundOn;
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("SoundOn", soundOn);
-  store->flush();
+  commit();
 }
 
 void DataHandle::switchBgmOn(const char* music) {
   bgmOn = !bgmOn;
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("BgmOn", bgmOn);
-  store->flush();
+  commit();
   auto* audio = engine::AudioEngine::getInstance();
   if (!bgmOn) {
     audio->stopBackgroundMusic();
@@ -32,7 +32,7 @@ bool DataHandle::isNewUser() { return engine::UserDefault::getInstance()->getBoo
 void DataHandle::setUserStatus(bool isNew) {
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("isNewUser", isNew);
-  store->flush();
+  commit();
 }
 
 bool DataHandle::getNewComerHelp() { return getNewComerHelp(levelInd); }
@@ -44,5 +44,5 @@ bool DataHandle::getNewComerHelp(int level) {
 void DataHandle::setNewComerHelp() {
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey(newComerHelpKey(levelInd), true);
-  store->flush();
+  commit();
 }
