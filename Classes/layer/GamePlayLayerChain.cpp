@@ -61,6 +61,14 @@ struct GamePlayLayer::TypeSnapshot {
     candy->setIgnoreCheck(false);
     candy->setIsHetiItem(false);
     candy->setIsNeedHeti(false);
+    // What a removal leaves on a piece that stayed (under ice, or made the
+    // special of a line) was that pass's: a line's mark on all its pieces,
+    // and the blast a pair's wide blast replaced.
+    if (!candy->getIsNeedRemove()) {
+      candy->setRemoveMode(REMOVE_NONE);
+      candy->setIgnoreComboAction(false);
+      candy->setComboAction(COMBO_NONE);
+    }
   }
 };
 
@@ -300,7 +308,9 @@ void GamePlayLayer::checkAndRemoveChain() {
   const bool removed = removeCandy();
   // Only this pass's marking sets merge flags, after the snapshot cleared them.
   const bool merged = mergeMarked && removeHeti();
-  if (removed || merged)
+  // A cake that reached its box leaves and frees its cell with no removal:
+  // the move goes on until the cell is filled.
+  if (removed || merged || needFill)
     canTouch = false;  // no swap until what this pass started has ended
   else
     endOfMove();
