@@ -8,7 +8,7 @@
 namespace {
 
 constexpr long kFramesPerSecond = 60;
-// Every effect of a move ends within this after the board has settled.
+// Every effect of a move, and the screen's opening, ends within this.
 constexpr long kMostEffectFrames = 5 * kFramesPerSecond;
 // The longest a move takes to settle, cascades and a reshuffle included.
 constexpr long kMostSettleFrames = 60 * kFramesPerSecond;
@@ -30,7 +30,9 @@ bool ending(const GamePlayLayer& play) {
 
 bool CheckedGame::mayMove(const GamePlayLayer& play) {
   if (!started_) {
-    if (openingRuns(play)) return false;
+    if (openingRuns(play) && ++openingFrames_ <= kMostEffectFrames) return false;
+    if (openingFrames_ > kMostEffectFrames)
+      report({"the screen's opening still plays after " + std::to_string(kMostEffectFrames / kFramesPerSecond) + " s"});
     board_.levelStarted(play);
     started_ = true;
   }

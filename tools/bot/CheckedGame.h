@@ -37,6 +37,7 @@ class CheckedGame {
   long seed_;
   SettledBoardCheck board_;
   bool started_ = false;
+  long openingFrames_ = 0;
   bool awaitingSettle_ = false;  // a move was made and its board not yet checked
   long framesSinceMove_ = 0;
   long effectFrames_ = -1;  // frames waited for the move's effects to end; -1 when not waiting

@@ -138,6 +138,20 @@ std::vector<std::string> SettledBoardCheck::checkBoard(const GamePlayLayer& play
         faults.push_back(cell + "'s piece runs " + std::to_string(actions) + " action(s)");
     }
   }
+  // A piece of an obstacle list is one the board still shows.
+  auto shown = [&faults](const auto& list, const char* what) {
+    for (const auto& piece : list)
+      if (!piece->getParent())
+        faults.push_back(std::string(what) + " of " + cellName(piece->getRow(), piece->getCol()) +
+                         " is listed but off the board");
+  };
+  shown(play.mapBgList, "the floor");
+  shown(play.jamList, "the jam");
+  shown(play.iceList, "the ice");
+  shown(play.iceBgList, "the floor under the ice");
+  shown(play.brickList, "the brick");
+  shown(play.zhuziList, "the bar");
+  shown(play.cakeBoxList, "the cake box");
   if (!play.canTouch) faults.push_back("touch is off");
   return faults;
 }

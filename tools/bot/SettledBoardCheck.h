@@ -2,7 +2,8 @@
 // What drupelle-bot --check asks of the play screen each time a move has
 // settled and the board takes swaps again: every cell of the level's map
 // holds a piece of its own and every other cell none, no piece is left
-// marked by the move's passes or runs an action, and touch is back. Then
+// marked by the move's passes or runs an action, every obstacle still in
+// its list is on the board, and touch is back. Then
 // the screen's nodes: those of the board's pieces (the cells' candies, the
 // candies the pool keeps, the obstacles still in their lists) come and go
 // with the pieces, the goal flights' pool grows to the most candies that
