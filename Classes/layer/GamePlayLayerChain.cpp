@@ -287,7 +287,7 @@ void GamePlayLayer::markMergeGroup(ChainGroup& group) {
 }
 
 void GamePlayLayer::checkAndRemoveChain() {
-  bool specialMade = false;
+  bool specialMade = false, lineFound = false;
   mergeMarked = false;
   const TypeSnapshot types(candyGrid);
   for (int index = 0; index < rowCount * colCount; ++index) {
@@ -299,6 +299,7 @@ void GamePlayLayer::checkAndRemoveChain() {
     findSameCandy(area, types, row, col);
     ChainGroup group;
     collectRuns(area, group);
+    lineFound = true;
     if (isBarfix(c->getCandyType()))
       markMergeGroup(group);
     else if (markCandyGroup(group))
@@ -308,9 +309,10 @@ void GamePlayLayer::checkAndRemoveChain() {
   const bool removed = removeCandy();
   // Only this pass's marking sets merge flags, after the snapshot cleared them.
   const bool merged = mergeMarked && removeHeti();
-  // A cake that reached its box leaves and frees its cell with no removal:
-  // the move goes on until the cell is filled.
-  if (removed || merged || needFill)
+  // The move goes on after a line that only broke the ice over its pieces
+  // (the next pass finds it again) and after a cake that reached its box
+  // (it frees its cell with no removal).
+  if (removed || merged || lineFound || needFill)
     canTouch = false;  // no swap until what this pass started has ended
   else
     endOfMove();
