@@ -9,11 +9,6 @@ constexpr const char* kArmature = "armature/fuzz/fuzz.ExportJson";
 constexpr int kMovementsPlayed = 4;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Scene* scene = fuzz::startInput();
   std::shared_ptr<const engine::ArmatureData> armature = engine::parseArmatureData(fuzz::inputText(data, size), kArmature);

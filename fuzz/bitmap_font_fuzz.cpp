@@ -16,11 +16,6 @@ constexpr const char* kText = "Level 12  x3  +150\n1,234,567 Gems: 99 / Lives 5 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Scene* scene = fuzz::startInput();
   engine::RefPtr<engine::BitmapFont> font = engine::BitmapFont::parse(fuzz::inputText(data, size), kFont);

@@ -6,7 +6,6 @@
 #include "ccbnode/AddGemsNode.h"
 #include "engine/base/JsonValue.h"
 #include "fuzz/stage/FuzzStage.h"
-#include "fuzz/stage/GameStage.h"
 #include "social/FacebookLayer.h"
 
 namespace {
@@ -35,17 +34,11 @@ class HostOnly : public AutomationTarget {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  fuzz::setUpGame();
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::startInput(fuzz::Needs::Game);
   // They listen while they live: to the end of the run.
   static engine::RefPtr<AddGemsNode> shop = AddGemsNode::create();
   static engine::RefPtr<FacebookLayer> login = FacebookLayer::create();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::startInput();
   const std::string answer = fuzz::inputText(data, size);
   HostOnly host;
   for (const char* callback : {"purchaseCallback", "loginCallback"}) {

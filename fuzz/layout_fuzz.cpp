@@ -43,11 +43,6 @@ class FuzzLayerLoader : public engine::NodeLoader {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Scene* scene = fuzz::startInput();
   engine::LoaderRegistry loaders;

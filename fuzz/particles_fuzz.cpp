@@ -7,11 +7,6 @@ namespace {
 constexpr const char* kEmitter = "particles/fuzz.json";
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Scene* scene = fuzz::startInput();
   std::optional<engine::ParticleConfig> config = engine::parseParticleConfig(fuzz::inputText(data, size), kEmitter);

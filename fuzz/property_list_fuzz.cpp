@@ -5,20 +5,13 @@
 #include "data/DataHandle.h"
 #include "engine/io/PropertyList.h"
 #include "fuzz/stage/FuzzStage.h"
-#include "fuzz/stage/GameStage.h"
 
 namespace {
 constexpr const char* kCatalogue = "data/MissionData.plist";
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  fuzz::setUpGame();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::startInput();
+  fuzz::startInput(fuzz::Needs::Game);
   const std::string text = fuzz::inputText(data, size);
   if (engine::readPropertyListFromString(text, kCatalogue).isNull()) fuzz::requireErrorNaming(kCatalogue);
   fuzz::putContentFile(kCatalogue, text);

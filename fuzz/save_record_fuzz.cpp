@@ -8,16 +8,9 @@
 #include "data/DataHandle.h"
 #include "engine/io/UserDefault.h"
 #include "fuzz/stage/FuzzStage.h"
-#include "fuzz/stage/GameStage.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  fuzz::setUpGame();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::startInput();
+  fuzz::startInput(fuzz::Needs::Game);
   auto* store = engine::UserDefault::getInstance();
   std::istringstream lines(fuzz::inputText(data, size));
   std::string line;

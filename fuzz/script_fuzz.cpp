@@ -72,7 +72,6 @@ std::vector<std::string> splitLines(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
   std::filesystem::create_directories(fuzz::scratchFolder() + "work");
   if (chdir((fuzz::scratchFolder() + "work").c_str()) != 0) std::abort();
   return 0;

@@ -1,21 +1,14 @@
 // A level's map file, as the play screen reads it and builds its board on it.
 #include "engine/io/TileMap.h"
 #include "fuzz/stage/FuzzStage.h"
-#include "fuzz/stage/GameStage.h"
 #include "layer/GamePlayLayer.h"
 
 namespace {
 constexpr const char* kMap = "MissionData/level_1.tmx";
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::setUpEngine();
-  fuzz::setUpGame();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  engine::Scene* scene = fuzz::startInput();
+  engine::Scene* scene = fuzz::startInput(fuzz::Needs::Game);
   const std::string text = fuzz::inputText(data, size);
   if (!engine::TileMap::createWithXML(text, kMap)) fuzz::requireErrorNaming(kMap);
   fuzz::putContentFile(kMap, text);

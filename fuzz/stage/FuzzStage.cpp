@@ -8,14 +8,34 @@
 #include "engine/io/FileUtils.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "fuzz/stage/GameStage.h"
 #include "support/TempDir.h"
 
 namespace fuzz {
 namespace {
 
+[[noreturn]] void fault(const std::string& what);
+
+// Inputs name pictures at will, and the cache keeps every one: past this
+// many it starts again, so that what a run holds stays bounded.
+constexpr size_t kMostCachedPictures = 256;
+
 struct Stage {
+  Stage() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({scratch.path(), DRUPELLE_FUZZ_ASSETS "/"});
+    files->setWritablePath(scratch.path());
+    // Millions of inputs are refused; their lines are checked, not printed.
+    engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+      if (level != engine::LogLevel::Error) return;
+      errors.push_back(line);
+      if (line.find('\n') != std::string::npos) fault("an error line spans several lines");
+    });
+  }
+
   TempDir scratch;
   engine::HeadlessBackend backend;
   engine::RefPtr<engine::View> view;
@@ -38,19 +58,6 @@ Stage& stage() {
 
 }  // namespace
 
-void setUpEngine() {
-  Stage& s = stage();
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  files->setSearchPaths({s.scratch.path(), DRUPELLE_FUZZ_ASSETS "/"});
-  files->setWritablePath(s.scratch.path());
-  // Millions of inputs are refused; their lines are checked, not printed.
-  engine::setLogSink([](engine::LogLevel level, const std::string& line) {
-    if (level != engine::LogLevel::Error) return;
-    stage().errors.push_back(line);
-    if (line.find('\n') != std::string::npos) fault("an error line spans several lines");
-  });
-}
-
 const std::string& scratchFolder() {
   static const std::string path = stage().scratch.path();
   return path;
@@ -58,9 +65,12 @@ const std::string& scratchFolder() {
 
 void putContentFile(const std::string& name, const std::string& text) { stage().scratch.write(name, text); }
 
-engine::Scene* startInput() {
+engine::Scene* startInput(Needs needs) {
   Stage& s = stage();
+  if (needs == Needs::Game) setUpGame();
   s.errors.clear();
+  engine::TextureCache* pictures = engine::TextureCache::getInstance();
+  if (pictures->getTextureCount() > kMostCachedPictures) pictures->removeAllTextures();
   auto* director = engine::Director::getInstance();
   director->reset();
   s.view = engine::View::create("fuzz");

@@ -11,10 +11,13 @@
 namespace fuzz {
 
 void setUpGame() {
-  engine::Clock::set(std::make_shared<engine::FixedClock>(1767000000));
-  setFixedRandomSeed(7);
-  engine::UserDefault::getInstance()->open(scratchFolder() + "UserDefault.sqlite");
-  DataHandle::getInstance();
+  static const bool ready = [] {
+    engine::Clock::set(std::make_shared<engine::FixedClock>(1767000000));
+    setFixedRandomSeed(7);
+    engine::UserDefault::getInstance()->open(scratchFolder() + "UserDefault.sqlite");
+    return DataHandle::getInstance() != nullptr;
+  }();
+  (void)ready;
 }
 
 }  // namespace fuzz

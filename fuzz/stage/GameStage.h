@@ -4,7 +4,7 @@
 // game's data handle made from the assets' catalogue.
 namespace fuzz {
 
-// After setUpEngine(), once.
+// Once; later calls do nothing.
 void setUpGame();
 
 }  // namespace fuzz
