@@ -6,6 +6,13 @@
 // drawing) is timed until the board rests again; the counters give the
 // frame times of all those frames in microseconds.
 //
+// BM_CascadeFrameDrawn720x1280: the same cascade on a 720 x 1280 frame,
+// each frame's update and draw timed together, the draw rasterised by the
+// software rasterizer (a player's frame without a GPU); in milliseconds.
+// Its argument is the rasterizer's drawing threads (0: the machine's
+// default); one thread shows a frame's cost apart from the waits for
+// helper threads that a busy host adds.
+//
 // BM_HintSearchDeadBoard: the full search on a board where no swap makes a
 // line, so every pattern of every cell is tried.
 #include <benchmark/benchmark.h>
@@ -13,19 +20,33 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "app/GameRandom.h"
+#include "app/ScreenFit.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/io/UserDefault.h"
+#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
 
 namespace {
+
+// Rasterises every frame the director draws.
+class RasterBackend : public engine::RenderBackend {
+ public:
+  explicit RasterBackend(unsigned threads) : rasterizer_(threads) {}
+  void present(const engine::DisplayList& list, const engine::View& view) override { rasterizer_.draw(list, view); }
+
+ private:
+  engine::SoftwareRasterizer rasterizer_;
+};
 
 class PlayBench {
  public:
@@ -38,6 +59,7 @@ class PlayBench {
     setFixedRandomSeed(11);
   }
   ~PlayBench() {
+    director->setRenderBackend(nullptr);
     DataHandle::resetForTests();
     engine::UserDefault::destroyInstance();
     std::filesystem::remove(store);
@@ -55,6 +77,18 @@ class PlayBench {
     return play.get();
   }
 
+  // Frames of this size from now on, each drawn by the software rasterizer
+  // on `threads` threads (0: the machine's default).
+  void drawFrames(float width, float height, unsigned threads) {
+    auto view = engine::View::create("bench");
+    view->setFrameSize(width, height);
+    const engine::Size design = designResolutionForFrame(view->getFrameSize());
+    view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
+    director->setView(view);
+    raster = std::make_unique<RasterBackend>(threads);
+    director->setRenderBackend(raster.get());
+  }
+
   // One frame without drawing; its duration in microseconds.
   double frame() {
     auto start = std::chrono::steady_clock::now();
@@ -62,6 +96,14 @@ class PlayBench {
     auto end = std::chrono::steady_clock::now();
     director->drawScene();
     return std::chrono::duration<double, std::micro>(end - start).count();
+  }
+
+  // One frame, update and draw; its duration in microseconds.
+  double drawnFrame() {
+    auto start = std::chrono::steady_clock::now();
+    director->getScheduler()->update(1.0f / 60);
+    director->drawScene();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   }
 
   void runUntilIdle(int mostFrames, std::vector<double>* times = nullptr) {
@@ -79,6 +121,7 @@ class PlayBench {
   engine::Director* director = engine::Director::getInstance();
   engine::RefPtr<engine::Scene> scene;
   engine::RefPtr<GamePlayLayer> play;
+  std::unique_ptr<RasterBackend> raster;
   std::filesystem::path store = std::filesystem::temp_directory_path() / "drupelle-turn-bench.sqlite";
 };
 
@@ -89,29 +132,36 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(index, values.size() - 1)];
 }
 
+// Level 1 with the colour candy swapped into the bomb; each frame timed by
+// `frame` until the board rests. Returns the cascade's peak combo count.
+template <typename Frame>
+int playCascade(PlayBench& bench, benchmark::State& state, std::vector<double>& times, Frame frame) {
+  state.PauseTiming();
+  GamePlayLayer* play = bench.startLevel(1);
+  bench.runUntilIdle(600);
+  // Drawn frames show every picture the level has asked for by now.
+  if (bench.director->getRenderBackend()) engine::TextureCache::getInstance()->waitForPendingLoads();
+  play->getCandyByRowCol(4, 4)->changeCandyType(CANDY_COLOR);
+  play->getCandyByRowCol(4, 5)->setComboMode(COMBO_BOMB);
+  play->swapCandyA = play->getCandyByRowCol(4, 4);
+  play->swapCandyB = play->getCandyByRowCol(4, 5);
+  play->isVerticalSwap = false;
+  play->swapCandy();
+  state.ResumeTiming();
+  int comboPeak = 0;
+  for (int i = 0; i < 3000; ++i) {
+    times.push_back(frame());
+    comboPeak = std::max(comboPeak, play->comboCount);
+    if (play->boardAcceptsSwap() && !play->needFill && play->comboCount == 0 && i > 30) break;
+  }
+  return comboPeak;
+}
+
 void BM_CascadeFrameUpdate(benchmark::State& state) {
   PlayBench bench;
   std::vector<double> times;
   int cascades = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    GamePlayLayer* play = bench.startLevel(1);
-    bench.runUntilIdle(600);
-    play->getCandyByRowCol(4, 4)->changeCandyType(CANDY_COLOR);
-    play->getCandyByRowCol(4, 5)->setComboMode(COMBO_BOMB);
-    play->swapCandyA = play->getCandyByRowCol(4, 4);
-    play->swapCandyB = play->getCandyByRowCol(4, 5);
-    play->isVerticalSwap = false;
-    play->swapCandy();
-    state.ResumeTiming();
-    int comboPeak = 0;
-    for (int i = 0; i < 3000; ++i) {
-      times.push_back(bench.frame());
-      comboPeak = std::max(comboPeak, play->comboCount);
-      if (play->boardAcceptsSwap() && !play->needFill && play->comboCount == 0 && i > 30) break;
-    }
-    cascades += comboPeak;
-  }
+  for (auto _ : state) cascades += playCascade(bench, state, times, [&] { return bench.frame(); });
   state.counters["frames"] = double(times.size()) / double(state.iterations());
   state.counters["cascades"] = double(cascades) / double(state.iterations());
   state.counters["p50_us"] = percentile(times, 0.50);
@@ -119,6 +169,21 @@ void BM_CascadeFrameUpdate(benchmark::State& state) {
   state.counters["max_us"] = percentile(times, 1.0);
 }
 BENCHMARK(BM_CascadeFrameUpdate)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_CascadeFrameDrawn720x1280(benchmark::State& state) {
+  constexpr double kFrameBudgetUs = 8000;
+  PlayBench bench;
+  bench.drawFrames(720, 1280, unsigned(state.range(0)));
+  std::vector<double> times;
+  for (auto _ : state) playCascade(bench, state, times, [&] { return bench.drawnFrame(); });
+  state.counters["frames"] = double(times.size()) / double(state.iterations());
+  state.counters["p50_ms"] = percentile(times, 0.50) / 1000;
+  state.counters["p99_ms"] = percentile(times, 0.99) / 1000;
+  state.counters["max_ms"] = percentile(times, 1.0) / 1000;
+  state.counters["over_8ms"] =
+      double(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameBudgetUs; }));
+}
+BENCHMARK(BM_CascadeFrameDrawn720x1280)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_HintSearchDeadBoard(benchmark::State& state) {
   PlayBench bench;
@@ -142,7 +207,7 @@ void BM_EffectLayoutRead(benchmark::State& state) {
   PlayBench bench;
   bench.startLevel(1)->unscheduleUpdate();
   static const char* const files[] = {"ui/candy_xiaochu1.ccbi", "ui/candy_xiaochu2.ccbi", "ui/ccbanim/Score.ccbi",
-                                      "game/candy.ccbi"};
+                                      "game/candy.ccbi", "game/boomfire.ccbi"};
   const char* file = files[state.range(0)];
   state.SetLabel(file);
   for (auto _ : state) {
@@ -155,6 +220,8 @@ void BM_EffectLayoutRead(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

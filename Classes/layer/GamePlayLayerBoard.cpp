@@ -56,7 +56,6 @@ void GamePlayLayer::initGameMap() {
   createCandy();
   // A move clears at most every cell: the stocks hold a board's worth.
   stocks->fill(candyGrid.size(), boardNode.get(), this);
-  schedule([this](float) { stocks->refill(); }, 0, "refillStocks");
 }
 
 std::array<int, 81> GamePlayLayer::readLayer(const char* name) const {

@@ -86,13 +86,19 @@ struct Tint {
   }
 };
 
+// The texel at `t` texels along an axis of `n`, held to the edge outside it
+// (also for a coordinate no int holds, or none at all).
+int texelIndex(double t, int n) { return t >= 0 ? (t < n ? int(t) : n - 1) : 0; }
+
+// `v` held within +-limit; no number at all counts as -limit.
+double held(double v, double limit) { return v >= -limit ? std::min(v, limit) : -limit; }
+
 struct TextureView {
   const uint8_t* bytes = nullptr;  // null: flat colour
   int w = 1, h = 1;
   bool opaque = false;
-  uint32_t texel(int x, int y) const {
-    x = std::clamp(x, 0, w - 1);
-    y = std::clamp(y, 0, h - 1);
+  uint32_t texel(float tx, float ty) const {
+    const int x = texelIndex(tx, w), y = texelIndex(ty, h);
     uint32_t t;
     std::memcpy(&t, bytes + (size_t(y) * size_t(w) + size_t(x)) * 4, 4);
     return t;
@@ -147,7 +153,7 @@ void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint
   const int maxX = tw - 1;
   const int n = area.x1 - area.x0;
   for (int py = area.y0; py < area.y1; ++py) {
-    int ty = std::clamp(int(std::floor(ty0 + (py - area.y0) * dty)), 0, th - 1);
+    int ty = texelIndex(ty0 + (py - area.y0) * dty, th);
     const uint8_t* __restrict source = texels + size_t(ty) * size_t(tw) * 4;
     uint32_t* __restrict row = frame + size_t(py) * size_t(stride) + area.x0;
     int64_t fx = start;
@@ -161,9 +167,16 @@ void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint
   }
 }
 
+// Texel x goes in 32.32 fixed point. A quad stretched or shifted past all
+// sense has its start and step held where a row of any frame (8192 pixels at
+// most) still fits in 64 bits.
+constexpr double kFarthestTexel = 1 << 30, kLongestTexelStep = 1 << 16;
+
 template <class Op>
 void texturedSpans(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw,
                    int th, double tx0, double dtx, double ty0, double dty, Op op) {
+  tx0 = held(tx0, kFarthestTexel);
+  dtx = held(dtx, kLongestTexelStep);
   const int64_t step = std::llround(dtx * 4294967296.0);
   const int64_t start = std::llround(tx0 * 4294967296.0);
   const int64_t first = start >> 32, last = (start + step * (area.x1 - area.x0 - 1)) >> 32;
@@ -307,9 +320,9 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
         at[a] = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + ddy[a] * (yc - c[0].y);
       uint32_t* row = frame_ + size_t(py) * size_t(width_);
       for (; px < pxEnd; ++px) {
-        uint32_t t = tex.bytes ? tex.texel(int(std::floor(at[0])), int(std::floor(at[1]))) : flat;
+        uint32_t t = tex.bytes ? tex.texel(at[0], at[1]) : flat;
         if (!uniform) {
-          auto channel = [](float f) { return uint8_t(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
+          auto channel = [](float f) { return f > 0 ? uint8_t(std::min(f + 0.5f, 255.0f)) : uint8_t(0); };
           Tint<Blend>{Color4B(channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5]))}(row[px], t);
         } else if (!tex.bytes || white) {
           Fade<Blend>{tex.bytes ? colour.a : 255u}(row[px], t);

@@ -3,7 +3,7 @@
 // rounds (min / median / max):
 //   - what the page downloads, compressed, to reach the menu;
 //   - from opening the page (starting the program) to the start screen;
-//   - the frames of the heaviest cascade (bench/cascade/cascade.script):
+//   - the frames of the heaviest cascade (bench/cascade/frames.script):
 //     the share over 16.7 ms, and their median, 99th percentile and most.
 // Not a test: `node tests/web/figures.js [--rounds N]` after scripts/web
 // --no-serve (and scripts/deps xvfb for the desktop's window).
@@ -17,7 +17,7 @@ const h = require('./harness');
 const at = process.argv.indexOf('--rounds');
 const ROUNDS = at > 0 ? Number(process.argv[at + 1]) : 5;
 const FRAME_BUDGET_MS = 16.7;
-const CASCADE = ['--start', 'play', '--level', '12', '--assets', 'bench/cascade/assets', '--seed', '1', '--mute'];
+const CASCADE = ['--start', 'play', '--level', '1', '--assets', 'bench/cascade', '--seed', '1', '--mute'];
 
 const stats = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -90,8 +90,8 @@ async function webCascade(browser, server) {
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   const options = [...CASCADE];
-  options[options.indexOf('bench/cascade/assets')] = '/bench/cascade/assets';
-  const query = new URLSearchParams({script: 'scripts/cascade.script', 'frame-times': '/frame-times.txt'});
+  options[options.indexOf('bench/cascade')] = '/bench/cascade';
+  const query = new URLSearchParams({script: 'scripts/frames.script', 'frame-times': '/frame-times.txt'});
   for (let i = 0; i < options.length; i += 2) query.append(options[i].slice(2), options[i + 1] || '');
   await page.goto(server.url + '?' + query.toString().replace(/=(&|$)/g, '$1'));
   const status = await h.runScript(page);
@@ -106,9 +106,9 @@ function desktopCascade() {
   return new Promise((resolve, reject) => {
     const data = fs.mkdtempSync(path.join(os.tmpdir(), 'drupelle-figures-'));
     const game = spawn('xvfb-run', ['-a', '-s', '-screen 0 480x800x24', path.join(h.ROOT, 'build/drupelle'),
-                                    '--window', '--data', data, '--script', path.join(h.ROOT, 'bench/cascade/cascade.script'),
+                                    '--window', '--data', data, '--script', path.join(h.ROOT, 'bench/cascade/frames.script'),
                                     '--frame-times', path.join(data, 'frame-times.txt'),
-                                    ...CASCADE.map((a) => (a === 'bench/cascade/assets' ? path.join(h.ROOT, a) : a))],
+                                    ...CASCADE.map((a) => (a === 'bench/cascade' ? path.join(h.ROOT, a) : a))],
                        {cwd: data, stdio: ['ignore', 'ignore', 'pipe']});
     let log = '';
     game.stderr.on('data', (text) => { log += text; });
