@@ -146,7 +146,7 @@ function desktopCascade() {
   const installed = fs.statSync(path.join(h.ROOT, 'build/drupelle')).size / 1048576;
   const cascade = (runs, key, digits, scale = 1) => triple(stats(runs.map((r) => r[key] * scale)), digits);
   console.log(`rounds: ${ROUNDS}, each figure min / median / max`);
-  console.log(`download, compressed (MB)          web ${triple(stats(rows.download), 2)}   ` +
+  console.log(`download, compressed (MiB)         web ${triple(stats(rows.download), 2)}   ` +
               `(uncompressed ${packaged.toFixed(2)}; desktop program ${installed.toFixed(2)} + its assets)`);
   console.log(`open to start screen (ms)          web ${triple(stats(rows.webStart))}   desktop ${triple(stats(rows.desktopStart))}`);
   console.log(`open to menu seen by the page (ms) web ${triple(stats(rows.webMenu))}`);
