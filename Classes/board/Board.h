@@ -8,8 +8,9 @@
 //
 // Not yet ruled here: bricks, desserts, bars being hit, jam, cakes, bubbles,
 // merge pieces, two swapped specials (and the colour candy's swap), the
-// waiting specials, the props and the bonus. BoardLevel::missingRule names
-// the first a level needs.
+// waiting specials, the props and the bonus's steps (a move that meets the
+// goals ends in Outcome::Bonus). BoardLevel::missingRule names the first
+// rule a level needs that is not here.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -24,7 +24,6 @@ std::string BoardLevel::missingRule() const {
         type == GOAL_DESSERT || type == GOAL_BRICK || type == GOAL_ZHUZI)
       return "its goals";
   }
-  if (bonus) return "the bonus";
   return "";
 }
 
