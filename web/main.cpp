@@ -8,13 +8,13 @@
 // drupelle_* functions.
 #include <emscripten.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/AppDelegate.h"
 #include "app/GameRandom.h"
@@ -173,9 +173,8 @@ EMSCRIPTEN_KEEPALIVE const char* drupelle_board() {
   int fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
   nlohmann::json hint = nullptr;
   if (target->findHintSwap(fromRow, fromCol, toRow, toCol)) hint = {fromRow, fromCol, toRow, toCol};
-  return answer({{"acceptsSwap", target->boardAcceptsSwap()},
-                 {"awaitsAnswer", target->levelAwaitsAnswer()},
-                 {"hint", hint}});
+  return answer(
+      {{"acceptsSwap", target->boardAcceptsSwap()}, {"awaitsAnswer", target->levelAwaitsAnswer()}, {"hint", hint}});
 }
 }
 

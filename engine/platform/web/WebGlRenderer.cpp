@@ -157,9 +157,7 @@ void WebGlRenderer::present(const DisplayList& list, const View& view) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void WebGlRenderer::setScissor(const PixelRect& p) {
-  glScissor(p.x0, frameHeight_ - p.y1, p.x1 - p.x0, p.y1 - p.y0);
-}
+void WebGlRenderer::setScissor(const PixelRect& p) { glScissor(p.x0, frameHeight_ - p.y1, p.x1 - p.x0, p.y1 - p.y0); }
 
 unsigned WebGlRenderer::textureFor(const Texture& texture) {
   auto found = textures_.find(texture.getId());
