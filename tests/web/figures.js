@@ -147,7 +147,8 @@ function desktopCascade() {
   const cascade = (runs, key, digits, scale = 1) => triple(stats(runs.map((r) => r[key] * scale)), digits);
   console.log(`rounds: ${ROUNDS}, each figure min / median / max`);
   console.log(`download, compressed (MiB)         web ${triple(stats(rows.download), 2)}   ` +
-              `(uncompressed ${packaged.toFixed(2)}; desktop program ${installed.toFixed(2)} + its assets)`);
+              `(uncompressed ${packaged.toFixed(2)}; the desktop program, with its debugging ` +
+              `information, ${installed.toFixed(2)} beside its assets)`);
   console.log(`open to start screen (ms)          web ${triple(stats(rows.webStart))}   desktop ${triple(stats(rows.desktopStart))}`);
   console.log(`open to menu seen by the page (ms) web ${triple(stats(rows.webMenu))}`);
   console.log(`cascade frames                     web ${cascade(rows.web, 'frames', 0)}   desktop ${cascade(rows.desktop, 'frames', 0)}`);
