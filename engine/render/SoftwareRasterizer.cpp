@@ -137,17 +137,20 @@ bool asQuad(const Vertex* v, const FrameMapping& mapping, Quad& q) {
 }
 
 // Calls `op` on every pixel of `area` with the texel that a straight
-// mapping puts there: texel x = tx0 + (px - area.x0) * dtx, likewise y.
-// Everything the loop reads is local, so stores to the frame cannot make
-// the compiler reload it. Texel x moves monotonically along a row, so when
-// both ends of the row fall inside the texture no pixel needs clamping.
+// mapping puts there: texel x = tx0 + (px - x0) * dtx, likewise y, from the
+// quad's own first pixel (x0, y0). A pixel's texel thus depends on the
+// pixel alone, not on where the scissor cuts the quad, so a frame drawn in
+// pieces matches one drawn whole. Everything the loop reads is local, so
+// stores to the frame cannot make the compiler reload it. Texel x moves
+// monotonically along a row, so when both ends of the row fall inside the
+// texture no pixel needs clamping.
 template <bool Clamp, class Op>
 void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw, int th,
-                  int64_t start, int64_t step, double ty0, double dty, Op op) {
+                  int64_t start, int64_t step, int y0, double ty0, double dty, Op op) {
   const int maxX = tw - 1;
   const int n = area.x1 - area.x0;
   for (int py = area.y0; py < area.y1; ++py) {
-    int ty = std::clamp(int(std::floor(ty0 + (py - area.y0) * dty)), 0, th - 1);
+    int ty = std::clamp(int(std::floor(ty0 + (py - y0) * dty)), 0, th - 1);
     const uint8_t* __restrict source = texels + size_t(ty) * size_t(tw) * 4;
     uint32_t* __restrict row = frame + size_t(py) * size_t(stride) + area.x0;
     int64_t fx = start;
@@ -163,14 +166,14 @@ void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint
 
 template <class Op>
 void texturedSpans(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw,
-                   int th, double tx0, double dtx, double ty0, double dty, Op op) {
+                   int th, int x0, int y0, double tx0, double dtx, double ty0, double dty, Op op) {
   const int64_t step = std::llround(dtx * 4294967296.0);
-  const int64_t start = std::llround(tx0 * 4294967296.0);
+  const int64_t start = std::llround(tx0 * 4294967296.0) + step * (area.x0 - x0);
   const int64_t first = start >> 32, last = (start + step * (area.x1 - area.x0 - 1)) >> 32;
   if (std::min(first, last) >= 0 && std::max(first, last) < tw)
-    texturedRows<false>(frame, stride, area, texels, tw, th, start, step, ty0, dty, op);
+    texturedRows<false>(frame, stride, area, texels, tw, th, start, step, y0, ty0, dty, op);
   else
-    texturedRows<true>(frame, stride, area, texels, tw, th, start, step, ty0, dty, op);
+    texturedRows<true>(frame, stride, area, texels, tw, th, start, step, y0, ty0, dty, op);
 }
 
 template <class Op>
@@ -182,6 +185,7 @@ void flatSpans(uint32_t* frame, int stride, const PixelRect& area, uint32_t colo
 }
 
 void fillRows(uint32_t* frame, int stride, const PixelRect& area, uint32_t colour) {
+  if (area.isEmpty()) return;
   for (int py = area.y0; py < area.y1; ++py)
     std::fill(frame + size_t(py) * size_t(stride) + area.x0, frame + size_t(py) * size_t(stride) + area.x1, colour);
 }
@@ -237,13 +241,14 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
         flatSpans(frame_, width_, area, pack(c), Fade<Blend>{255});
       return;
     }
-    // Texel coordinates at the first pixel centre, and per pixel.
+    // Texel coordinates at the quad's first pixel centre, and per pixel.
+    const int x0 = q.pixels.x0, y0 = q.pixels.y0;
     double dtx = (double(q.u1) - q.u0) * tex.w / (double(q.p1.x) - q.p0.x);
     double dty = (double(q.v1) - q.v0) * tex.h / (double(q.p1.y) - q.p0.y);
-    double tx0 = double(q.u0) * tex.w + (area.x0 + 0.5 - q.p0.x) * dtx;
-    double ty0 = double(q.v0) * tex.h + (area.y0 + 0.5 - q.p0.y) * dty;
+    double tx0 = double(q.u0) * tex.w + (x0 + 0.5 - q.p0.x) * dtx;
+    double ty0 = double(q.v0) * tex.h + (y0 + 0.5 - q.p0.y) * dty;
     auto spans = [&](auto op) {
-      texturedSpans(frame_, width_, area, tex.bytes, tex.w, tex.h, tx0, dtx, ty0, dty, op);
+      texturedSpans(frame_, width_, area, tex.bytes, tex.w, tex.h, x0, y0, tx0, dtx, ty0, dty, op);
     };
     bool white = c.r == 255 && c.g == 255 && c.b == 255;
     if (normal && white && c.a == 255 && tex.opaque)
@@ -302,11 +307,15 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
       int px = std::max(firstPixelFrom(xa), scissor_.x0);
       int pxEnd = std::min(firstPixelFrom(xb), scissor_.x1);
       if (px >= pxEnd) continue;
-      float at[6];
-      for (int a = 0; a < 6; ++a)
-        at[a] = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + ddy[a] * (yc - c[0].y);
+      // Each pixel's attributes straight from the plane, never stepped from
+      // where the scissor starts the row: drawn in pieces or whole, a pixel
+      // comes out the same.
+      float down[6];
+      for (int a = 0; a < 6; ++a) down[a] = ddy[a] * (yc - c[0].y);
       uint32_t* row = frame_ + size_t(py) * size_t(width_);
       for (; px < pxEnd; ++px) {
+        float at[6];
+        for (int a = 0; a < 6; ++a) at[a] = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + down[a];
         uint32_t t = tex.bytes ? tex.texel(int(std::floor(at[0])), int(std::floor(at[1]))) : flat;
         if (!uniform) {
           auto channel = [](float f) { return uint8_t(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
@@ -316,7 +325,6 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
         } else {
           Tint<Blend>{colour}(row[px], t);
         }
-        for (int a = 0; a < 6; ++a) at[a] += ddx[a];
       }
     }
   }
@@ -375,31 +383,52 @@ bool startsWithOpaqueCover(const DisplayList& list, const FrameMapping& mapping,
 }  // namespace
 
 void SoftwareRasterizer::draw(const DisplayList& list, const View& view) {
-  learnTextures(list);
   FrameMapping mapping(view);
+  paint(list, mapping, {{0, 0, mapping.frameWidth(), mapping.frameHeight()}});
+}
+
+void SoftwareRasterizer::redraw(const DisplayList& list, const View& view, const std::vector<PixelRect>& pieces) {
+  FrameMapping mapping(view);
+  if (mapping.frameWidth() != width_ || mapping.frameHeight() != height_)
+    paint(list, mapping, {{0, 0, mapping.frameWidth(), mapping.frameHeight()}});
+  else
+    paint(list, mapping, pieces);
+}
+
+void SoftwareRasterizer::paint(const DisplayList& list, const FrameMapping& mapping,
+                               const std::vector<PixelRect>& pieces) {
+  learnTextures(list);
   width_ = std::max(0, mapping.frameWidth());
   height_ = std::max(0, mapping.frameHeight());
   frame_.resize(size_t(width_) * size_t(height_));
   const bool covered = startsWithOpaqueCover(list, mapping, opaque_);
   const PixelRect& vp = mapping.viewport();
 
-  int bands = std::clamp(height_ / kMinBandRows, 1, int(threads_));
+  double area = 0;
+  for (const PixelRect& p : pieces)
+    if (!p.isEmpty()) area += double(p.x1 - p.x0) * double(p.y1 - p.y0);
+  // As many bands as the changed pixels fill rows of a band's height.
+  int bands = std::clamp(int(area / (double(std::max(width_, 1)) * kMinBandRows)), 1, int(threads_));
   // Made on the first frame that has use for them: many rasterizers only
   // ever take a screenshot or two.
   if (bands > 1 && !workers_) workers_ = std::make_unique<ParallelFor>(threads_ - 1);
   auto drawBand = [&](int band) {
     PixelRect rows{0, height_ * band / bands, width_, height_ * (band + 1) / bands};
-    if (!covered) {
-      fillRows(frame_.data(), width_, rows, kOpaque);
-    } else {  // only the letterbox bars
-      PixelRect inner = rows.intersection(vp);
-      fillRows(frame_.data(), width_, {0, rows.y0, width_, std::min(rows.y1, vp.y0)}, kOpaque);
-      fillRows(frame_.data(), width_, {0, std::max(rows.y0, vp.y1), width_, rows.y1}, kOpaque);
-      fillRows(frame_.data(), width_, {0, inner.y0, vp.x0, inner.y1}, kOpaque);
-      fillRows(frame_.data(), width_, {vp.x1, inner.y0, width_, inner.y1}, kOpaque);
+    for (const PixelRect& piece : pieces) {
+      PixelRect part = piece.intersection(rows).intersection({0, 0, width_, height_});
+      if (part.isEmpty()) continue;
+      if (!covered) {
+        fillRows(frame_.data(), width_, part, kOpaque);
+      } else {  // only the letterbox bars
+        PixelRect inner = part.intersection(vp);
+        fillRows(frame_.data(), width_, {part.x0, part.y0, part.x1, std::min(part.y1, vp.y0)}, kOpaque);
+        fillRows(frame_.data(), width_, {part.x0, std::max(part.y0, vp.y1), part.x1, part.y1}, kOpaque);
+        fillRows(frame_.data(), width_, {part.x0, inner.y0, std::min(part.x1, vp.x0), inner.y1}, kOpaque);
+        fillRows(frame_.data(), width_, {std::max(part.x0, vp.x1), inner.y0, part.x1, inner.y1}, kOpaque);
+      }
+      Painter painter(frame_.data(), width_, mapping, opaque_, part);
+      replayClipped(list, mapping, painter, part);
     }
-    Painter painter(frame_.data(), width_, mapping, opaque_, rows);
-    replayClipped(list, mapping, painter, rows);
   };
   if (bands > 1)
     workers_->run(bands, drawBand);

@@ -22,6 +22,9 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual void present(const DisplayList& list, const View& view) = 0;
+  // The shown picture was lost (a window uncovered or resized): a backend
+  // that draws only what changed draws the next frame whole.
+  virtual void invalidate() {}
 };
 
 class Director {
