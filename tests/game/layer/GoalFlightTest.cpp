@@ -171,6 +171,7 @@ TEST_F(GoalFlightTest, KeptCandiesFlyAgainAndDrawInTheOrderTheyTookOff) {
   EXPECT_EQ(flights->flying(), 3u);
   EXPECT_EQ(spares, 1);
   frames(1);
+  engine::Director::getInstance()->getDisplayList();  // a headless frame draws only when asked
   std::vector<Candy*> now = flying();
   ASSERT_EQ(now.size(), 3u);
   std::map<CandyType, uint32_t> drawn;
