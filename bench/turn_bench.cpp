@@ -6,6 +6,10 @@
 // drawing) is timed until the board rests again; the counters give the
 // frame times of all those frames in microseconds.
 //
+// BM_CascadeFrameDrawn: the same cascade as a window at 720 x 1280 shows
+// it, each frame timed whole: the update, the display list, and the
+// rasterizer redrawing the pieces that changed.
+//
 // BM_HintSearchDeadBoard: the full search on a board where no swap makes a
 // line, so every pattern of every cell is tried.
 #include <benchmark/benchmark.h>
@@ -16,10 +20,12 @@
 #include <vector>
 
 #include "app/GameRandom.h"
+#include "app/ScreenFit.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/io/UserDefault.h"
+#include "engine/render/RegionRasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -55,13 +61,25 @@ class PlayBench {
     return play.get();
   }
 
-  // One frame without drawing; its duration in microseconds.
+  // Frames from now on are drawn as a 720 x 1280 window draws them.
+  void drawLikeAWindow() {
+    auto view = engine::View::create("bench");
+    view->setFrameSize(720, 1280);
+    engine::Size design = designResolutionForFrame(view->getFrameSize());
+    view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
+    director->setView(view);
+    director->setRenderBackend(&window);
+  }
+
+  // One frame; its duration in microseconds. Only the update unless the
+  // frames are drawn.
   double frame() {
     auto start = std::chrono::steady_clock::now();
     director->getScheduler()->update(1.0f / 60);
-    auto end = std::chrono::steady_clock::now();
-    director->drawScene();
-    return std::chrono::duration<double, std::micro>(end - start).count();
+    auto updated = std::chrono::steady_clock::now();
+    if (director->getRenderBackend()) director->drawScene();
+    auto drawn = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>((director->getRenderBackend() ? drawn : updated) - start).count();
   }
 
   void runUntilIdle(int mostFrames, std::vector<double>* times = nullptr) {
@@ -76,6 +94,10 @@ class PlayBench {
     }
   }
 
+  struct RasterWindow : engine::RenderBackend {
+    void present(const engine::DisplayList& list, const engine::View& view) override { frame.draw(list, view); }
+    engine::RegionRasterizer frame;
+  } window;
   engine::Director* director = engine::Director::getInstance();
   engine::RefPtr<engine::Scene> scene;
   engine::RefPtr<GamePlayLayer> play;
@@ -89,8 +111,9 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(index, values.size() - 1)];
 }
 
-void BM_CascadeFrameUpdate(benchmark::State& state) {
+void cascadeFrames(benchmark::State& state, bool drawn) {
   PlayBench bench;
+  if (drawn) bench.drawLikeAWindow();
   std::vector<double> times;
   int cascades = 0;
   for (auto _ : state) {
@@ -118,7 +141,10 @@ void BM_CascadeFrameUpdate(benchmark::State& state) {
   state.counters["p99_us"] = percentile(times, 0.99);
   state.counters["max_us"] = percentile(times, 1.0);
 }
+void BM_CascadeFrameUpdate(benchmark::State& state) { cascadeFrames(state, false); }
+void BM_CascadeFrameDrawn(benchmark::State& state) { cascadeFrames(state, true); }
 BENCHMARK(BM_CascadeFrameUpdate)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CascadeFrameDrawn)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_HintSearchDeadBoard(benchmark::State& state) {
   PlayBench bench;

@@ -16,24 +16,24 @@ void SdlRasterPresenter::present(const DisplayList& list, const View& view) {
     return;
   }
   // A new surface (the window was resized) holds nothing yet.
-  if (surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) damage_.invalidate();
+  if (surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) frame_.invalidate();
   surface_ = surface;
   surfaceWidth_ = surface->w;
   surfaceHeight_ = surface->h;
 
-  const std::vector<PixelRect>& changed = damage_.compare(list, FrameMapping(view));
+  const std::vector<PixelRect>& changed = frame_.draw(list, view);
   if (changed.empty()) return;
-  rasterizer_.redraw(list, view, changed);
-  const PixelRect shown{0, 0, std::min(surface->w, rasterizer_.width()), std::min(surface->h, rasterizer_.height())};
+  const SoftwareRasterizer& drawn = frame_.frame();
+  const PixelRect shown{0, 0, std::min(surface->w, drawn.width()), std::min(surface->h, drawn.height())};
   std::vector<SDL_Rect> rects;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   for (const PixelRect& piece : changed) {
     PixelRect p = piece.intersection(shown);
     if (p.isEmpty()) continue;
-    const uint32_t* from = rasterizer_.pixels() + size_t(p.y0) * size_t(rasterizer_.width()) + size_t(p.x0);
+    const uint32_t* from = drawn.pixels() + size_t(p.y0) * size_t(drawn.width()) + size_t(p.x0);
     auto* to = static_cast<uint8_t*>(surface->pixels) + size_t(p.y0) * size_t(surface->pitch) +
                size_t(p.x0) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(p.x1 - p.x0, p.y1 - p.y0, SDL_PIXELFORMAT_RGBA32, from, rasterizer_.width() * 4,
+    SDL_ConvertPixels(p.x1 - p.x0, p.y1 - p.y0, SDL_PIXELFORMAT_RGBA32, from, drawn.width() * 4,
                       surface->format->format, to, surface->pitch);
     rects.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
   }

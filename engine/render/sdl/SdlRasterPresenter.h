@@ -6,8 +6,7 @@
 // nothing but the comparison.
 #include <vector>
 
-#include "engine/render/FrameDamage.h"
-#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/RegionRasterizer.h"
 #include "engine/scene/Director.h"
 
 struct SDL_Window;
@@ -20,14 +19,13 @@ class SdlRasterPresenter : public RenderBackend {
   explicit SdlRasterPresenter(SDL_Window* window) : window_(window) {}
 
   void present(const DisplayList& list, const View& view) override;
-  void invalidate() override { damage_.invalidate(); }
+  void invalidate() override { frame_.invalidate(); }
 
  private:
   SDL_Window* window_;
   const void* surface_ = nullptr;  // the window surface last drawn into
   int surfaceWidth_ = 0, surfaceHeight_ = 0;
-  FrameDamage damage_;
-  SoftwareRasterizer rasterizer_;
+  RegionRasterizer frame_;
 };
 
 }  // namespace engine

@@ -9,8 +9,7 @@
 #include "automation/GameAutomation.h"
 #include "automation/ScriptRunner.h"
 #include "automation/ShiftedClock.h"
-#include "engine/render/FrameDamage.h"
-#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/RegionRasterizer.h"
 #include "game/app/StartUpFixture.h"
 
 namespace {
@@ -33,8 +32,8 @@ TEST_F(RegionDrawing, CascadesDrawnByChangedRegionsMatchFramesDrawnWhole) {
   ScriptRunner script(automation, "cascade",
                       {"wait 1.5", "touch 240 400", "frames 10", "swipe 1 2 up", "until-idle", "swipe hint",
                        "until-idle", "swipe hint", "until-idle"});
-  engine::FrameDamage damage;
-  engine::SoftwareRasterizer whole, regions;
+  engine::SoftwareRasterizer whole;
+  engine::RegionRasterizer regions;
   int frames = 0, partial = 0;
   bool same = true;
   ScriptRunner::Status status = ScriptRunner::Status::Running;
@@ -43,15 +42,15 @@ TEST_F(RegionDrawing, CascadesDrawnByChangedRegionsMatchFramesDrawnWhole) {
     auto* director = engine::Director::getInstance();
     const engine::DisplayList& list = director->getDisplayList();
     whole.draw(list, *view);
-    const auto& changed = damage.compare(list, engine::FrameMapping(*view));
-    regions.redraw(list, *view, changed);
+    const auto& changed = regions.draw(list, *view);
     ++frames;
     long area = 0;
     for (const engine::PixelRect& r : changed) area += long(r.x1 - r.x0) * (r.y1 - r.y0);
     partial += area < 720 * 1280 / 2;
     const size_t n = size_t(whole.width()) * size_t(whole.height());
-    same = regions.width() == whole.width() && regions.height() == whole.height() &&
-           std::equal(whole.pixels(), whole.pixels() + n, regions.pixels());
+    const engine::SoftwareRasterizer& kept = regions.frame();
+    same = kept.width() == whole.width() && kept.height() == whole.height() &&
+           std::equal(whole.pixels(), whole.pixels() + n, kept.pixels());
     EXPECT_TRUE(same) << "frame " << frames;
     if (same) status = script.step();
     return same && status == ScriptRunner::Status::Running;
