@@ -1,5 +1,6 @@
 #include "app/SceneBase.h"
 
+#include "app/ScreenPictures.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
 
@@ -10,6 +11,7 @@ void showScene(engine::Scene* scene) {
     director->replaceScene(scene);
   else
     director->runWithScene(scene);
+  dropOtherScreensPicturesOnceShown(scene);
 }
 
 engine::RefPtr<engine::Scene> createNamedScene(const char* name) {
