@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "app/HostBridge.h"
+#include "automation/HostMessageLog.h"
 
-class DesktopHost : public HostEndpoint {
+class DesktopHost : public HostEndpoint, public HostMessageLog {
  public:
   static constexpr int kAnswerDelayFrames = 3;
 
@@ -31,8 +32,7 @@ class DesktopHost : public HostEndpoint {
 
   // Oldest first.
   const std::vector<Message>& getMessages() const { return messages_; }
-  // [{"name": ..., "params": {...}}, ...]; a message without parameters shows {}.
-  engine::Value messagesAsValue() const;
+  engine::Value messagesAsValue() const override;
 
  private:
   struct PendingAnswer {

@@ -1,5 +1,6 @@
 #include "app/GameLoading.h"
 
+#include "app/BindingTables.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/PreloadList.h"
@@ -7,7 +8,6 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/render/TextureCache.h"
@@ -44,8 +44,9 @@ void GameLoading::runWithLayer() {
 }
 
 bool GameLoading::assignMember(Ref* target, const std::string& name, Node* node) {
-  if (target == this && name == "mLoadingBar") return bindMember(node, name, mLoadingBar, "Classes/app/GameLoading");
-  return false;
+  static const MemberTable<GameLoading> members("Classes/app/GameLoading",
+                                                {member("mLoadingBar", &GameLoading::mLoadingBar)});
+  return members.assign(this, target, name, node);
 }
 
 void GameLoading::loadInfo(Ref*) {

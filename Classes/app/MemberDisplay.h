@@ -26,3 +26,7 @@ inline void showPicture(engine::Sprite* sprite, const std::string& picture) {
 inline void setShown(engine::Node* node, bool shown) {
   if (node) node->setVisible(shown);
 }
+
+inline void moveToX(engine::Node* node, float x) {
+  if (node) node->setPositionX(x);
+}

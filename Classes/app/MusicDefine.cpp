@@ -15,4 +15,15 @@ void MusicDefine::playBackgroundMusic(const std::string& path, bool loop) {
   audio->playBackgroundMusic(path, loop);
 }
 
+void MusicDefine::switchBgmOn(const char* music) {
+  DataHandle* data = DataHandle::getInstance();
+  data->switchBgmOn();
+  auto* audio = engine::AudioEngine::getInstance();
+  if (!data->getBgmOn()) {
+    audio->stopBackgroundMusic();
+  } else if (music && *music && !audio->isBackgroundMusicPlaying()) {
+    audio->playBackgroundMusic(music, true);
+  }
+}
+
 void MusicDefine::playGameBgMusic() { playBackgroundMusic("music/game_background_snd_1.mp3", true); }

@@ -1,6 +1,5 @@
 #pragma once
-// Music and sound effects that honour the player's switches. Stopping the
-// music is left to callers, on the audio engine directly.
+// Music and sound effects that honour the player's switches.
 #include <string>
 
 class MusicDefine {
@@ -11,5 +10,9 @@ class MusicDefine {
   // Starts `path` only with the music switch on and nothing playing yet.
   static void playBackgroundMusic(const std::string& path, bool loop);
   static void playGameBgMusic();
+  // Turns the music switch over (and saves it); the music follows: `music`
+  // starts looping when the switch turns on and nothing plays, and whatever
+  // plays stops when it turns off. `music` may be null.
+  static void switchBgmOn(const char* music);
   static void preLoadMusic() {}
 };

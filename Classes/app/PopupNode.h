@@ -5,6 +5,7 @@
 // its layout needs.
 #include <string>
 
+#include "app/BindingTables.h"
 #include "app/LayoutBound.h"
 #include "app/Popup.h"
 #include "app/PopupTag.h"
@@ -24,11 +25,13 @@ class PopupNode : public NodeKind, public PopupTag, public LayoutBound {
   bool isClosing() const { return closing_; }
 
  protected:
-  // One of the popup's own button handlers, deaf while the popup closes.
-  // The button is a descendant of the popup, so the popup outlives it.
+  // The popup's own button `name` from its table, deaf while the popup
+  // closes. The button is a descendant of the popup, so the popup outlives it.
   template <class Self>
-  engine::MenuCallback button(void (Self::*handler)(engine::Ref*)) {
+  engine::MenuCallback button(const ButtonTable<Self>& buttons, engine::Ref* target, const std::string& name) {
     Self* self = static_cast<Self*>(this);
+    auto handler = buttons.find(self, target, name);
+    if (!handler) return {};
     return [self, handler](engine::Ref* sender) {
       if (!self->isClosing()) (self->*handler)(sender);
     };

@@ -6,10 +6,9 @@
 #include "automation/PlayStateJson.h"
 #include "automation/ShiftedClock.h"
 #include "automation/StateJson.h"
+#include "engine/base/JsonValue.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/scene/Director.h"
-#include "host/DesktopHost.h"
-#include "host/JsonValue.h"
 #include "layer/GamePlayLayer.h"
 
 using namespace engine;

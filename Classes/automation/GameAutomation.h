@@ -1,18 +1,19 @@
 #pragma once
 // The running game as a script sees it: input goes into the main loop,
 // names are looked up in the running scene, and the state is assembled
-// from the data, the host, the audio engine and the play screen.
+// from the data, the host's message log, the audio engine and the play
+// screen.
 #include "automation/AutomationTarget.h"
+#include "automation/HostMessageLog.h"
 
 namespace engine {
 class MainLoop;
 }
-class DesktopHost;
 class ShiftedClock;
 
 class GameAutomation : public AutomationTarget {
  public:
-  GameAutomation(engine::MainLoop& loop, DesktopHost& host, ShiftedClock& clock)
+  GameAutomation(engine::MainLoop& loop, const HostMessageLog& host, ShiftedClock& clock)
       : loop_(loop), host_(host), clock_(clock) {}
 
   void touch(TouchPhase phase, const engine::Vec2& framePixel) override;
@@ -29,6 +30,6 @@ class GameAutomation : public AutomationTarget {
 
  private:
   engine::MainLoop& loop_;
-  DesktopHost& host_;
+  const HostMessageLog& host_;
   ShiftedClock& clock_;
 };

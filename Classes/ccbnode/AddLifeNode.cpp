@@ -1,9 +1,9 @@
 #include "ccbnode/AddLifeNode.h"
 
+#include "app/BindingTables.h"
 #include "app/MemberDisplay.h"
 #include "ccbnode/TimeText.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 
 using namespace engine;
 
@@ -12,13 +12,14 @@ const char* const kSource = "Classes/ccbnode/AddLifeNode";
 }
 
 bool AddLifeNode::assignMember(Ref* target, const std::string& name, Node* node) {
-  if (target != this) return false;
-  if (name == "LifeRedCount") return bindMember(node, name, LifeRedCount, kSource);
-  if (name == "LifeLeftTime") return bindMember(node, name, LifeLeftTime, kSource);
-  if (name == "mOneCostGems") return bindMember(node, name, mOneCostGems, kSource);
-  if (name == "mFullCostGems") return bindMember(node, name, mFullCostGems, kSource);
-  if (name == "mHeatParticle") return bindMember(node, name, mHeatParticle, kSource);
-  return false;
+  static const MemberTable<AddLifeNode> members(kSource, {
+      member("LifeRedCount", &AddLifeNode::LifeRedCount),
+      member("LifeLeftTime", &AddLifeNode::LifeLeftTime),
+      member("mOneCostGems", &AddLifeNode::mOneCostGems),
+      member("mFullCostGems", &AddLifeNode::mFullCostGems),
+      member("mHeatParticle", &AddLifeNode::mHeatParticle),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void AddLifeNode::onNodeLoaded(Node*, LayoutReader*) {

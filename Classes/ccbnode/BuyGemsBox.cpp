@@ -1,11 +1,11 @@
 #include "ccbnode/BuyGemsBox.h"
 
+#include "app/BindingTables.h"
 #include "app/HostBridge.h"
 #include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
 #include "data/ShopOffers.h"
 #include "engine/base/Log.h"
-#include "engine/io/BindMember.h"
 #include "engine/nodes/ParticleSystem.h"
 
 namespace {
@@ -13,18 +13,18 @@ constexpr const char* kSource = "Classes/ccbnode/BuyGemsBox";
 }  // namespace
 
 engine::MenuCallback BuyGemsBox::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this || name != "buyGems") return {};
-  // The button belongs to the box, so the box outlives it.
-  return [this](engine::Ref* sender) { buyGems(sender); };
+  static const ButtonTable<BuyGemsBox> buttons = {{"buyGems", &BuyGemsBox::buyGems}};
+  return buttons.resolve(this, target, name);
 }
 
 bool BuyGemsBox::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "gemsNum") return engine::bindMember(node, name, gemsNum, kSource);
-  if (name == "costNum") return engine::bindMember(node, name, costNum, kSource);
-  if (name == "mOfferSp") return engine::bindMember(node, name, mOfferSp, kSource);
-  if (name == "mGemsSp") return engine::bindMember(node, name, mGemsSp, kSource);
-  return false;
+  static const MemberTable<BuyGemsBox> members(kSource, {
+      member("gemsNum", &BuyGemsBox::gemsNum),
+      member("costNum", &BuyGemsBox::costNum),
+      member("mOfferSp", &BuyGemsBox::mOfferSp),
+      member("mGemsSp", &BuyGemsBox::mGemsSp),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void BuyGemsBox::onNodeLoaded(engine::Node*, engine::LayoutReader*) {

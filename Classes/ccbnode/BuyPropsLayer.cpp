@@ -1,5 +1,6 @@
 #include "ccbnode/BuyPropsLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/GemShopScreen.h"
 #include "app/HostBridge.h"
 #include "app/MemberDisplay.h"
@@ -7,7 +8,6 @@
 #include "data/DataHandle.h"
 #include "data/ShopOffers.h"
 #include "engine/base/Log.h"
-#include "engine/io/BindMember.h"
 #include "node/ToolNames.h"
 
 namespace {
@@ -15,20 +15,22 @@ constexpr const char* kSource = "Classes/ccbnode/BuyPropsLayer";
 }  // namespace
 
 engine::MenuCallback BuyPropsLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "buyProps") return button(&BuyPropsLayer::buyProps);
-  if (name == "closePropsLayer") return button(&BuyPropsLayer::closePropsLayer);
-  return {};
+  static const ButtonTable<BuyPropsLayer> buttons = {
+      {"buyProps", &BuyPropsLayer::buyProps},
+      {"closePropsLayer", &BuyPropsLayer::closePropsLayer},
+  };
+  return button(buttons, target, name);
 }
 
 bool BuyPropsLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "t_PropsName") return engine::bindMember(node, name, t_PropsName, kSource);
-  if (name == "t_PropsNum") return engine::bindMember(node, name, t_PropsNum, kSource);
-  if (name == "t_Explain") return engine::bindMember(node, name, t_Explain, kSource);
-  if (name == "t_GemsCost") return engine::bindMember(node, name, t_GemsCost, kSource);
-  if (name == "t_PropsSprite") return engine::bindMember(node, name, t_PropsSprite, kSource);
-  return false;
+  static const MemberTable<BuyPropsLayer> members(kSource, {
+      member("t_PropsName", &BuyPropsLayer::t_PropsName),
+      member("t_PropsNum", &BuyPropsLayer::t_PropsNum),
+      member("t_Explain", &BuyPropsLayer::t_Explain),
+      member("t_GemsCost", &BuyPropsLayer::t_GemsCost),
+      member("t_PropsSprite", &BuyPropsLayer::t_PropsSprite),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void BuyPropsLayer::initToolNode(int toolType) {

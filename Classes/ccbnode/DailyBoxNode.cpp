@@ -1,10 +1,10 @@
 #include "ccbnode/DailyBoxNode.h"
 
+#include "app/BindingTables.h"
 #include "app/MemberDisplay.h"
 #include "app/Popup.h"
 #include "data/DailyRewardPrizes.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
 #include "layer/DailyRewardLayer.h"
 
@@ -16,21 +16,22 @@ const char* const kEffects[] = {"ui/cceffect/bean.ccbi", "ui/cceffect/star.ccbi"
 }  // namespace
 
 engine::TimelineCallback DailyBoxNode::resolveTimelineCallback(engine::Ref* target, const std::string& name) {
-  if (target == this && name == "rewardFinishCallback") return [this](engine::Node* n) { rewardFinishCallback(n); };
-  return {};
+  static const CallbackTable<DailyBoxNode> callbacks = {{"rewardFinishCallback", &DailyBoxNode::rewardFinishCallback}};
+  return callbacks.resolve(this, target, name);
 }
 
 bool DailyBoxNode::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "mDayTitle1") return engine::bindMember(node, name, mDayTitle1, kSource);
-  if (name == "mDayTitle2") return engine::bindMember(node, name, mDayTitle2, kSource);
-  if (name == "mDayLabel1") return engine::bindMember(node, name, mDayLabel1, kSource);
-  if (name == "mDayLabel2") return engine::bindMember(node, name, mDayLabel2, kSource);
-  if (name == "mAwardNumLabel") return engine::bindMember(node, name, mAwardNumLabel, kSource);
-  if (name == "mDayRewards") return engine::bindMember(node, name, mDayRewards, kSource);
-  if (name == "mDaySelect") return engine::bindMember(node, name, mDaySelect, kSource);
-  if (name == "mDayLock") return engine::bindMember(node, name, mDayLock, kSource);
-  return false;
+  static const MemberTable<DailyBoxNode> members(kSource, {
+      member("mDayTitle1", &DailyBoxNode::mDayTitle1),
+      member("mDayTitle2", &DailyBoxNode::mDayTitle2),
+      member("mDayLabel1", &DailyBoxNode::mDayLabel1),
+      member("mDayLabel2", &DailyBoxNode::mDayLabel2),
+      member("mAwardNumLabel", &DailyBoxNode::mAwardNumLabel),
+      member("mDayRewards", &DailyBoxNode::mDayRewards),
+      member("mDaySelect", &DailyBoxNode::mDaySelect),
+      member("mDayLock", &DailyBoxNode::mDayLock),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void DailyBoxNode::initDailyBox(int boxDay, int todayDay) {

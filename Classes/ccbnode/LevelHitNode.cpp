@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "app/AnimalAction.h"
+#include "app/BindingTables.h"
 #include "app/MusicDefine.h"
-#include "app/NumberedMember.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/ScrollView.h"
 #include "engine/scene/Director.h"
@@ -31,12 +30,13 @@ LevelHitNode::~LevelHitNode() {
 }
 
 bool LevelHitNode::assignMember(Ref* target, const std::string& name, Node* node) {
-  if (target != this) return false;
-  if (name == "LevelId") return bindMember(node, name, LevelId, kSource);
-  if (name == "mLevelBtn") return bindMember(node, name, mLevelBtn, kSource);
-  if (name == "mLightParent") return bindMember(node, name, mLightParent, kSource);
-  if (int star = numberedMember(name, "star", 3)) return bindMember(node, name, stars[star], kSource);
-  return false;
+  static const MemberTable<LevelHitNode> members(kSource, {
+      member("LevelId", &LevelHitNode::LevelId),
+      member("mLevelBtn", &LevelHitNode::mLevelBtn),
+      member("mLightParent", &LevelHitNode::mLightParent),
+      numberedMembers("star", 3, &LevelHitNode::stars),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void LevelHitNode::onNodeLoaded(Node*, LayoutReader*) {

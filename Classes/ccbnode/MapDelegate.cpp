@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/NumberedMember.h"
+#include "app/BindingTables.h"
 #include "app/WritableTexture.h"
 #include "data/DataHandle.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/io/BindMember.h"
 #include "layer/GameLevelLayer.h"
 #include "social/FacebookUtil.h"
 
@@ -34,11 +33,11 @@ MapDelegate::~MapDelegate() {
 }
 
 bool MapDelegate::assignMember(Ref* target, const std::string& name, Node* node) {
-  if (target != this) return false;
-  if (int level = numberedMember(name, "level", DataHandle::kLevelCount))
-    return bindMember(node, name, levelButtons[level], kSource);
-  if (name == "mHeadStand") return bindMember(node, name, mHeadStand, kSource);
-  return false;
+  static const MemberTable<MapDelegate> members(kSource, {
+      numberedMembers("level", DataHandle::kLevelCount, &MapDelegate::levelButtons),
+      member("mHeadStand", &MapDelegate::mHeadStand),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void MapDelegate::onNodeLoaded(Node*, LayoutReader*) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/io/BindMember.h"
+#include "app/BindingTables.h"
 #include "engine/render/BitmapFont.h"
 
 namespace {
@@ -32,8 +32,9 @@ engine::BitmapFont* loadedFont(size_t colour) {
 }  // namespace
 
 bool ScoreHint::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this || name != "mScoreLabel") return false;
-  return engine::bindMember(node, name, mScoreLabel, "Classes/ccbnode/ScoreHint");
+  static const MemberTable<ScoreHint> members("Classes/ccbnode/ScoreHint",
+                                              {member("mScoreLabel", &ScoreHint::mScoreLabel)});
+  return members.assign(this, target, name, node);
 }
 
 void ScoreHint::initScore(CandyType colour, int points) {

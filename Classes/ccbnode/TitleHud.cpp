@@ -1,10 +1,10 @@
 #include "ccbnode/TitleHud.h"
 
+#include "app/BindingTables.h"
 #include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
 #include "ccbnode/TimeText.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 #include "layer/GameLevelLayer.h"
 
 using namespace engine;
@@ -18,20 +18,19 @@ constexpr float kGemsSlotWidth = 96;
 int TitleHud::refType = 0;
 
 MenuCallback TitleHud::resolveMenuSelector(Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "buyLife") return [this](Ref* sender) { buyLife(sender); };
-  if (name == "buyGems") return [this](Ref* sender) { buyGems(sender); };
-  return {};
+  static const ButtonTable<TitleHud> buttons = {{"buyLife", &TitleHud::buyLife}, {"buyGems", &TitleHud::buyGems}};
+  return buttons.resolve(this, target, name);
 }
 
 bool TitleHud::assignMember(Ref* target, const std::string& name, Node* node) {
-  if (target != this) return false;
-  if (name == "redHeart") return bindMember(node, name, redHeart, kSource);
-  if (name == "blackHeart") return bindMember(node, name, blackHeart, kSource);
-  if (name == "lifeNum") return bindMember(node, name, lifeNum, kSource);
-  if (name == "leftTime") return bindMember(node, name, leftTime, kSource);
-  if (name == "gemsNum") return bindMember(node, name, gemsNum, kSource);
-  return false;
+  static const MemberTable<TitleHud> members(kSource, {
+      member("redHeart", &TitleHud::redHeart),
+      member("blackHeart", &TitleHud::blackHeart),
+      member("lifeNum", &TitleHud::lifeNum),
+      member("leftTime", &TitleHud::leftTime),
+      member("gemsNum", &TitleHud::gemsNum),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void TitleHud::onNodeLoaded(Node*, LayoutReader*) {

@@ -12,18 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "data/GoalInfo.h"
 #include "data/LevelInfo.h"
 #include "data/LevelRules.h"
 #include "data/LevelStoreData.h"
-#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "node/BoardTypes.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 // Keys of DataHandle::storeInfo, saved under SAVE_STORE.
 enum StoreKey : int32_t {
@@ -98,16 +91,6 @@ class DataHandle {
   // The answers of the three above for one level, to keep for its play.
   LevelRules getLevelRules(int level) const;
 
-  // Goal displays. Each returns the number of goals the level has; slots
-  // whose nodes are missing are skipped.
-  // A start panel: large pictures and the counts to reach.
-  int setGoalInfo(int level, const std::map<int, engine::RefPtr<engine::Sprite>>& sprites,
-                  const std::map<int, engine::RefPtr<engine::Label>>& labels) const;
-  // The play screen's slots 1 - 4: small pictures, counts, and the goal of each slot.
-  int setGoalInfo(int level, std::map<int, GoalInfo>& goals) const;
-  // The out-of-moves popup: how far each goal got, done or not.
-  int setGoalResultInfo(std::map<int, GoalInfo>& goals) const;
-
   // Levels.
   void initLevelData();
   bool unlockLevel(int level);
@@ -143,8 +126,8 @@ class DataHandle {
 
   // Settings and flags.
   void switchSoundOn();
-  // Starts `music` looping when the switch turns music on, stops the music when it turns it off.
-  void switchBgmOn(const char* music);
+  // Flips and saves the music switch; MusicDefine::switchBgmOn makes the music follow.
+  void switchBgmOn();
   bool isNewUser();
   void setUserStatus(bool isNew);
   bool getNewComerHelp();
@@ -160,16 +143,15 @@ class DataHandle {
   // (zero entries left out, as in the records) and all levels. Changes nothing.
   engine::Value describeState();
 
-  virtual int getGameVersion() const { return gameVersion; }
-  virtual int getLevelInd() const { return levelInd; }
-  virtual void setLevelInd(int value) { levelInd = value; }
-  virtual int getMaxLevelId() const { return maxLevelId; }
-  virtual void setMaxLevelId(int value) { maxLevelId = value; }
-  virtual bool getFacebookLogin() const { return facebookLogin; }
-  virtual void setFacebookLogin(bool value) { facebookLogin = value; }
-  virtual bool getSoundOn() const { return soundOn; }
-  virtual bool getBgmOn() const { return bgmOn; }
-  virtual ~DataHandle() = default;
+  int getGameVersion() const { return gameVersion; }
+  int getLevelInd() const { return levelInd; }
+  void setLevelInd(int value) { levelInd = value; }
+  int getMaxLevelId() const { return maxLevelId; }
+  void setMaxLevelId(int value) { maxLevelId = value; }
+  bool getFacebookLogin() const { return facebookLogin; }
+  void setFacebookLogin(bool value) { facebookLogin = value; }
+  bool getSoundOn() const { return soundOn; }
+  bool getBgmOn() const { return bgmOn; }
 
   // The working copy of the saved state; changed through the operations
   // above, which save it at once. Subscripting a missing key reads 0.

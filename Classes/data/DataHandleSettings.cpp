@@ -1,6 +1,5 @@
 // The player's switches and the tutorial and newcomer flags.
 #include "data/DataHandle.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/io/UserDefault.h"
 
 namespace {
@@ -14,17 +13,11 @@ void DataHandle::switchSoundOn() {
   store->flush();
 }
 
-void DataHandle::switchBgmOn(const char* music) {
+void DataHandle::switchBgmOn() {
   bgmOn = !bgmOn;
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("BgmOn", bgmOn);
   store->flush();
-  auto* audio = engine::AudioEngine::getInstance();
-  if (!bgmOn) {
-    audio->stopBackgroundMusic();
-  } else if (music && *music && !audio->isBackgroundMusicPlaying()) {
-    audio->playBackgroundMusic(music, true);
-  }
 }
 
 bool DataHandle::isNewUser() { return engine::UserDefault::getInstance()->getBoolForKey("isNewUser", true); }

@@ -1,11 +1,10 @@
 #include "layer/DailyRewardLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/LevelMapScreen.h"
 #include "app/MusicDefine.h"
-#include "app/NumberedMember.h"
 #include "data/DailyRewardPrizes.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 
 namespace {
 
@@ -21,19 +20,20 @@ DailyRewardLayer* DailyRewardLayer::show(engine::Node* owner) {
 }
 
 engine::MenuCallback DailyRewardLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target == this && name == "touchCloseBtn") return button(&DailyRewardLayer::touchCloseBtn);
-  return {};
+  static const ButtonTable<DailyRewardLayer> buttons = {{"touchCloseBtn", &DailyRewardLayer::touchCloseBtn}};
+  return button(buttons, target, name);
 }
 
 engine::TimelineCallback DailyRewardLayer::resolveTimelineCallback(engine::Ref* target, const std::string& name) {
-  if (target == this && name == "rewardDayCallback") return [this](engine::Node* n) { rewardDayCallback(n); };
-  return {};
+  static const CallbackTable<DailyRewardLayer> callbacks = {
+      {"rewardDayCallback", &DailyRewardLayer::rewardDayCallback}};
+  return callbacks.resolve(this, target, name);
 }
 
 bool DailyRewardLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (int day = numberedMember(name, "mDayBox", kDays)) return engine::bindMember(node, name, dayBoxes[day], kSource);
-  return false;
+  static const MemberTable<DailyRewardLayer> members(kSource,
+                                                     {numberedMembers("mDayBox", kDays, &DailyRewardLayer::dayBoxes)});
+  return members.assign(this, target, name, node);
 }
 
 // The reward is granted here and not by today's box, so that a layout

@@ -2,18 +2,17 @@
 
 #include <cmath>
 
+#include "app/BindingTables.h"
 #include "app/GameRandom.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
-#include "app/NumberedMember.h"
 #include "app/SceneBase.h"
 #include "app/ScreenFit.h"
 #include "app/SwitchMenus.h"
 #include "ccbnode/MapDelegate.h"
 #include "data/DataHandle.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/scene/Director.h"
@@ -51,9 +50,7 @@ GameLevelLayer::~GameLevelLayer() {
 }
 
 MenuCallback GameLevelLayer::resolveMenuSelector(Ref* target, const std::string& name) {
-  if (target != this) return {};
-  using Handler = void (GameLevelLayer::*)(Ref*);
-  static const std::map<std::string, Handler> buttons = {
+  static const ButtonTable<GameLevelLayer> buttons = {
       {"s_CloseStartLevel", &GameLevelLayer::s_CloseStartLevel},
       {"s_PlayLevel", &GameLevelLayer::s_PlayLevel},
       {"closeLifeNode", &GameLevelLayer::closeLifeNode},
@@ -67,35 +64,34 @@ MenuCallback GameLevelLayer::resolveMenuSelector(Ref* target, const std::string&
       {"buyLifeOne", &GameLevelLayer::buyLifeOne},
       {"buyLifeFull", &GameLevelLayer::buyLifeFull},
   };
-  auto it = buttons.find(name);
-  if (it == buttons.end()) return {};
-  Handler handler = it->second;
-  return [this, handler](Ref* sender) { (this->*handler)(sender); };
+  return buttons.resolve(this, target, name);
 }
 
 TimelineCallback GameLevelLayer::resolveTimelineCallback(Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "actionFinishCallback") return [this](Node* node) { actionFinishCallback(node); };
-  if (name == "awardFinishCallback") return [this](Node* node) { awardFinishCallback(node); };
-  return {};
+  static const CallbackTable<GameLevelLayer> callbacks = {
+      {"actionFinishCallback", &GameLevelLayer::actionFinishCallback},
+      {"awardFinishCallback", &GameLevelLayer::awardFinishCallback},
+  };
+  return callbacks.resolve(this, target, name);
 }
 
 bool GameLevelLayer::assignMember(Ref* target, const std::string& name, Node* node) {
-  if (target != this) return false;
-  if (name == "m_TitleHud") return bindMember(node, name, m_TitleHud, kSource);
-  if (name == "m_MapScrollView") return bindMember(node, name, m_MapScrollView, kSource);
-  if (name == "m_SettingBtn") return bindMember(node, name, m_SettingBtn, kSource);
-  if (name == "mSpin") return bindMember(node, name, mSpin, kSource);
-  if (name == "s_LevelId") return bindMember(node, name, s_LevelId, kSource);
-  if (int slot = numberedMember(name, "mGoalsNode", 4)) return bindMember(node, name, mGoalsNodes[slot], kSource);
-  if (int slot = numberedMember(name, "s_GoldSp", 4)) return bindMember(node, name, s_GoldSps[slot], kSource);
-  if (int slot = numberedMember(name, "s_AimNum", 4)) return bindMember(node, name, s_AimNums[slot], kSource);
-  if (int slot = numberedMember(name, "s_StarLight", 3)) return bindMember(node, name, s_StarLights[slot], kSource);
-  if (name == "pOpenBgMusicBtn") return bindMember(node, name, pOpenBgMusicBtn, kSource);
-  if (name == "pCloseBgMusicBtn") return bindMember(node, name, pCloseBgMusicBtn, kSource);
-  if (name == "pOpenSoundBtn") return bindMember(node, name, pOpenSoundBtn, kSource);
-  if (name == "pCloseSoundBtn") return bindMember(node, name, pCloseSoundBtn, kSource);
-  return false;
+  static const MemberTable<GameLevelLayer> members(kSource, {
+      member("m_TitleHud", &GameLevelLayer::m_TitleHud),
+      member("m_MapScrollView", &GameLevelLayer::m_MapScrollView),
+      member("m_SettingBtn", &GameLevelLayer::m_SettingBtn),
+      member("mSpin", &GameLevelLayer::mSpin),
+      member("s_LevelId", &GameLevelLayer::s_LevelId),
+      numberedMembers("mGoalsNode", 4, &GameLevelLayer::mGoalsNodes),
+      numberedMembers("s_GoldSp", 4, &GameLevelLayer::s_GoldSps),
+      numberedMembers("s_AimNum", 4, &GameLevelLayer::s_AimNums),
+      numberedMembers("s_StarLight", 3, &GameLevelLayer::s_StarLights),
+      member("pOpenBgMusicBtn", &GameLevelLayer::pOpenBgMusicBtn),
+      member("pCloseBgMusicBtn", &GameLevelLayer::pCloseBgMusicBtn),
+      member("pOpenSoundBtn", &GameLevelLayer::pOpenSoundBtn),
+      member("pCloseSoundBtn", &GameLevelLayer::pCloseSoundBtn),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void GameLevelLayer::onNodeLoaded(Node*, LayoutReader*) {

@@ -126,6 +126,10 @@ class GameLevelLayer : public engine::Layer,
   // Runs its "disappear"; a popup without one goes at once.
   void closePopup(engine::Node* popup);
   void fillStartPanel(int level);
+  // The start panel's goals: large pictures and the counts to reach; empty
+  // slots hide, slots without a picture are skipped. Answers how many
+  // goals the level has.
+  int setGoalInfo(int level);
   void buyLives(int gems, void (DataHandle::*purchase)());
   void closeLifeShop();
   // Drops the popup that `node` is, or is the layout root of.

@@ -5,7 +5,9 @@
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MaskLayer.h"
+#include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
+#include "app/NumberedMember.h"
 #include "app/Popup.h"
 #include "app/PopupNode.h"
 #include "app/SceneBase.h"
@@ -17,6 +19,7 @@
 #include "layer/LuckSpinLayer.h"
 #include "layer/PurchaseResult.h"
 #include "layer/UnlockProps.h"
+#include "node/GoalPictures.h"
 #include "social/FacebookLayer.h"
 
 using namespace engine;
@@ -72,7 +75,7 @@ void GameLevelLayer::addStartLevelNode(int level) {
 void GameLevelLayer::fillStartPanel(int level) {
   DataHandle* data = DataHandle::getInstance();
   if (s_LevelId) s_LevelId->setString("Level " + std::to_string(level));
-  int goals = data->setGoalInfo(level, s_GoldSps, s_AimNums);
+  int goals = setGoalInfo(level);
   int stars = std::clamp(data->levelStoreData[level].result, 0, 3);
   for (auto& [index, star] : s_StarLights)
     if (star) star->setVisible(index <= stars);
@@ -84,6 +87,27 @@ void GameLevelLayer::fillStartPanel(int level) {
   } else if (goals == 1 && first) {
     first->setPosition(187, 113);
   }
+}
+
+int GameLevelLayer::setGoalInfo(int level) {
+  const LevelInfo& info = DataHandle::getInstance()->getLevelInfo(level);
+  int goals = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    Sprite* sprite = numberedEntry(s_GoldSps, slot);
+    if (!sprite) continue;
+    Label* label = numberedEntry(s_AimNums, slot);
+    const int goal = info.taskType(slot);
+    if (goal == GOAL_NONE) {
+      setShown(sprite, false);
+      setShown(label, false);
+      continue;
+    }
+    showText(label, std::to_string(info.taskCount(slot)));
+    showPicture(sprite, goalLargePicture(goal));
+    if (hasWideGoalPicture(goal)) moveToX(label, 100);
+    ++goals;
+  }
+  return goals;
 }
 
 void GameLevelLayer::addBuyLifeNode() {
@@ -210,7 +234,7 @@ void GameLevelLayer::touchSettingBtn(Ref*) {
 
 void GameLevelLayer::touchBgMusicBtn(Ref*) {
   playButtonSound();
-  DataHandle::getInstance()->switchBgmOn(kMapMusic);
+  MusicDefine::switchBgmOn(kMapMusic);
   refreshMusicMenus();
 }
 

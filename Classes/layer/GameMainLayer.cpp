@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/BindingTables.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
@@ -9,7 +10,6 @@
 #include "app/SwitchMenus.h"
 #include "app/SceneBase.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/scene/Director.h"
 
@@ -25,28 +25,24 @@ GameMainLayer::~GameMainLayer() {
 }
 
 MenuCallback GameMainLayer::resolveMenuSelector(Ref* target, const std::string& name) {
-  if (target != this) return {};
-  using Handler = void (GameMainLayer::*)(Ref*);
-  static const std::map<std::string, Handler> buttons = {
+  static const ButtonTable<GameMainLayer> buttons = {
       {"touchPlayBtn", &GameMainLayer::touchPlayBtn},       {"touchMoreBtn", &GameMainLayer::touchMoreBtn},
       {"touchRankBtn", &GameMainLayer::touchRankBtn},       {"touchRateBtn", &GameMainLayer::touchRateBtn},
       {"touchBgMusicBtn", &GameMainLayer::touchBgMusicBtn}, {"touchSoundBtn", &GameMainLayer::touchSoundBtn},
   };
-  auto it = buttons.find(name);
-  if (it == buttons.end()) return {};
-  Handler handler = it->second;
-  return [this, handler](Ref* sender) { (this->*handler)(sender); };
+  return buttons.resolve(this, target, name);
 }
 
 bool GameMainLayer::assignMember(Ref* target, const std::string& name, Node* node) {
-  if (target != this) return false;
-  if (name == "mLogo") return bindMember(node, name, mLogo, kSource);
-  if (name == "mPlayBtn") return bindMember(node, name, mPlayBtn, kSource);
-  if (name == "pOpenBgMusicBtn") return bindMember(node, name, pOpenBgMusicBtn, kSource);
-  if (name == "pCloseBgMusicBtn") return bindMember(node, name, pCloseBgMusicBtn, kSource);
-  if (name == "pOpenSoundBtn") return bindMember(node, name, pOpenSoundBtn, kSource);
-  if (name == "pCloseSoundBtn") return bindMember(node, name, pCloseSoundBtn, kSource);
-  return false;
+  static const MemberTable<GameMainLayer> members(kSource, {
+      member("mLogo", &GameMainLayer::mLogo),
+      member("mPlayBtn", &GameMainLayer::mPlayBtn),
+      member("pOpenBgMusicBtn", &GameMainLayer::pOpenBgMusicBtn),
+      member("pCloseBgMusicBtn", &GameMainLayer::pCloseBgMusicBtn),
+      member("pOpenSoundBtn", &GameMainLayer::pOpenSoundBtn),
+      member("pCloseSoundBtn", &GameMainLayer::pCloseSoundBtn),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void GameMainLayer::onNodeLoaded(Node*, LayoutReader*) {
@@ -98,7 +94,7 @@ void GameMainLayer::touchRateBtn(Ref*) {
 
 void GameMainLayer::touchBgMusicBtn(Ref*) {
   MusicDefine::playEffect("music/btn.mp3");
-  DataHandle::getInstance()->switchBgmOn(kMenuMusic);
+  MusicDefine::switchBgmOn(kMenuMusic);
   refreshMusicMenus();
 }
 

@@ -2,15 +2,14 @@
 // what follows the layout's loading, and the start of a level.
 #include "layer/GamePlayLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/GameRandom.h"
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
-#include "app/NumberedMember.h"
 #include "app/ScreenFit.h"
 #include "data/DataHandle.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/io/BindMember.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
@@ -134,65 +133,57 @@ void GamePlayLayer::initLevelConfig() {
     goal.doneMark = aimDoneMarks[slot].get();
     if (goal.doneMark) goal.doneMark->setVisible(false);
   }
-  placeGoalPictures(DataHandle::getInstance()->setGoalInfo(levelId, goalInfos));
+  placeGoalPictures(setGoalInfo());
   readTargetSlots();
 }
 
 engine::MenuCallback GamePlayLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  using Handler = void (GamePlayLayer::*)(engine::Ref*);
-  static const std::map<std::string, Handler> buttons = {
+  static const ButtonTable<GamePlayLayer> buttons = {
       {"touchPauseBtn", &GamePlayLayer::touchPauseBtn},       {"touchPropsItem", &GamePlayLayer::touchPropsItem},
       {"closeBuyMoveLayer", &GamePlayLayer::closeBuyMoveLayer}, {"touchQuitBtn", &GamePlayLayer::touchQuitBtn},
       {"touchExitBtn", &GamePlayLayer::touchExitBtn},         {"touchResumeBtn", &GamePlayLayer::touchResumeBtn},
       {"closeGemsNode", &GamePlayLayer::closeGemsNode},       {"touchBuyMoveBtn", &GamePlayLayer::touchBuyMoveBtn}};
-  auto it = buttons.find(name);
-  if (it == buttons.end()) return {};
-  Handler handler = it->second;
-  return [this, handler](engine::Ref* sender) { (this->*handler)(sender); };
+  return buttons.resolve(this, target, name);
 }
 
 engine::TimelineCallback GamePlayLayer::resolveTimelineCallback(engine::Ref* target, const std::string& name) {
   if (target != this) return {};
   engine::log("resolveTimelineCallback %s", name.c_str());
-  using Handler = void (GamePlayLayer::*)(engine::Node*);
-  static const std::map<std::string, Handler> callbacks = {
+  static const CallbackTable<GamePlayLayer> callbacks = {
       {"actionFinishCallback", &GamePlayLayer::actionFinishCallback},
       {"initCallback", &GamePlayLayer::initCallback},
       {"addNoPossibleMoveHintCallback", &GamePlayLayer::addNoPossibleMoveHintCallback},
       {"addLevelCompletedHintCallback", &GamePlayLayer::addLevelCompletedHintCallback},
       {"addSuperStarTimeHintCallback", &GamePlayLayer::addSuperStarTimeHintCallback},
       {"hammerPropsActionCallback", &GamePlayLayer::hammerPropsActionCallback}};
-  auto it = callbacks.find(name);
-  if (it == callbacks.end()) return {};
-  Handler handler = it->second;
-  return [this, handler](engine::Node* node) { (this->*handler)(node); };
+  return callbacks.resolve(this, target, name);
 }
 
 bool GamePlayLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   if (target != this) return false;
   engine::log("assignMember %s", name.c_str());
-  using engine::bindMember;
-  if (name == "m_pBg") return bindMember(node, name, m_pBg, kSource);
-  if (name == "m_top") return bindMember(node, name, m_top, kSource);
-  if (name == "mCollectJar") return bindMember(node, name, mCollectJar, kSource);
-  if (name == "m_Pipe") return bindMember(node, name, m_Pipe, kSource);
-  if (name == "mInfoPanel") return bindMember(node, name, mInfoPanel, kSource);
-  if (name == "mStarBarParent") return bindMember(node, name, mStarBarParent, kSource);
-  if (name == "mMapParent") return bindMember(node, name, mMapParent, kSource);
-  if (name == "mArmatureParent") return bindMember(node, name, mArmatureParent, kSource);
-  if (name == "mLevelLabel") return bindMember(node, name, mLevelLabel, kSource);
-  if (name == "mMovesLabel") return bindMember(node, name, mMovesLabel, kSource);
-  if (name == "mScoreLabel") return bindMember(node, name, mScoreLabel, kSource);
-  if (int n = numberedMember(name, "aim", 4)) return bindMember(node, name, aimSprites[n], kSource);
-  if (int n = numberedMember(name, "aimNum", 4)) return bindMember(node, name, aimLabels[n], kSource);
-  if (int n = numberedMember(name, "aimGou", 4)) return bindMember(node, name, aimDoneMarks[n], kSource);
-  if (int n = numberedMember(name, "mStar", 3)) return bindMember(node, name, starSprites[n], kSource);
-  if (int n = numberedMember(name, "tool_num_", 5)) return bindMember(node, name, toolNumLabels[n], kSource);
-  if (int n = numberedMember(name, "m_pPropsItem", 5)) return bindMember(node, name, propItems[n], kSource);
-  if (int n = numberedMember(name, "m_pAddItem", 5)) return bindMember(node, name, addItemSigns[n], kSource);
-  if (int n = numberedMember(name, "m_pPropsLock", 5)) return bindMember(node, name, propLocks[n], kSource);
-  return false;
+  static const MemberTable<GamePlayLayer> members(kSource, {
+      member("m_pBg", &GamePlayLayer::m_pBg),
+      member("m_top", &GamePlayLayer::m_top),
+      member("mCollectJar", &GamePlayLayer::mCollectJar),
+      member("m_Pipe", &GamePlayLayer::m_Pipe),
+      member("mInfoPanel", &GamePlayLayer::mInfoPanel),
+      member("mStarBarParent", &GamePlayLayer::mStarBarParent),
+      member("mMapParent", &GamePlayLayer::mMapParent),
+      member("mArmatureParent", &GamePlayLayer::mArmatureParent),
+      member("mLevelLabel", &GamePlayLayer::mLevelLabel),
+      member("mMovesLabel", &GamePlayLayer::mMovesLabel),
+      member("mScoreLabel", &GamePlayLayer::mScoreLabel),
+      numberedMembers("aim", 4, &GamePlayLayer::aimSprites),
+      numberedMembers("aimNum", 4, &GamePlayLayer::aimLabels),
+      numberedMembers("aimGou", 4, &GamePlayLayer::aimDoneMarks),
+      numberedMembers("mStar", 3, &GamePlayLayer::starSprites),
+      numberedMembers("tool_num_", 5, &GamePlayLayer::toolNumLabels),
+      numberedMembers("m_pPropsItem", 5, &GamePlayLayer::propItems),
+      numberedMembers("m_pAddItem", 5, &GamePlayLayer::addItemSigns),
+      numberedMembers("m_pPropsLock", 5, &GamePlayLayer::propLocks),
+  });
+  return members.assign(this, target, name, node);
 }
 
 bool GamePlayLayer::assignCustomProperty(engine::Ref*, const std::string& name, const engine::Value&) {

@@ -484,6 +484,9 @@ class GamePlayLayer : public engine::Layer,
 
   // Head-up display.
   void createStarBar();
+  // The goal slots take the level's goals: small pictures and the counts
+  // to reach; empty slots hide. Answers how many goals the level has.
+  int setGoalInfo();
   void placeGoalPictures(int goals);
   engine::Vec2 boardCornerInParent() const;
   // Reads a banner or praise layout, fits it and puts it in the middle of the screen.

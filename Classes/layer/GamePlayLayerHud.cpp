@@ -3,8 +3,9 @@
 // hides everything outside the board cells.
 #include <cstdio>
 
-#include "app/ScreenFit.h"
+#include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
+#include "app/ScreenFit.h"
 #include "ccbnode/ScoreHint.h"
 #include "data/DataHandle.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@
 #include "help/NewComerHelp.h"
 #include "layer/GamePlayLayer.h"
 #include "node/EffectLayout.h"
+#include "node/GoalPictures.h"
 #include "node/StarBarFill.h"
 #include "social/FacebookUtil.h"
 
@@ -56,6 +58,29 @@ void GamePlayLayer::createStarBar() {
   mStarBarParent->setRotation(180);
 }
 
+int GamePlayLayer::setGoalInfo() {
+  const LevelInfo& info = DataHandle::getInstance()->getLevelInfo(levelId);
+  int count = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    GoalInfo& goal = goalInfos[slot];
+    goal.goalType = info.taskType(slot);
+    goal.goalCount = info.taskCount(slot);
+    if (goal.goalType == GOAL_NONE) {
+      setShown(goal.goalSprite, false);
+      setShown(goal.countLabel, false);
+      continue;
+    }
+    showText(goal.countLabel, std::to_string(goal.goalCount));
+    showPicture(goal.goalSprite, goalSmallPicture(goal.goalType));
+    if (hasWideGoalPicture(goal.goalType)) {
+      moveToX(goal.countLabel, 80);
+      moveToX(goal.doneMark, 80);
+    }
+    ++count;
+  }
+  return count;
+}
+
 void GamePlayLayer::placeGoalPictures(int goals) {
   auto place = [this](int slot, float x, float y) {
     if (engine::Sprite* sprite = aimSprites[slot].get()) sprite->setPosition(x, y);
@@ -67,8 +92,7 @@ void GamePlayLayer::placeGoalPictures(int goals) {
     place(3, 178, 86);
   } else if (goals == 2) {
     place(1, keepX(1), 121);
-    const int second = goalInfos[2].goalType;
-    if (second == GOAL_COMBO_LIGHTNING || second == GOAL_COMBO_LIGHTNING_BOMB) place(2, 200, 121);
+    if (hasWideGoalPicture(goalInfos[2].goalType)) place(2, 200, 121);
     else place(2, keepX(2), 121);
   } else if (goals == 1) {
     place(1, 143, 121);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/BindingTables.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MemberDisplay.h"
@@ -14,7 +15,6 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
 
@@ -33,17 +33,7 @@ void restart(engine::ParticleSystem* effect) {
 
 // The star and fire effects are bursts for their moment in the staging;
 // bound, they wait quietly until restarted.
-bool bindEffect(engine::Node* node, const std::string& name, engine::RefPtr<engine::ParticleSystem>& member) {
-  engine::bindMember(node, name, member, kSource);
-  if (member) member->stopSystem();
-  return true;
-}
-
-template <class T>
-T* entry(const std::map<int, engine::RefPtr<T>>& table, int key) {
-  auto it = table.find(key);
-  return it == table.end() ? nullptr : it->second.get();
-}
+void holdBack(engine::ParticleSystem* effect) { effect->stopSystem(); }
 
 }  // namespace
 
@@ -59,34 +49,37 @@ LevelResultLayer::LevelResultLayer() {
 LevelResultLayer::~LevelResultLayer() { HostBridge::removeGroup(kRateGroup); }
 
 engine::MenuCallback LevelResultLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "touchNextBtn") return button(&LevelResultLayer::touchNextBtn);
-  if (name == "touchRetryBtn") return button(&LevelResultLayer::touchRetryBtn);
-  if (name == "closeLevelResultLayer") return button(&LevelResultLayer::closeLevelResultLayer);
-  return {};
+  static const ButtonTable<LevelResultLayer> buttons = {
+      {"touchNextBtn", &LevelResultLayer::touchNextBtn},
+      {"touchRetryBtn", &LevelResultLayer::touchRetryBtn},
+      {"closeLevelResultLayer", &LevelResultLayer::closeLevelResultLayer},
+  };
+  return button(buttons, target, name);
 }
 
 // The staging files are read with this popup as owner and are its
 // descendants, so the popup outlives every timeline that calls back here.
 engine::TimelineCallback LevelResultLayer::resolveTimelineCallback(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "actionFinishCallback") return [this](engine::Node* n) { actionFinishCallback(n); };
-  if (name == "awardFinishCallback") return [this](engine::Node* n) { awardFinishCallback(n); };
-  if (name == "onStar") return [this](engine::Node*) { onStar(); };
-  if (int star = numberedMember(name, "effect", kStars)) return [this, star](engine::Node*) { effectFinished(star); };
-  if (int fire = numberedMember(name, "onFire", kFires)) return [this, fire](engine::Node*) { onFire(fire); };
-  return {};
+  static const CallbackTable<LevelResultLayer> callbacks = {
+      {"actionFinishCallback", &LevelResultLayer::actionFinishCallback},
+      {"awardFinishCallback", &LevelResultLayer::awardFinishCallback},
+      {"onStar", &LevelResultLayer::onStar},
+      {"effect", kStars, &LevelResultLayer::effectFinished},
+      {"onFire", kFires, &LevelResultLayer::onFire},
+  };
+  return callbacks.resolve(this, target, name);
 }
 
 bool LevelResultLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "mScoreLabel") return engine::bindMember(node, name, mScoreLabel, kSource);
-  if (name == "mLevelLabel") return engine::bindMember(node, name, mLevelLabel, kSource);
-  if (name == "pNextBtn") return engine::bindMember(node, name, pNextBtn, kSource);
-  if (int n = numberedMember(name, "m_pStar", kStars)) return engine::bindMember(node, name, starHolders[n], kSource);
-  if (int n = numberedMember(name, "mEffect", kStars)) return bindEffect(node, name, starEffects[n]);
-  if (int n = numberedMember(name, "mFire", kFires)) return bindEffect(node, name, fireEffects[n]);
-  return false;
+  static const MemberTable<LevelResultLayer> members(kSource, {
+      member("mScoreLabel", &LevelResultLayer::mScoreLabel),
+      member("mLevelLabel", &LevelResultLayer::mLevelLabel),
+      member("pNextBtn", &LevelResultLayer::pNextBtn),
+      numberedMembers("m_pStar", kStars, &LevelResultLayer::starHolders),
+      numberedMembers("mEffect", kStars, &LevelResultLayer::starEffects, holdBack),
+      numberedMembers("mFire", kFires, &LevelResultLayer::fireEffects, holdBack),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars) {
@@ -118,7 +111,7 @@ void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars)
                      engine::ValueMap{{"to_be_called", "rateCallback"}, {"to_group", kRateGroup}});
   }
 
-  engine::Node* firstStar = entry(starHolders, 1);
+  engine::Node* firstStar = numberedEntry(starHolders, 1);
   // Without its holder the fireworks still come.
   engine::Node* stage = firstStar ? firstStar : this;
   stage->runAction(engine::Sequence::create(engine::DelayTime::create(kFirstStarDelay),
@@ -132,7 +125,7 @@ void LevelResultLayer::onStar() {
 
 void LevelResultLayer::showStar(int star) {
   if (star < 1 || star > kStars) return;
-  engine::Node* holder = entry(starHolders, star);
+  engine::Node* holder = numberedEntry(starHolders, star);
   if (!holder) return;
   if (engine::RefPtr<engine::Node> node = readStaging("ui/winStar" + std::to_string(star) + ".ccbi"))
     holder->addChild(node);
@@ -140,7 +133,7 @@ void LevelResultLayer::showStar(int star) {
 
 void LevelResultLayer::effectFinished(int star) {
   MusicDefine::playEffect("music/shengli_star.mp3");
-  restart(entry(starEffects, star));
+  restart(numberedEntry(starEffects, star));
   if (star < kStars && starCount > star) showStar(star + 1);
 }
 
@@ -154,7 +147,7 @@ void LevelResultLayer::showFire() {
 
 void LevelResultLayer::onFire(int fire) {
   MusicDefine::playEffect("music/shengli_fire.mp3");
-  restart(entry(fireEffects, fire));
+  restart(numberedEntry(fireEffects, fire));
 }
 
 engine::RefPtr<engine::Node> LevelResultLayer::readStaging(const std::string& file) {

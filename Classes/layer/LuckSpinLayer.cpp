@@ -1,10 +1,10 @@
 #include "layer/LuckSpinLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/GameRandom.h"
 #include "app/LevelMapScreen.h"
 #include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
-#include "app/NumberedMember.h"
 #include "data/DataHandle.h"
 #include "data/LuckSpinPrizes.h"
 #include "engine/actions/CompositeActions.h"
@@ -12,7 +12,6 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
 
 namespace {
@@ -39,30 +38,32 @@ LuckSpinLayer* LuckSpinLayer::show(engine::Node* owner) {
 }
 
 engine::MenuCallback LuckSpinLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "touchFreeSpinBtn") return button(&LuckSpinLayer::touchFreeSpinBtn);
-  if (name == "touchPaidSpinBtn") return button(&LuckSpinLayer::touchPaidSpinBtn);
-  if (name == "touchCloseBtn") return button(&LuckSpinLayer::touchCloseBtn);
-  return {};
+  static const ButtonTable<LuckSpinLayer> buttons = {
+      {"touchFreeSpinBtn", &LuckSpinLayer::touchFreeSpinBtn},
+      {"touchPaidSpinBtn", &LuckSpinLayer::touchPaidSpinBtn},
+      {"touchCloseBtn", &LuckSpinLayer::touchCloseBtn},
+  };
+  return button(buttons, target, name);
 }
 
 // The award animation is read with this popup as owner and added to it,
 // so the popup outlives its callback.
 engine::TimelineCallback LuckSpinLayer::resolveTimelineCallback(engine::Ref* target, const std::string& name) {
-  if (target == this && name == "awardFinishCallback") return [this](engine::Node* n) { awardFinishCallback(n); };
-  return {};
+  static const CallbackTable<LuckSpinLayer> callbacks = {{"awardFinishCallback", &LuckSpinLayer::awardFinishCallback}};
+  return callbacks.resolve(this, target, name);
 }
 
 bool LuckSpinLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "mSpinSprite") return engine::bindMember(node, name, mSpinSprite, kSource);
-  if (name == "mFreeSpinMenu") return engine::bindMember(node, name, mFreeSpinMenu, kSource);
-  if (name == "mPaidSpinMenu") return engine::bindMember(node, name, mPaidSpinMenu, kSource);
-  if (name == "mAwardProps") return engine::bindMember(node, name, mAwardProps, kSource);
-  if (name == "mAwardPropsNum") return engine::bindMember(node, name, mAwardPropsNum, kSource);
-  if (name == "mSpinCat") return engine::bindMember(node, name, mSpinCat, kSource);
-  if (int light = numberedMember(name, "mFlicker", kLights)) return engine::bindMember(node, name, mFlicker[light], kSource);
-  return false;
+  static const MemberTable<LuckSpinLayer> members(kSource, {
+      member("mSpinSprite", &LuckSpinLayer::mSpinSprite),
+      member("mFreeSpinMenu", &LuckSpinLayer::mFreeSpinMenu),
+      member("mPaidSpinMenu", &LuckSpinLayer::mPaidSpinMenu),
+      member("mAwardProps", &LuckSpinLayer::mAwardProps),
+      member("mAwardPropsNum", &LuckSpinLayer::mAwardPropsNum),
+      member("mSpinCat", &LuckSpinLayer::mSpinCat),
+      numberedMembers("mFlicker", kLights, &LuckSpinLayer::mFlicker),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void LuckSpinLayer::initLuckSpin() {

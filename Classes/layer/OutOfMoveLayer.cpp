@@ -1,14 +1,19 @@
 #include "layer/OutOfMoveLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/MemberDisplay.h"
 #include "app/NumberedMember.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
+#include "node/GoalPictures.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/layer/OutOfMoveLayer";
 constexpr int kSlots = 4;
+constexpr engine::Color3B kGoalDoneColor(28, 138, 10);
+constexpr engine::Color3B kGoalOpenColor(218, 65, 109);
+
+std::string fraction(int done, int total) { return std::to_string(done) + "/" + std::to_string(total); }
 
 }  // namespace
 
@@ -22,24 +27,21 @@ OutOfMoveLayer::OutOfMoveLayer() {
 }
 
 bool OutOfMoveLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "mCostGemsLabel") return engine::bindMember(node, name, mCostGemsLabel, kSource);
-  if (int slot = numberedMember(name, "goal", kSlots)) {
-    engine::bindMember(node, name, goalSprites[slot], kSource);
-    goals[slot].goalSprite = goalSprites[slot].get();
-    return true;
+  static const MemberTable<OutOfMoveLayer> members(kSource, {
+      member("mCostGemsLabel", &OutOfMoveLayer::mCostGemsLabel),
+      numberedMembers("goal", kSlots, &OutOfMoveLayer::goalSprites),
+      numberedMembers("goalNum", kSlots, &OutOfMoveLayer::goalLabels),
+      numberedMembers("goalGou", kSlots, &OutOfMoveLayer::doneMarks),
+  });
+  return members.assign(this, target, name, node);
+}
+
+void OutOfMoveLayer::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
+  for (auto& [slot, goal] : goals) {
+    goal.goalSprite = numberedEntry(goalSprites, slot);
+    goal.countLabel = numberedEntry(goalLabels, slot);
+    goal.doneMark = numberedEntry(doneMarks, slot);
   }
-  if (int slot = numberedMember(name, "goalNum", kSlots)) {
-    engine::bindMember(node, name, goalLabels[slot], kSource);
-    goals[slot].countLabel = goalLabels[slot].get();
-    return true;
-  }
-  if (int slot = numberedMember(name, "goalGou", kSlots)) {
-    engine::bindMember(node, name, doneMarks[slot], kSource);
-    goals[slot].doneMark = doneMarks[slot].get();
-    return true;
-  }
-  return false;
 }
 
 void OutOfMoveLayer::initGoalInfos(const std::map<int, GoalInfo>& goalTable) {
@@ -52,7 +54,7 @@ void OutOfMoveLayer::initGoalInfos(const std::map<int, GoalInfo>& goalTable) {
     goal.goalCount = from.goalCount;
     goal.finishCount = from.finishCount;
   }
-  const int shown = DataHandle::getInstance()->setGoalResultInfo(goals);
+  const int shown = setGoalResultInfo();
   engine::Sprite* first = goals[1].goalSprite;
   engine::Sprite* second = goals[2].goalSprite;
   if (shown == 2) {
@@ -63,4 +65,26 @@ void OutOfMoveLayer::initGoalInfos(const std::map<int, GoalInfo>& goalTable) {
     first->setScale(1.2f);
   }
   showText(mCostGemsLabel.get(), std::to_string(kMoveOfferGems));
+}
+
+int OutOfMoveLayer::setGoalResultInfo() {
+  int count = 0;
+  for (auto& [slot, goal] : goals) {
+    if (goal.goalType == GOAL_NONE) {
+      setShown(goal.goalSprite, false);
+      setShown(goal.countLabel, false);
+      continue;
+    }
+    const bool done = goal.finishCount >= goal.goalCount;
+    showText(goal.countLabel, fraction(done ? goal.goalCount : goal.finishCount, goal.goalCount));
+    if (goal.countLabel) goal.countLabel->setColor(done ? kGoalDoneColor : kGoalOpenColor);
+    showPicture(goal.doneMark, done ? "ui/images/levelfail/gou.png" : "ui/images/levelfail/chacha.png");
+    showPicture(goal.goalSprite, goalLargePicture(goal.goalType));
+    if (hasWideGoalPicture(goal.goalType)) {
+      moveToX(goal.countLabel, 84);
+      moveToX(goal.doneMark, 200);
+    }
+    ++count;
+  }
+  return count;
 }

@@ -21,6 +21,8 @@ class OutOfMoveLayer : public PopupNode<engine::Layer> {
   std::string popupName() const override { return "OutOfMoveLayer"; }
 
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) override;
+  // The goal slots take the nodes the layout bound.
+  void onNodeLoaded(engine::Node* node, engine::LayoutReader* reader) override;
 
   // `goalTable`: the play screen's goal slots 1 - 4; their kinds and counts
   // are shown on the popup's own slot nodes.
@@ -29,6 +31,10 @@ class OutOfMoveLayer : public PopupNode<engine::Layer> {
   const std::map<int, GoalInfo>& getGoalInfos() const { return goals; }
 
  private:
+  // How far each goal got, done or not; empty slots hide. Answers how many
+  // goals there are.
+  int setGoalResultInfo();
+
   engine::RefPtr<engine::Label> mCostGemsLabel;
   std::map<int, engine::RefPtr<engine::Sprite>> goalSprites;  // "goal1" - "goal4"
   std::map<int, engine::RefPtr<engine::Label>> goalLabels;    // "goalNum1" - "goalNum4"

@@ -1,8 +1,8 @@
 #include "layer/PauseLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/MusicDefine.h"
 #include "data/DataHandle.h"
-#include "engine/io/BindMember.h"
 
 namespace {
 
@@ -16,20 +16,22 @@ void showSwitch(bool on, engine::Menu* onMenu, engine::Menu* offMenu) {
 }  // namespace
 
 engine::MenuCallback PauseLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "touchBgMusicBtn") return button(&PauseLayer::touchBgMusicBtn);
-  if (name == "touchSoundBtn") return button(&PauseLayer::touchSoundBtn);
-  if (name == "touchResumeBtn") return button(&PauseLayer::touchResumeBtn);
-  return {};
+  static const ButtonTable<PauseLayer> buttons = {
+      {"touchBgMusicBtn", &PauseLayer::touchBgMusicBtn},
+      {"touchSoundBtn", &PauseLayer::touchSoundBtn},
+      {"touchResumeBtn", &PauseLayer::touchResumeBtn},
+  };
+  return button(buttons, target, name);
 }
 
 bool PauseLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "pOpenBgMusicBtn") return engine::bindMember(node, name, pOpenBgMusicBtn, kSource);
-  if (name == "pCloseBgMusicBtn") return engine::bindMember(node, name, pCloseBgMusicBtn, kSource);
-  if (name == "pOpenSoundBtn") return engine::bindMember(node, name, pOpenSoundBtn, kSource);
-  if (name == "pCloseSoundBtn") return engine::bindMember(node, name, pCloseSoundBtn, kSource);
-  return false;
+  static const MemberTable<PauseLayer> members(kSource, {
+      member("pOpenBgMusicBtn", &PauseLayer::pOpenBgMusicBtn),
+      member("pCloseBgMusicBtn", &PauseLayer::pCloseBgMusicBtn),
+      member("pOpenSoundBtn", &PauseLayer::pOpenSoundBtn),
+      member("pCloseSoundBtn", &PauseLayer::pCloseSoundBtn),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void PauseLayer::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
@@ -47,7 +49,7 @@ void PauseLayer::showSoundMenus() {
 
 void PauseLayer::touchBgMusicBtn(engine::Ref*) {
   MusicDefine::playEffect("music/btn.mp3");
-  DataHandle::getInstance()->switchBgmOn("music/game_background_snd_3.mp3");
+  MusicDefine::switchBgmOn("music/game_background_snd_3.mp3");
   showMusicMenus();
 }
 

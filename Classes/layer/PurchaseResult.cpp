@@ -1,17 +1,17 @@
 #include "layer/PurchaseResult.h"
 
+#include "app/BindingTables.h"
 #include "app/MemberDisplay.h"
-#include "engine/io/BindMember.h"
 
 engine::MenuCallback PurchaseResult::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target == this && name == "touchOKBtn") return button(&PurchaseResult::touchOKBtn);
-  return {};
+  static const ButtonTable<PurchaseResult> buttons = {{"touchOKBtn", &PurchaseResult::touchOKBtn}};
+  return button(buttons, target, name);
 }
 
 bool PurchaseResult::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target == this && name == "mPurchaseResultLabel")
-    return engine::bindMember(node, name, mPurchaseResultLabel, "Classes/layer/PurchaseResult");
-  return false;
+  static const MemberTable<PurchaseResult> members(
+      "Classes/layer/PurchaseResult", {member("mPurchaseResultLabel", &PurchaseResult::mPurchaseResultLabel)});
+  return members.assign(this, target, name, node);
 }
 
 void PurchaseResult::initPurchase(bool success) {

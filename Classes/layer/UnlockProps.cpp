@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/BindingTables.h"
 #include "app/MemberDisplay.h"
 #include "app/MusicDefine.h"
 #include "data/DataHandle.h"
 #include "data/ShopOffers.h"
 #include "engine/base/Log.h"
-#include "engine/io/BindMember.h"
 
 namespace {
 
@@ -32,18 +32,20 @@ UnlockProps* UnlockProps::show(engine::Node* owner, int tool, int amount) {
 }
 
 engine::MenuCallback UnlockProps::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "touchCloseBtn") return button(&UnlockProps::touchCloseBtn);
-  if (name == "touchContinueBtn") return button(&UnlockProps::touchContinueBtn);
-  return {};
+  static const ButtonTable<UnlockProps> buttons = {
+      {"touchCloseBtn", &UnlockProps::touchCloseBtn},
+      {"touchContinueBtn", &UnlockProps::touchContinueBtn},
+  };
+  return button(buttons, target, name);
 }
 
 bool UnlockProps::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "mPropsSprite") return engine::bindMember(node, name, mPropsSprite, kSource);
-  if (name == "mPropsName") return engine::bindMember(node, name, mPropsName, kSource);
-  if (name == "mPropsDesc") return engine::bindMember(node, name, mPropsDesc, kSource);
-  return false;
+  static const MemberTable<UnlockProps> members(kSource, {
+      member("mPropsSprite", &UnlockProps::mPropsSprite),
+      member("mPropsName", &UnlockProps::mPropsName),
+      member("mPropsDesc", &UnlockProps::mPropsDesc),
+  });
+  return members.assign(this, target, name, node);
 }
 
 void UnlockProps::unlockProps(int tool, int amount) {

@@ -1,11 +1,11 @@
 #include "node/Candy.h"
 
+#include "app/BindingTables.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
-#include "engine/io/BindMember.h"
 #include "engine/io/LayoutReader.h"
 #include "node/CandyDrop.h"
 #include "node/EffectLayout.h"
@@ -122,11 +122,12 @@ void Candy::initPiece(int row, int col, CandyType type) {
 }
 
 bool Candy::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  if (target != this) return false;
-  if (name == "mCandySprite") return engine::bindMember(node, name, mCandySprite, kSource);
-  if (name == "mCandyParent") return engine::bindMember(node, name, mCandyParent, kSource);
-  if (name == "mBlinkSprite") return engine::bindMember(node, name, mBlinkSprite, kSource);
-  return false;
+  static const MemberTable<Candy> members(kSource, {
+      member("mCandySprite", &Candy::mCandySprite),
+      member("mCandyParent", &Candy::mCandyParent),
+      member("mBlinkSprite", &Candy::mBlinkSprite),
+  });
+  return members.assign(this, target, name, node);
 }
 
 GoalType Candy::getGoalType() const { return goalOfCandyType(state.candyType); }

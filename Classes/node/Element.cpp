@@ -42,9 +42,9 @@ engine::RefPtr<Element> Element::create(int row, int col, MapType type) {
   return element->initElement(row, col, type) ? element : nullptr;
 }
 
-bool Element::initElement(int row, int col, MapType type) {
-  this->row = row;
-  this->col = col;
+bool Element::initElement(int cellRow, int cellCol, MapType type) {
+  row = cellRow;
+  col = cellCol;
   elementType = type;
   isIntact = isBar(type);
   initWithFile(layerPicture(type));

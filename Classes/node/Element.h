@@ -9,7 +9,7 @@
 class Element : public engine::Sprite {
  public:
   static engine::RefPtr<Element> create(int row, int col, MapType type);
-  bool initElement(int row, int col, MapType type);
+  bool initElement(int cellRow, int cellCol, MapType type);
 
   // One hit; a bar takes two (the first only cracks it).
   void doRemoveAction();

@@ -47,3 +47,7 @@ std::string goalSmallPicture(int goalType) {
   const auto* entry = find(goalType);
   return entry ? entry->small : "";
 }
+
+bool hasWideGoalPicture(int goalType) {
+  return goalType == GOAL_COMBO_LIGHTNING || goalType == GOAL_COMBO_LIGHTNING_BOMB;
+}

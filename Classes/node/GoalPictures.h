@@ -7,3 +7,5 @@
 
 std::string goalLargePicture(int goalType);
 std::string goalSmallPicture(int goalType);
+// The two combo goals have wider pictures; the texts beside them move aside.
+bool hasWideGoalPicture(int goalType);

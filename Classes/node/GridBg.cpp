@@ -26,9 +26,9 @@ engine::RefPtr<GridBg> GridBg::createGridBg(int row, int col, MapType type) {
   return tile->initGridBg(row, col, type) ? tile : nullptr;
 }
 
-bool GridBg::initGridBg(int row, int col, MapType type) {
-  this->row = row;
-  this->col = col;
+bool GridBg::initGridBg(int cellRow, int cellCol, MapType type) {
+  row = cellRow;
+  col = cellCol;
   gridBgType = type;
   initWithFile(floorPicture(type));
   gridBgPosition = cellCentre(row, col);

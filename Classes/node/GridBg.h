@@ -7,7 +7,7 @@
 class GridBg : public engine::Sprite {
  public:
   static engine::RefPtr<GridBg> createGridBg(int row, int col, MapType type);
-  bool initGridBg(int row, int col, MapType type);
+  bool initGridBg(int cellRow, int cellCol, MapType type);
 
   void doRemoveAction();
   void playRemoveEffect();

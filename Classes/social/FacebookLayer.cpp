@@ -1,5 +1,6 @@
 #include "social/FacebookLayer.h"
 
+#include "app/BindingTables.h"
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
 #include "ccbnode/MapDelegate.h"
@@ -32,12 +33,13 @@ FacebookLayer* FacebookLayer::show(engine::Node* owner, const std::string& file)
 }
 
 engine::MenuCallback FacebookLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
-  if (target != this) return {};
-  if (name == "touchFacebookLoginBtn") return button(&FacebookLayer::touchFacebookLoginBtn);
-  if (name == "touchFacebookLogoutBtn") return button(&FacebookLayer::touchFacebookLogoutBtn);
-  if (name == "touchCloseBtn") return button(&FacebookLayer::touchCloseBtn);
-  if (name == "touchKeepBtn") return button(&FacebookLayer::touchKeepBtn);
-  return {};
+  static const ButtonTable<FacebookLayer> buttons = {
+      {"touchFacebookLoginBtn", &FacebookLayer::touchFacebookLoginBtn},
+      {"touchFacebookLogoutBtn", &FacebookLayer::touchFacebookLogoutBtn},
+      {"touchCloseBtn", &FacebookLayer::touchCloseBtn},
+      {"touchKeepBtn", &FacebookLayer::touchKeepBtn},
+  };
+  return button(buttons, target, name);
 }
 
 void FacebookLayer::touchFacebookLoginBtn(engine::Ref*) {

@@ -1,12 +1,9 @@
 #pragma once
-// The member hook's helper for game classes:
-//
-//   if (target == this && name == "mLogo")
-//     return engine::bindMember(node, name, mLogo, "Classes/layer/GameMainLayer");
-//
+// The member hook's helper: bindMember(node, name, mLogo, "Classes/layer/GameMainLayer")
 // stores the node when it is a T, else stores null and writes one error
-// line naming the source file, the calling hook and its line, the member
-// and the kinds. It answers true: the name was ours either way.
+// line naming the source file, the hook and the line that bound it, the
+// member and the kinds. It answers true: the name was ours either way.
+// The game's classes reach it through their member tables.
 #include <string>
 #include <typeinfo>
 

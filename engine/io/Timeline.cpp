@@ -52,16 +52,16 @@ bool nodeHasTrackProperty(const Node* node, TrackProperty property) {
 
 bool TimelineTrack::valueAt(float time, TrackValue& out) const {
   if (!keys) return false;
-  const std::vector<TimelineKey>& keys = *this->keys;
-  if (keys.empty() || time + kKeyEpsilon < keys.front().time) return false;
+  const std::vector<TimelineKey>& list = *keys;
+  if (list.empty() || time + kKeyEpsilon < list.front().time) return false;
   size_t i = 0;
-  while (i + 1 < keys.size() && keys[i + 1].time <= time + kKeyEpsilon) ++i;
-  const TimelineKey& from = keys[i];
-  if (i + 1 == keys.size() || isStepped(property) || std::fabs(time - from.time) <= kKeyEpsilon) {
+  while (i + 1 < list.size() && list[i + 1].time <= time + kKeyEpsilon) ++i;
+  const TimelineKey& from = list[i];
+  if (i + 1 == list.size() || isStepped(property) || std::fabs(time - from.time) <= kKeyEpsilon) {
     out = from.value;
     return true;
   }
-  const TimelineKey& to = keys[i + 1];
+  const TimelineKey& to = list[i + 1];
   float u = ease(from.curve, (time - from.time) / (to.time - from.time));
   out = TrackValue{lerp(from.value.x, to.value.x, u), lerp(from.value.y, to.value.y, u),
                    lerp(from.value.z, to.value.z, u)};

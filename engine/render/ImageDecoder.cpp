@@ -2,17 +2,9 @@
 
 #include <cstring>
 
-// stb_image is third-party code; its internals are not ours to keep warning-free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO_DEPRECATION
 #include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "Canvas.h"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <cstdint>
 #include <cstring>

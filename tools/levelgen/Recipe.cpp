@@ -33,7 +33,8 @@ int pieceTile(char c) {
 
 }  // namespace
 
-Recipe::Recipe(int number, std::string name) : number(number), name(std::move(name)), board(full()) {}
+Recipe::Recipe(int levelNumber, std::string levelName)
+    : number(levelNumber), name(std::move(levelName)), board(full()) {}
 
 Recipe& Recipe::fill(Layer LevelMap::*layer, int tile, const Cells& cells) {
   for (const Cell& c : cells.list()) (map.*layer)[size_t(c.row)][size_t(c.col)] = tile;

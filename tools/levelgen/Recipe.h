@@ -28,7 +28,7 @@ struct Stars {
 
 class Recipe {
  public:
-  Recipe(int number, std::string name);
+  Recipe(int levelNumber, std::string levelName);
 
   // Board and pieces. Later calls win where they overlap within a layer.
   Recipe& shape(const Cells& board);

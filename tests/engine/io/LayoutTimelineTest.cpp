@@ -239,13 +239,13 @@ TEST_F(LayoutTimeline, BadTimelineEntriesAreSkippedWithOneErrorEach) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
     LogCapture log;
-    LayoutReader reader;
+    LayoutReader caseReader;
     std::string text =
         std::string(R"({"root": {"class": "Node", "children": [{"class": "Node", "id": "n"}]}, "timelines": )") +
         c.timelines + "}";
-    RefPtr<Node> root = reader.readNodeGraphFromString(text, "timelines.json");
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(reader.getAnimationManager()->getTimelineNames().size(), c.timelinesLeft);
+    RefPtr<Node> caseRoot = caseReader.readNodeGraphFromString(text, "timelines.json");
+    ASSERT_NE(caseRoot, nullptr);
+    EXPECT_EQ(caseReader.getAnimationManager()->getTimelineNames().size(), c.timelinesLeft);
     EXPECT_TRUE(oneErrorLineHolds(log, {"timelines.json", c.fault}));
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "support/LogCapture.h"
+#include "support/ParamName.h"
 
 using namespace engine;
 
@@ -58,7 +59,7 @@ TEST_P(TileMapFixture, ReadsSizesTilesetsAndLayerGids) {
   EXPECT_EQ(map->getLayer("bg"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, TileMapFixture, ::testing::Values("csv", "base64", "zlib", "gzip"));
+INSTANTIATE_TEST_SUITE_P(Encodings, TileMapFixture, ::testing::Values("csv", "base64", "zlib", "gzip"), ParamName());
 
 TEST(TileMap, MalformedMapGivesNullAndOneLineNamingFileAndFault) {
   struct Case {

@@ -3,6 +3,7 @@
 // without clearing anything by itself, and after each move every board cell
 // is filled again and at rest, until the level is won.
 #include <cstdlib>
+#include <string>
 
 #include "game/layer/BoardFixture.h"
 
@@ -52,6 +53,10 @@ TEST_P(LevelPlayTest, OpensQuietAndSettlesAfterEveryMove) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, LevelPlayTest,
                          ::testing::Values(std::pair(1, 23), std::pair(24, 53), std::pair(54, 84), std::pair(85, 114),
-                                           std::pair(115, 136), std::pair(137, 158)));
+                                           std::pair(115, 136), std::pair(137, 158)),
+                         [](const auto& chapter) {
+                           return "Levels" + std::to_string(chapter.param.first) + "To" +
+                                  std::to_string(chapter.param.second);
+                         });
 
 }  // namespace

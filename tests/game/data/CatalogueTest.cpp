@@ -2,6 +2,7 @@
 
 #include "game/data/DataHandleFixture.h"
 #include "support/LogCapture.h"
+#include "support/ParamName.h"
 
 using Catalogue = DataHandleFixture;
 
@@ -132,31 +133,38 @@ TEST_F(Catalogue, LevelsOutsideTheFileAnswerAsEmptyWithoutGrowingIt) {
   EXPECT_EQ(d->levelInfos.size(), 158u);
 }
 
-TEST_F(Catalogue, MissingFileIsReportedAndEveryLevelIsEmpty) {
+namespace {
+
+// A catalogue that cannot be read as one.
+struct UnreadableCatalogue {
+  const char* name;
+  const char* text;  // the file's contents; null: there is no file
+  const char* fault;
+};
+
+const UnreadableCatalogue kUnreadable[] = {
+    {"Missing", nullptr, "data/MissionData.plist not found"},
+    {"Malformed", "<plist><dict><key>1</key><dict><key>stepCount</key></dict>", "MissionData.plist' is malformed"},
+    {"RootNotADictionary", "<plist><array><integer>1</integer></array></plist>",
+     "data/MissionData.plist: the root is not a dictionary"},
+};
+
+class UnreadableCatalogueTest : public DataHandleFixture, public ::testing::WithParamInterface<UnreadableCatalogue> {};
+
+}  // namespace
+
+TEST_P(UnreadableCatalogueTest, IsReportedAndEveryLevelIsEmpty) {
+  if (GetParam().text) dir.write("data/MissionData.plist", GetParam().text);
   engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
   LogCapture log;
   auto* d = data();
-  EXPECT_TRUE(mentions(log.errors, "Classes/data/DataHandle: initLevelInfo"));
+  EXPECT_TRUE(mentions(log.errors, GetParam().fault)) << ::testing::PrintToString(log.errors);
   EXPECT_EQ(d->levelInfos.size(), 158u);
   EXPECT_EQ(d->getLevelInfo(1).stepCount, 0);
   EXPECT_TRUE(isPlainColor(d->randomCandyType(1, {})));
 }
 
-TEST_F(Catalogue, MalformedFileIsReportedAndEveryLevelIsEmpty) {
-  dir.write("data/MissionData.plist", "<plist><dict><key>1</key><dict><key>stepCount</key></dict>");
-  engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
-  LogCapture log;
-  EXPECT_EQ(data()->getLevelInfo(1).stepCount, 0);
-  EXPECT_TRUE(mentions(log.errors, "MissionData.plist"));
-}
-
-TEST_F(Catalogue, RootThatIsNotADictionaryIsReported) {
-  dir.write("data/MissionData.plist", "<plist><array><integer>1</integer></array></plist>");
-  engine::FileUtils::getInstance()->setSearchPaths({dir.path()});
-  LogCapture log;
-  EXPECT_EQ(data()->getLevelInfo(1).stepCount, 0);
-  EXPECT_TRUE(mentions(log.errors, "the root is not a dictionary"));
-}
+INSTANTIATE_TEST_SUITE_P(Catalogue, UnreadableCatalogueTest, ::testing::ValuesIn(kUnreadable), ParamName());
 
 TEST_F(Catalogue, TypesAndGoalsThatDoNotExistAreReportedOnceAndLeftOut) {
   dir.write("data/MissionData.plist",

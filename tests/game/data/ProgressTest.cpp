@@ -1,4 +1,3 @@
-#include "engine/audio/AudioEngine.h"
 #include "game/data/DataHandleFixture.h"
 
 using Progress = DataHandleFixture;
@@ -100,21 +99,4 @@ TEST_F(Progress, SwitchesAndFlagsPersist) {
   EXPECT_FALSE(d->isNewUser());
   EXPECT_TRUE(d->getNewComerHelp(4));
   EXPECT_FALSE(d->getNewComerHelp(5));
-}
-
-TEST_F(Progress, MusicSwitchStartsAndStopsTheGivenTrack) {
-  engine::AudioEngine::setInstance(nullptr);
-  auto* audio = engine::AudioEngine::getInstance();
-  audio->playBackgroundMusic("music/menu.mp3", true);
-  auto* d = data();
-  d->switchBgmOn("music/level.mp3");
-  EXPECT_FALSE(d->getBgmOn());
-  EXPECT_EQ(audio->getCurrentMusic(), "");
-  d->switchBgmOn("music/level.mp3");
-  EXPECT_TRUE(d->getBgmOn());
-  EXPECT_EQ(audio->getCurrentMusic(), "music/level.mp3");
-  EXPECT_TRUE(audio->isCurrentMusicLooping());
-  d->switchBgmOn(nullptr);
-  EXPECT_FALSE(restart()->getBgmOn());
-  engine::AudioEngine::setInstance(nullptr);
 }

@@ -1,7 +1,6 @@
 #include "engine/base/Log.h"
 #include "game/app/HostBridgeFixture.h"
 #include "host/DesktopHost.h"
-#include "host/JsonValue.h"
 
 class DesktopHostTest : public HostBridgeFixture<DesktopHost> {
  protected:
@@ -93,12 +92,4 @@ TEST_F(DesktopHostTest, EveryMessageIsLoggedAsOneJsonLine) {
   engine::setLogSink(previous);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], R"(host: {"name":"startLevel","params":{"level":"level-7"}})");
-}
-
-TEST(JsonValue, TypedInAnswersBecomeHostValues) {
-  auto json = nlohmann::json::parse(R"({"productId":1,"result":1,"who":{"n":"x"},"l":[true,2.5,null]})");
-  auto value = valueFromJson(json);
-  EXPECT_EQ(value["productId"].getType(), engine::Value::Type::Integer);
-  EXPECT_EQ(value["who"]["n"].asString(), "x");
-  EXPECT_EQ(value.toJson(), R"({"l":[true,2.5,null],"productId":1,"result":1,"who":{"n":"x"}})");
 }

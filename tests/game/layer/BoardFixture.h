@@ -196,11 +196,11 @@ class BoardFixture : public EngineFixture {
     std::vector<Move> moves;
     for (int row = 0; row < 9; ++row) {
       for (int col = 0; col < 9; ++col) {
-        for (auto [dr, dc, dir] : {std::tuple(0, 1, SLIDE_RIGHT), std::tuple(1, 0, SLIDE_UP)}) {
+        for (auto [dr, dc, slide] : {std::tuple(0, 1, SLIDE_RIGHT), std::tuple(1, 0, SLIDE_UP)}) {
           Candy* a = at(row, col);
           Candy* b = at(row + dr, col + dc);
           if (!a || !b || !a->isCanSwapItem() || !b->isCanSwapItem() || a->getIsIceLocked() || b->getIsIceLocked() ||
-              !layer->isSlide(row, col, dir))
+              !layer->isSlide(row, col, slide))
             continue;
           bool pair = (a->isPropsCandy() && b->isPropsCandy()) || (a->getCandyType() == CANDY_COLOR && b->isCandy()) ||
                       (b->getCandyType() == CANDY_COLOR && a->isCandy());

@@ -10,6 +10,7 @@
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "support/ShownPicture.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ class HudTest : public BoardFixture {
     return nullptr;
   }
 };
-
-bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 TEST_F(HudTest, CascadePraiseNeedsThreeRefillsAndTopsOutAtSix) {
   LevelSpec spec;
@@ -150,11 +147,36 @@ TEST_F(HudTest, TheBoardFramesBackgroundChangesWithTheLevelBands) {
     ASSERT_FALSE(frame->getChildren().empty());
     auto* background = dynamic_cast<engine::Sprite*>(frame->getChildren().front().get());
     ASSERT_NE(background, nullptr);
-    ASSERT_NE(background->getTexture(), nullptr);
-    EXPECT_TRUE(endsWith(background->getTexture()->getKey(), c.picture)) << background->getTexture()->getKey();
+    EXPECT_TRUE(showsPicture(background, c.picture)) << pictureOf(background);
     ASSERT_NE(layer->toolMaskLayer, nullptr);
     EXPECT_FALSE(layer->toolMaskLayer->isVisible());
   }
+}
+
+TEST_F(HudTest, GoalSlotsShowTheLevelsGoalsAndHideTheRest) {
+  LevelSpec spec;
+  spec.candy = quietBoard();
+  spec.goals = {{GOAL_BARFIX, 3}, {GOAL_COMBO_LIGHTNING, 2}, {GOAL_CANDY_4, 4}};
+  start(spec);
+  for (int slot = 1; slot <= 4; ++slot) {
+    layer->aimSprites[slot] = engine::Sprite::create();
+    layer->aimLabels[slot] = engine::createNode<engine::Label>();
+    layer->aimDoneMarks[slot] = engine::Sprite::create();
+  }
+  layer->initLevelConfig();
+  const GoalInfo& first = layer->goalInfos[1];
+  EXPECT_EQ(first.goalType, GOAL_BARFIX);
+  EXPECT_EQ(first.goalCount, 3);
+  EXPECT_TRUE(showsPicture(layer->aimSprites[1].get(), "game/barfix_t.png"));
+  EXPECT_EQ(layer->aimLabels[3]->getString(), "4");
+  // The wide picture of a combo goal pushes its count and mark aside.
+  EXPECT_EQ(layer->aimLabels[2]->getPositionX(), 80);
+  EXPECT_EQ(layer->aimDoneMarks[2]->getPositionX(), 80);
+  EXPECT_EQ(layer->aimLabels[1]->getPositionX(), 0);
+  EXPECT_EQ(layer->goalInfos[4].goalType, GOAL_NONE);
+  EXPECT_FALSE(layer->aimSprites[4]->isVisible());
+  EXPECT_FALSE(layer->aimLabels[4]->isVisible());
+  EXPECT_TRUE(layer->aimSprites[3]->isVisible());
 }
 
 TEST_F(HudTest, FewGoalsMoveTheirPicturesAndALightningPairGoalSitsApart) {

@@ -36,9 +36,9 @@ TEST_F(MapLayouts, ReadWithoutFaultAndNameEverythingTheCodeUses) {
                          // settings
                          "pOpenBgMusicBtn", "pCloseBgMusicBtn", "pOpenSoundBtn", "pCloseSoundBtn", "touchBgMusicBtn",
                          "touchSoundBtn", "touchRankBtn", "touchExitBtn"};
-  auto* scene = engine::Director::getInstance()->getRunningScene();
+  auto* running = engine::Director::getInstance()->getRunningScene();
   for (const char* name : names)
-    EXPECT_NE(scene->findDescendant([name](engine::Node* n) { return n->getName() == name; }), nullptr) << name;
+    EXPECT_NE(running->findDescendant([name](engine::Node* n) { return n->getName() == name; }), nullptr) << name;
   ASSERT_NE(strip()->getRole(), nullptr);
   for (int level = 1; level <= DataHandle::kLevelCount; ++level)
     EXPECT_NE(strip()->getLevelButton(level), nullptr) << level;

@@ -1,6 +1,7 @@
 // The map screen's entries, buttons, popups and back key.
 #include "engine/nodes/Label.h"
 #include "game/levelmap/LevelMapFixture.h"
+#include "support/ShownPicture.h"
 
 namespace {
 
@@ -24,6 +25,35 @@ TEST_F(MapScreen, ANewPlayerGets100GemsOnceAndTheDailyRewardOnlyNextTime) {
   openMap();
   EXPECT_TRUE(isOpen("DailyRewardLayer"));
   EXPECT_EQ(store(STORE_GEMS), 105);  // the first day's reward
+}
+
+TEST_F(MapScreen, TheStartPanelShowsTheLevelsGoalsAndHidesEmptySlots) {
+  progress(3, 3);
+  GameLevelLayer* map = openMap();
+  auto slotNode = [](const std::string& name) {
+    engine::Node* panel = popupNode("ui/StartLevelNode.ccbi");
+    return panel ? panel->findDescendant([&](engine::Node* n) { return n->getName() == name; }) : nullptr;
+  };
+  auto count = [&](int slot) {
+    auto* label = dynamic_cast<engine::Label*>(slotNode("s_AimNum" + std::to_string(slot)));
+    return label ? label->getString() : "<none>";
+  };
+  map->addStartLevelNode(1);  // ten of candy 1, five floors
+  EXPECT_TRUE(showsPicture(slotNode("s_GoldSp1"), "game/candy1.png"));
+  EXPECT_EQ(count(1), "10");
+  EXPECT_TRUE(showsPicture(slotNode("s_GoldSp2"), "grid/map_bg1.png"));
+  EXPECT_EQ(count(2), "5");
+  for (const char* hidden : {"s_GoldSp3", "s_AimNum3", "s_GoldSp4", "s_AimNum4"}) {
+    ASSERT_NE(slotNode(hidden), nullptr) << hidden;
+    EXPECT_FALSE(slotNode(hidden)->isVisible()) << hidden;
+  }
+  map->addStartLevelNode(2);  // two combo goals in slots 2 and 3
+  const float plainX = slotNode("s_AimNum1")->getPositionX();
+  EXPECT_NE(plainX, 100);
+  // A combo goal's wide picture pushes its count aside.
+  EXPECT_EQ(slotNode("s_AimNum2")->getPositionX(), 100);
+  EXPECT_EQ(slotNode("s_AimNum3")->getPositionX(), 100);
+  EXPECT_EQ(count(4), "4");
 }
 
 TEST_F(MapScreen, EnteringPlaysTheMapMusicHidesTheBannerAndShowsTheSpinIcon) {

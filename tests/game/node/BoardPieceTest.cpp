@@ -13,19 +13,11 @@
 #include "node/Candy.h"
 #include "node/Element.h"
 #include "node/GridBg.h"
+#include "support/ShownPicture.h"
 
 namespace {
 
 class BoardPieceTest : public BoardFixture {};
-
-std::string pictureOf(const engine::Node* node) {
-  auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-  return sprite && sprite->getTexture() ? sprite->getTexture()->getKey() : "";
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 TEST_F(BoardPieceTest, ElementLayersStepDownAsTheTablesSay) {
   struct Case {
@@ -48,7 +40,7 @@ TEST_F(BoardPieceTest, ElementLayersStepDownAsTheTablesSay) {
     else
       element->doRemoveAction(c.layers);
     EXPECT_EQ(element->getElementType(), c.after) << c.type << " by " << c.layers;
-    EXPECT_TRUE(endsWith(pictureOf(element), c.picture)) << c.type << " shows " << pictureOf(element);
+    EXPECT_TRUE(showsPicture(element, c.picture)) << c.type << " shows " << pictureOf(element);
   }
 }
 
@@ -58,7 +50,7 @@ TEST_F(BoardPieceTest, ABarCracksOnItsFirstHitAndGoesOnItsSecond) {
   bar->doRemoveAction();
   EXPECT_EQ(bar->getElementType(), MAP_ZHUZI_RIGHT);
   EXPECT_FALSE(bar->getIsIntact());
-  EXPECT_TRUE(endsWith(pictureOf(bar->getChildByTag(Element::kBarTag)), "game/zhuzi2.png"));
+  EXPECT_TRUE(showsPicture(bar->getChildByTag(Element::kBarTag), "game/zhuzi2.png"));
   bar->doRemoveAction();
   EXPECT_EQ(bar->getElementType(), MAP_NONE);
   EXPECT_EQ(bar->getGoalType(), GOAL_NONE);
@@ -71,7 +63,7 @@ TEST_F(BoardPieceTest, FloorLosesALayerPerHitAndTheFloorUnderIceGoesAtOnce) {
   scene3->addChild(floor);
   floor->doRemoveAction();
   EXPECT_EQ(floor->getGridBgType(), MAP_BG_2);
-  EXPECT_TRUE(endsWith(pictureOf(floor), "grid/map_bg2.png"));
+  EXPECT_TRUE(showsPicture(floor, "grid/map_bg2.png"));
   EXPECT_EQ(scene3->getChildrenCount(), 4u) << "three layers break with three effects";
 
   auto underIce = GridBg::createGridBg(1, 1, MAP_ICE_3);

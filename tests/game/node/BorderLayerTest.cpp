@@ -44,8 +44,8 @@ class BorderLayerTest : public BoardFixture {
 
 TEST_F(BorderLayerTest, ASingleCellGetsFourShortStripsAndFourOuterCorners) {
   for (BoardPos cell : {BoardPos(0, 0), BoardPos(4, 4), BoardPos(8, 8)}) {
-    auto layer = colorLayer({cell});
-    Pieces pieces = piecesOf(*BorderLayer::createBorder(&layer));
+    auto color = colorLayer({cell});
+    Pieces pieces = piecesOf(*BorderLayer::createBorder(&color));
     EXPECT_EQ(pieces.strips, std::vector<int>({66, 66, 66, 66})) << cell.first << "," << cell.second;
     EXPECT_EQ(pieces.outerCorners, 4);
     EXPECT_EQ(pieces.innerCorners, 0);
@@ -53,8 +53,8 @@ TEST_F(BorderLayerTest, ASingleCellGetsFourShortStripsAndFourOuterCorners) {
 }
 
 TEST_F(BorderLayerTest, TwoNeighboursShareNoStrip) {
-  auto layer = colorLayer({{0, 3}, {0, 4}});
-  Pieces pieces = piecesOf(*BorderLayer::createBorder(&layer));
+  auto color = colorLayer({{0, 3}, {0, 4}});
+  Pieces pieces = piecesOf(*BorderLayer::createBorder(&color));
   EXPECT_EQ(pieces.strips, std::vector<int>({66, 66, 75, 75, 75, 75}));
   EXPECT_EQ(pieces.outerCorners, 4);
 }
@@ -64,8 +64,8 @@ TEST_F(BorderLayerTest, AHoleInsideTheBoardGetsInnerCorners) {
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 9; ++col)
       if (!(row == 4 && col == 4)) cells.push_back({row, col});
-  auto layer = colorLayer(cells);
-  auto outline = BorderLayer::createBorder(&layer);
+  auto color = colorLayer(cells);
+  auto outline = BorderLayer::createBorder(&color);
   Pieces pieces = piecesOf(*outline);
   EXPECT_EQ(pieces.innerCorners, 4);
   EXPECT_EQ(std::count(pieces.strips.begin(), pieces.strips.end(), 66), 4) << "the hole's four sides";
@@ -80,8 +80,8 @@ TEST_F(BorderLayerTest, AHoleInsideTheBoardGetsInnerCorners) {
 }
 
 TEST_F(BorderLayerTest, TheFloorGivesTheRowsOfEachColumn) {
-  auto layer = colorLayer({{1, 0}, {5, 0}, {2, 3}, {7, 3}, {3, 3}});
-  auto floor = BorderLayer::createMap(&layer);
+  auto color = colorLayer({{1, 0}, {5, 0}, {2, 3}, {7, 3}, {3, 3}});
+  auto floor = BorderLayer::createMap(&color);
   EXPECT_EQ(floor->getMaxRow(), 7);
   EXPECT_EQ(floor->getMinRow(), 1);
   EXPECT_EQ(floor->getColTopRow()[0], 5);
@@ -98,8 +98,8 @@ TEST_F(BorderLayerTest, TheFloorGivesTheRowsOfEachColumn) {
 }
 
 TEST_F(BorderLayerTest, TheStencilHasOneSquarePerBoardCell) {
-  auto layer = colorLayer({{0, 0}, {8, 8}});
-  auto floor = BorderLayer::createMap(&layer);
+  auto color = colorLayer({{0, 0}, {8, 8}});
+  auto floor = BorderLayer::createMap(&color);
   auto stencil = BorderLayer::createStencil(floor->getMap());
   auto* squares = dynamic_cast<engine::DrawNode*>(stencil->getChildren().front().get());
   ASSERT_TRUE(squares);

@@ -100,6 +100,22 @@ TEST_F(LevelResultLayerTest, StarsFollowOneAnotherAndTheFireworksComeWhatever) {
   }
 }
 
+// Each effect is a burst for its moment: read, it waits for its star or
+// its fire, the staged ones too.
+TEST_F(LevelResultLayerTest, EffectsWaitQuietlyForTheirMoment) {
+  playing(1, 3);
+  LevelResultLayer* popup = win(1, 100, 0);  // no stars; the fireworks were read just now
+  ASSERT_NE(popup, nullptr);
+  auto sparks = [&](const char* name) {
+    auto* effect = dynamic_cast<engine::ParticleSystem*>(named(popup, name));
+    return effect ? effect->getParticleCount() : 0;
+  };
+  for (const char* quiet : {"mEffect1", "mEffect2", "mEffect3", "mFire2", "mFire3", "mFire4"})
+    EXPECT_EQ(sparks(quiet), 0u) << quiet;
+  frames(75);  // the last fire's moment has come
+  EXPECT_GT(sparks("mFire4"), 0u);
+}
+
 TEST_F(LevelResultLayerTest, OneRatingRequestEarnsOneReward) {
   playing(2, 3);  // level 2 asks for a rating
   LevelResultLayer* popup = win(2, 100, 1);

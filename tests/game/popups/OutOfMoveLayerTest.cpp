@@ -1,4 +1,5 @@
 #include "game/popups/PopupFixture.h"
+#include "support/ShownPicture.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ class OutOfMoveLayerTest : public PopupFixture {
   OutOfMoveLayer* openWith(const std::map<int, GoalInfo>& table) {
     return open<OutOfMoveLayer>("ui/OutOfMoveLayer.ccbi", [&](OutOfMoveLayer* p) { p->initGoalInfos(table); });
   }
+  static engine::Color3B colorOf(engine::Node* root, const std::string& name) {
+    engine::Node* node = named(root, name);
+    return node ? node->getColor() : engine::Color3B();
+  }
   // Positions of the four goal pictures as laid out.
   std::map<int, engine::Vec2> layoutPositions() {
     std::map<int, engine::Vec2> out;
@@ -31,12 +36,22 @@ class OutOfMoveLayerTest : public PopupFixture {
 }  // namespace
 
 TEST_F(OutOfMoveLayerTest, ShowsEachGoalsProgressAndThePrice) {
-  OutOfMoveLayer* popup = openWith(goalTable({{GOAL_CANDY_2, 10, 4}, {GOAL_ICE, 5, 7}}));
+  OutOfMoveLayer* popup =
+      openWith(goalTable({{GOAL_CANDY_2, 10, 4}, {GOAL_ICE, 5, 7}, {GOAL_COMBO_LIGHTNING, 1, 0}}));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(text(popup, "goalNum1"), "4/10");
   EXPECT_EQ(text(popup, "goalNum2"), "5/5");
   EXPECT_EQ(text(popup, "mCostGemsLabel"), "30");
-  EXPECT_FALSE(isShown(named(popup, "goal3")));
+  EXPECT_TRUE(showsPicture(named(popup, "goal2"), "grid/ice1.png"));
+  // Done goals are green and ticked, open ones red and crossed.
+  EXPECT_EQ(colorOf(popup, "goalNum1"), engine::Color3B(218, 65, 109));
+  EXPECT_TRUE(showsPicture(named(popup, "goalGou1"), "ui/images/levelfail/chacha.png"));
+  EXPECT_EQ(colorOf(popup, "goalNum2"), engine::Color3B(28, 138, 10));
+  EXPECT_TRUE(showsPicture(named(popup, "goalGou2"), "ui/images/levelfail/gou.png"));
+  // A combo goal's wide picture pushes its count and mark aside.
+  EXPECT_EQ(named(popup, "goalNum3")->getPositionX(), 84);
+  EXPECT_EQ(named(popup, "goalGou3")->getPositionX(), 200);
+  EXPECT_FALSE(isShown(named(popup, "goal4")));
   EXPECT_FALSE(isShown(named(popup, "goalNum4")));
   // The copy keeps the popup's own nodes.
   EXPECT_EQ(popup->getGoalInfos().at(1).goalSprite, named(popup, "goal1"));

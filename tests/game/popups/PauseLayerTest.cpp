@@ -17,7 +17,7 @@ class PauseLayerTest : public PopupFixture {
 }  // namespace
 
 TEST_F(PauseLayerTest, OpensShowingEachSwitchAsSaved) {
-  data()->switchBgmOn("music/game_background_snd_3.mp3");  // music off, sound stays on
+  data()->switchBgmOn();  // music off, sound stays on
   PauseLayer* pause = openPause();
   ASSERT_NE(pause, nullptr);
   EXPECT_EQ(music(pause), "off");

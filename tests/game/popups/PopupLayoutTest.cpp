@@ -1,29 +1,49 @@
-// Every popup layout opens with its panel fitted to the screen, binds all
-// its members without a fault, and closes through the right
-// "actionFinishCallback".
-#include "game/popups/PopupFixture.h"
+// Every popup opens with its panel fitted to the screen, binds all its
+// members without a fault, and closes through the right
+// "actionFinishCallback": the play screen's popups, read over a stand-in
+// play screen, and the level map's, shown by their openers over a
+// stand-in map.
 #include "engine/io/LayoutReader.h"
+#include "game/meta/MetaPopupFixture.h"
+#include "layer/DailyRewardLayer.h"
+#include "layer/LuckSpinLayer.h"
+#include "layer/UnlockProps.h"
+#include "social/FacebookLayer.h"
 #include "support/LogCapture.h"
+#include "support/ParamName.h"
 
 namespace {
 
 struct PopupCase {
-  const char* file;
-  const char* popupName;
-  bool closesThroughOwner;  // else the popup removes itself (the result popup)
+  const char* name;
+  const char* popupName;                     // as automation lists it
+  const char* file;                          // read over the play screen; null: opened by `show`
+  engine::Node* (*show)(engine::Node* map);  // adds it to the map at `zOrder`
+  int zOrder;                                // where it sits on its screen
+  bool leadsToMap;                           // the result popup removes itself and leaves for the map
 };
 
 const PopupCase kPopups[] = {
-    {"ui/PauseLayer.ccbi", "PauseLayer", true},
-    {"ui/OutOfMoveLayer.ccbi", "OutOfMoveLayer", true},
-    {"ui/LevelSuccessLayer.ccbi", "LevelResultLayer", false},
-    {"ui/LevelFailLayer.ccbi", "LevelResultLayer", false},
-    {"ui/BuyPropsLayer.ccbi", "BuyPropsLayer", true},
-    {"ui/AddGemsNode.ccbi", "AddGemsNode", true},
-    {"ui/PurchaseResult.ccbi", "PurchaseResult", true},
+    {"PauseLayer", "PauseLayer", "ui/PauseLayer.ccbi", nullptr, 0, false},
+    {"OutOfMoveLayer", "OutOfMoveLayer", "ui/OutOfMoveLayer.ccbi", nullptr, 0, false},
+    {"LevelSuccessLayer", "LevelResultLayer", "ui/LevelSuccessLayer.ccbi", nullptr, 0, true},
+    {"LevelFailLayer", "LevelResultLayer", "ui/LevelFailLayer.ccbi", nullptr, 0, true},
+    {"BuyPropsLayer", "BuyPropsLayer", "ui/BuyPropsLayer.ccbi", nullptr, 0, false},
+    {"AddGemsNode", "AddGemsNode", "ui/AddGemsNode.ccbi", nullptr, 0, false},
+    {"PurchaseResult", "PurchaseResult", "ui/PurchaseResult.ccbi", nullptr, 0, false},
+    {"DailyRewardLayer", "DailyRewardLayer", nullptr,
+     [](engine::Node* map) -> engine::Node* { return DailyRewardLayer::show(map); }, 6, false},
+    {"LuckSpinLayer", "LuckSpinLayer", nullptr,
+     [](engine::Node* map) -> engine::Node* { return LuckSpinLayer::show(map); }, 6, false},
+    {"UnlockProps", "UnlockProps", nullptr,
+     [](engine::Node* map) -> engine::Node* { return UnlockProps::show(map, TOOL_COLOR, 1); }, 6, false},
+    {"FacebookLogin", "FacebookLayer", nullptr,
+     [](engine::Node* map) -> engine::Node* { return FacebookLayer::showLogin(map); }, 3, false},
+    {"FacebookLogout", "FacebookLayer", nullptr,
+     [](engine::Node* map) -> engine::Node* { return FacebookLayer::showLogout(map); }, 3, false},
 };
 
-class PopupLayoutTest : public PopupFixture, public ::testing::WithParamInterface<PopupCase> {};
+class PopupLayoutTest : public MetaPopupFixture, public ::testing::WithParamInterface<PopupCase> {};
 
 }  // namespace
 
@@ -31,7 +51,9 @@ TEST_P(PopupLayoutTest, OpensFittedBindsCleanlyAndClosesThroughItsFinishCallback
   const PopupCase& c = GetParam();
   view->setFrameSize(720, 1280);  // a narrow phone: content shrinks to 0.9
   LogCapture log;
-  engine::RefPtr<engine::Node> popup = popup::read(c.file, owner.get(), popupLoaders());
+  PopupOwner* screen = c.file ? static_cast<PopupOwner*>(owner.get()) : map.get();
+  engine::RefPtr<engine::Node> popup =
+      c.file ? popup::read(c.file, owner.get(), popupLoaders()) : engine::RefPtr<engine::Node>(c.show(map.get()));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(log.errors, std::vector<std::string>{});
   ASSERT_NE(dynamic_cast<PopupTag*>(popup.get()), nullptr);
@@ -40,18 +62,29 @@ TEST_P(PopupLayoutTest, OpensFittedBindsCleanlyAndClosesThroughItsFinishCallback
   ASSERT_NE(panel, nullptr);
   EXPECT_FLOAT_EQ(panel->getScale(), 0.9f);
 
-  owner->addChild(popup);
+  if (c.file) owner->addChild(popup);
+  EXPECT_EQ(popup->getParent(), screen);
+  EXPECT_EQ(popup->getLocalZOrder(), c.zOrder);
   frames(30);
   EXPECT_FLOAT_EQ(panel->getScale(), 0.9f) << "\"appear\" must not undo the fit";
   ASSERT_TRUE(popup::disappear(popup));
   frames(30);
   EXPECT_EQ(popup->getParent(), nullptr);
-  if (c.closesThroughOwner) EXPECT_EQ(owner->finished, std::vector<engine::Node*>{popup.get()});
-  else EXPECT_EQ(sceneShown(), "map");
+  if (c.leadsToMap)
+    EXPECT_EQ(sceneShown(), "map");
+  else
+    EXPECT_EQ(screen->finished, std::vector<engine::Node*>{popup.get()});
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPopups, PopupLayoutTest, ::testing::ValuesIn(kPopups),
-                         [](const auto& info) { return std::string(info.param.popupName) + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(AllPopups, PopupLayoutTest, ::testing::ValuesIn(kPopups), ParamName());
+
+TEST_F(MetaPopupFixture, WithoutAnOwnerNothingOpens) {
+  EXPECT_EQ(DailyRewardLayer::show(nullptr), nullptr);
+  EXPECT_EQ(LuckSpinLayer::show(nullptr), nullptr);
+  EXPECT_EQ(UnlockProps::show(nullptr, TOOL_BOMB, 1), nullptr);
+  EXPECT_EQ(FacebookLayer::showLogin(nullptr), nullptr);
+  EXPECT_EQ(data()->storeInfo[STORE_GEMS], 0) << "no daily reward is taken without its popup";
+}
 
 TEST_F(PopupFixture, APopupFileThatCannotBeReadYieldsNothing) {
   LogCapture log;

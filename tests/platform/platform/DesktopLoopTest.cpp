@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/EventDispatcher.h"
+#include "support/ParamName.h"
 #include "support/RecordingApplication.h"
 
 using namespace engine;
@@ -156,6 +157,6 @@ TEST_P(DesktopLoopTest, FailedLaunchOpensNoWindowAndExitsWithOne) {
   EXPECT_EQ(app.calls, (std::vector<std::string>{"launch"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, DesktopLoopTest, ::testing::Values("dummy", "offscreen"));
+INSTANTIATE_TEST_SUITE_P(Drivers, DesktopLoopTest, ::testing::Values("dummy", "offscreen"), ParamName());
 
 }  // namespace

@@ -86,6 +86,6 @@ TEST_P(SdlRendererTest, ATextureDyingBetweenFramesLeavesTheNextFrameIntact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SdlRendererTest, ::testing::Values(Target::Software, Target::Gpu),
-                         [](const auto& info) { return info.param == Target::Software ? "Software" : "Gpu"; });
+                         [](const auto& instance) { return instance.param == Target::Software ? "Software" : "Gpu"; });
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "engine/io/Reader.h"
+#include <string>
+#include "app/HostBridge.h"
