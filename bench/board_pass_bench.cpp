@@ -6,15 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 
 #include "app/GameRandom.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "layer/GamePlayLayer.h"
+#include "main/BenchStore.h"
 #include "main/MemoryWaitProbe.h"
 
 namespace {
@@ -40,8 +39,7 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   auto scene = engine::Scene::create();
   director->runWithScene(scene);
   engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_SOURCE_DIR "/content/", DRUPELLE_ASSETS_DIR "/"});
-  auto store = std::filesystem::temp_directory_path() / "drupelle-board-bench.sqlite";
-  engine::UserDefault::getInstance()->open(store.string());
+  BenchStore store;
   setFixedRandomSeed(11);
   int moved = 0;
   MemoryWaitProbe memory;
@@ -74,8 +72,6 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
   state.counters["load_ns"] = benchmark::Counter(loadWait, benchmark::Counter::kAvgIterations);
   DataHandle::resetForTests();
-  engine::UserDefault::destroyInstance();
-  std::filesystem::remove(store);
   director->reset();
 }
 // Timed by its own clock around the pass: pausing and resuming the

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
 #include "app/GameRandom.h"
@@ -24,12 +23,12 @@
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
-#include "engine/io/UserDefault.h"
 #include "engine/render/RegionRasterizer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
+#include "main/BenchStore.h"
 
 namespace {
 
@@ -40,13 +39,10 @@ class PlayBench {
     scene = engine::Scene::create();
     director->runWithScene(scene);
     engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_SOURCE_DIR "/content/", DRUPELLE_ASSETS_DIR "/"});
-    engine::UserDefault::getInstance()->open(store.string());
     setFixedRandomSeed(11);
   }
   ~PlayBench() {
     DataHandle::resetForTests();
-    engine::UserDefault::destroyInstance();
-    std::filesystem::remove(store);
     director->reset();
   }
 
@@ -98,10 +94,10 @@ class PlayBench {
     void present(const engine::DisplayList& list, const engine::View& view) override { frame.draw(list, view); }
     engine::RegionRasterizer frame;
   } window;
+  BenchStore store;
   engine::Director* director = engine::Director::getInstance();
   engine::RefPtr<engine::Scene> scene;
   engine::RefPtr<GamePlayLayer> play;
-  std::filesystem::path store = std::filesystem::temp_directory_path() / "drupelle-turn-bench.sqlite";
 };
 
 double percentile(std::vector<double> values, double p) {
