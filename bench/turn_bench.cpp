@@ -20,6 +20,7 @@
 
 #include "app/GameRandom.h"
 #include "app/ScreenFit.h"
+#include "ccbnode/ScoreHint.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
 #include "main/BenchStore.h"
+#include "node/Candy.h"
 
 namespace {
 
@@ -159,7 +161,8 @@ void BM_HintSearchDeadBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_HintSearchDeadBoard)->Unit(benchmark::kMicrosecond);
 
-// One effect of a removal, read from its layout, placed and dropped.
+// One effect of a removal, read from its layout as the play screen reads
+// it (its loaders, its owner), placed and dropped.
 void BM_EffectLayoutRead(benchmark::State& state) {
   PlayBench bench;
   bench.startLevel(1)->unscheduleUpdate();
@@ -167,9 +170,14 @@ void BM_EffectLayoutRead(benchmark::State& state) {
                                       "game/candy.ccbi"};
   const char* file = files[state.range(0)];
   state.SetLabel(file);
+  engine::LoaderRegistry loaders;
+  loaders.registerLoader("ScoreHint", ScoreHintLoader::loader());
+  // The candy's parts bind to a candy.
+  engine::RefPtr<Candy> candy = Candy::createBlank();
+  engine::Ref* owner = state.range(0) == 3 ? candy.get() : nullptr;
   for (auto _ : state) {
-    engine::LayoutReader reader;
-    engine::RefPtr<engine::Node> node = reader.readNodeGraphFromFile(file, nullptr);
+    engine::LayoutReader reader(loaders);
+    engine::RefPtr<engine::Node> node = reader.readNodeGraphFromFile(file, owner);
     bench.scene->addChild(node);
     node->removeFromParent();
     state.PauseTiming();
