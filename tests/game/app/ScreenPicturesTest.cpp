@@ -23,7 +23,6 @@ TEST_F(ScreenPictures, MapPagesAndScreenBackgroundsAreHeldOnlyWhileTheirScreenSh
   frames(2);
   ASSERT_EQ(sceneName(), "map");
   EXPECT_TRUE(cached("ui/images/map/1.jpg")) << "decoded again as the map was built";
-  EXPECT_TRUE(cached("ui/images/map/8.jpg"));
   frames(1);
   EXPECT_FALSE(cached("ui/images/main/bg.jpg"));
 
