@@ -1,20 +1,20 @@
 // One move's core on a busy 9 x 9 board: the chain check with its removal
 // pass, the cells freed as the removal animations end, and the refill.
-// Besides the figure it prints load_ns, the host's memory wait just after
-// each pass: the pass meets much of its data and code cold, so on a shared
-// host its figure follows that wait.
+// It reports the median (and the spread) of repetitions: one run on a
+// shared host swings with its neighbours' load.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "app/GameRandom.h"
+#include "bench/support/BenchStore.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "layer/GamePlayLayer.h"
-#include "main/BenchStore.h"
-#include "main/MemoryWaitProbe.h"
 
 namespace {
 
@@ -42,8 +42,6 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   BenchStore store;
   setFixedRandomSeed(11);
   int moved = 0;
-  MemoryWaitProbe memory;
-  double loadWait = 0;
   for (auto _ : state) {
     auto play = GamePlayLayer::create();
     scene->addChild(play);
@@ -61,8 +59,6 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     const Clock::time_point filled = Clock::now();
     const Clock::duration timed = part == 1 ? removed - start : part == 2 ? filled - removed : filled - start;
     state.SetIterationTime(std::chrono::duration<double>(timed).count());
-    // Right after the pass, while the host is as the pass met it.
-    loadWait += memory.nanosecondsPerLoad();
 
     for (Candy* candy : play->candyGrid) moved += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
     play->removeFromParent();
@@ -70,10 +66,12 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
   }
   state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
-  state.counters["load_ns"] = benchmark::Counter(loadWait, benchmark::Counter::kAvgIterations);
   DataHandle::resetForTests();
   director->reset();
 }
+double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double largest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
 // Timed by its own clock around the pass: pausing and resuming the
 // library's timers costs microseconds of syscalls and cold code of its
 // own, which would be counted in. So the CPU column is the whole
@@ -84,7 +82,13 @@ BENCHMARK(BM_ChainCheckRemovalAndFill)
     ->Arg(1)
     ->Arg(2)
     ->UseManualTime()
-    ->MinTime(0.05)
+    ->MinTime(0.01)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", smallest)
+    ->ComputeStatistics("max", largest)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

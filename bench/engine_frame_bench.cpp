@@ -36,3 +36,5 @@ static void BM_FrameWith300AnimatedSprites(benchmark::State& state) {
   director->reset();
 }
 BENCHMARK(BM_FrameWith300AnimatedSprites)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -211,3 +211,5 @@ void BM_CachedLayoutRead(benchmark::State& state) {
 BENCHMARK(BM_CachedLayoutRead);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -61,3 +61,5 @@ void BM_SoftwareFrame720x1280(benchmark::State& state) {
 BENCHMARK(BM_SoftwareFrame720x1280)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
+
+BENCHMARK_MAIN();

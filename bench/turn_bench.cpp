@@ -6,9 +6,13 @@
 // drawing) is timed until the board rests again; the counters give the
 // frame times of all those frames in microseconds.
 //
-// BM_CascadeFrameDrawn: the same cascade as a window at 720 x 1280 shows
-// it, each frame timed whole: the update, the display list, and the
-// rasterizer redrawing the pieces that changed.
+// BM_CascadeFrameDrawn720x1280: the same cascade on a 720 x 1280 frame,
+// each frame's update and draw timed together, the draw rasterised as a
+// window without a GPU draws it (the pieces that changed since the frame
+// before); in milliseconds.
+// Its argument is the rasterizer's drawing threads (0: the machine's
+// default); one thread shows a frame's cost apart from the waits for
+// helper threads that a busy host adds.
 //
 // BM_HintSearchDeadBoard: the full search on a board where no swap makes a
 // line, so every pattern of every cell is tried.
@@ -16,26 +20,39 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "app/GameRandom.h"
 #include "app/ScreenFit.h"
+#include "bench/support/BenchStore.h"
 #include "ccbnode/ScoreHint.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/render/RegionRasterizer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
-#include "main/BenchStore.h"
 #include "node/Candy.h"
 
 namespace {
 
+// Rasterises every frame the director draws.
+class RasterBackend : public engine::RenderBackend {
+ public:
+  explicit RasterBackend(unsigned threads) : rasterizer_(threads) {}
+  void present(const engine::DisplayList& list, const engine::View& view) override { rasterizer_.draw(list, view); }
+
+ private:
+  engine::RegionRasterizer rasterizer_;
+};
+
 class PlayBench {
  public:
+  BenchStore store;  // made first and gone last: the level reads and writes it throughout
   PlayBench() {
     director->reset();
     scene = engine::Scene::create();
@@ -44,6 +61,7 @@ class PlayBench {
     setFixedRandomSeed(11);
   }
   ~PlayBench() {
+    director->setRenderBackend(nullptr);
     DataHandle::resetForTests();
     director->reset();
   }
@@ -59,25 +77,31 @@ class PlayBench {
     return play.get();
   }
 
-  // Frames from now on are drawn as a 720 x 1280 window draws them.
-  void drawLikeAWindow() {
+  // Frames of this size from now on, each drawn by the software rasterizer
+  // on `threads` threads (0: the machine's default).
+  void drawFrames(float width, float height, unsigned threads) {
     auto view = engine::View::create("bench");
-    view->setFrameSize(720, 1280);
-    engine::Size design = designResolutionForFrame(view->getFrameSize());
+    view->setFrameSize(width, height);
+    const engine::Size design = designResolutionForFrame(view->getFrameSize());
     view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::SHOW_ALL);
     director->setView(view);
-    director->setRenderBackend(&window);
+    raster = std::make_unique<RasterBackend>(threads);
+    director->setRenderBackend(raster.get());
   }
 
-  // One frame; its duration in microseconds. Only the update unless the
-  // frames are drawn.
+  // One frame without drawing; its duration in microseconds.
   double frame() {
     auto start = std::chrono::steady_clock::now();
     director->getScheduler()->update(1.0f / 60);
-    auto updated = std::chrono::steady_clock::now();
-    if (director->getRenderBackend()) director->drawScene();
-    auto drawn = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>((director->getRenderBackend() ? drawn : updated) - start).count();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  // One frame, update and draw; its duration in microseconds.
+  double drawnFrame() {
+    auto start = std::chrono::steady_clock::now();
+    director->getScheduler()->update(1.0f / 60);
+    director->drawScene();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   }
 
   void runUntilIdle(int mostFrames, std::vector<double>* times = nullptr) {
@@ -92,14 +116,10 @@ class PlayBench {
     }
   }
 
-  struct RasterWindow : engine::RenderBackend {
-    void present(const engine::DisplayList& list, const engine::View& view) override { frame.draw(list, view); }
-    engine::RegionRasterizer frame;
-  } window;
-  BenchStore store;
   engine::Director* director = engine::Director::getInstance();
   engine::RefPtr<engine::Scene> scene;
   engine::RefPtr<GamePlayLayer> play;
+  std::unique_ptr<RasterBackend> raster;
 };
 
 double percentile(std::vector<double> values, double p) {
@@ -109,40 +129,58 @@ double percentile(std::vector<double> values, double p) {
   return values[std::min(index, values.size() - 1)];
 }
 
-void cascadeFrames(benchmark::State& state, bool drawn) {
+// Level 1 with the colour candy swapped into the bomb; each frame timed by
+// `frame` until the board rests. Returns the cascade's peak combo count.
+template <typename Frame>
+int playCascade(PlayBench& bench, benchmark::State& state, std::vector<double>& times, Frame frame) {
+  state.PauseTiming();
+  GamePlayLayer* play = bench.startLevel(1);
+  bench.runUntilIdle(600);
+  // Drawn frames show every picture the level has asked for by now.
+  if (bench.director->getRenderBackend()) engine::TextureCache::getInstance()->waitForPendingLoads();
+  play->getCandyByRowCol(4, 4)->changeCandyType(CANDY_COLOR);
+  play->getCandyByRowCol(4, 5)->setComboMode(COMBO_BOMB);
+  play->swapCandyA = play->getCandyByRowCol(4, 4);
+  play->swapCandyB = play->getCandyByRowCol(4, 5);
+  play->isVerticalSwap = false;
+  play->swapCandy();
+  state.ResumeTiming();
+  int comboPeak = 0;
+  for (int i = 0; i < 3000; ++i) {
+    times.push_back(frame());
+    comboPeak = std::max(comboPeak, play->comboCount);
+    if (play->boardAcceptsSwap() && !play->needFill && play->comboCount == 0 && i > 30) break;
+  }
+  return comboPeak;
+}
+
+void BM_CascadeFrameUpdate(benchmark::State& state) {
   PlayBench bench;
-  if (drawn) bench.drawLikeAWindow();
   std::vector<double> times;
   int cascades = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    GamePlayLayer* play = bench.startLevel(1);
-    bench.runUntilIdle(600);
-    play->getCandyByRowCol(4, 4)->changeCandyType(CANDY_COLOR);
-    play->getCandyByRowCol(4, 5)->setComboMode(COMBO_BOMB);
-    play->swapCandyA = play->getCandyByRowCol(4, 4);
-    play->swapCandyB = play->getCandyByRowCol(4, 5);
-    play->isVerticalSwap = false;
-    play->swapCandy();
-    state.ResumeTiming();
-    int comboPeak = 0;
-    for (int i = 0; i < 3000; ++i) {
-      times.push_back(bench.frame());
-      comboPeak = std::max(comboPeak, play->comboCount);
-      if (play->boardAcceptsSwap() && !play->needFill && play->comboCount == 0 && i > 30) break;
-    }
-    cascades += comboPeak;
-  }
+  for (auto _ : state) cascades += playCascade(bench, state, times, [&] { return bench.frame(); });
   state.counters["frames"] = double(times.size()) / double(state.iterations());
   state.counters["cascades"] = double(cascades) / double(state.iterations());
   state.counters["p50_us"] = percentile(times, 0.50);
   state.counters["p99_us"] = percentile(times, 0.99);
   state.counters["max_us"] = percentile(times, 1.0);
 }
-void BM_CascadeFrameUpdate(benchmark::State& state) { cascadeFrames(state, false); }
-void BM_CascadeFrameDrawn(benchmark::State& state) { cascadeFrames(state, true); }
 BENCHMARK(BM_CascadeFrameUpdate)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CascadeFrameDrawn)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_CascadeFrameDrawn720x1280(benchmark::State& state) {
+  constexpr double kFrameBudgetUs = 8000;
+  PlayBench bench;
+  bench.drawFrames(720, 1280, unsigned(state.range(0)));
+  std::vector<double> times;
+  for (auto _ : state) playCascade(bench, state, times, [&] { return bench.drawnFrame(); });
+  state.counters["frames"] = double(times.size()) / double(state.iterations());
+  state.counters["p50_ms"] = percentile(times, 0.50) / 1000;
+  state.counters["p99_ms"] = percentile(times, 0.99) / 1000;
+  state.counters["max_ms"] = percentile(times, 1.0) / 1000;
+  state.counters["over_8ms"] =
+      double(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameBudgetUs; }));
+}
+BENCHMARK(BM_CascadeFrameDrawn720x1280)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_HintSearchDeadBoard(benchmark::State& state) {
   PlayBench bench;
@@ -167,7 +205,7 @@ void BM_EffectLayoutRead(benchmark::State& state) {
   PlayBench bench;
   bench.startLevel(1)->unscheduleUpdate();
   static const char* const files[] = {"ui/candy_xiaochu1.ccbi", "ui/candy_xiaochu2.ccbi", "ui/ccbanim/Score.ccbi",
-                                      "game/candy.ccbi"};
+                                      "game/candy.ccbi", "game/boomfire.ccbi"};
   const char* file = files[state.range(0)];
   state.SetLabel(file);
   engine::LoaderRegistry loaders;
@@ -185,6 +223,8 @@ void BM_EffectLayoutRead(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectLayoutRead)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

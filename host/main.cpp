@@ -15,7 +15,6 @@
 #include "automation/ShiftedClock.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/sdl/MixerAudioEngine.h"
-#include "engine/base/LargePageHeap.h"
 #include "engine/io/FileUtils.h"
 #include "engine/platform/headless/HeadlessLoop.h"
 #include "engine/platform/sdl/DesktopLoop.h"
@@ -43,7 +42,6 @@ StartScreen startScreenOf(const LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::reserveLargePageHeap();
   LaunchOptions options;
   std::string error;
   if (!parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

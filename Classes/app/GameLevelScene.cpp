@@ -1,3 +1,4 @@
+#include "app/EssentialContent.h"
 #include "app/GameScenes.h"
 #include "app/SceneBase.h"
 #include "ccbnode/LevelHitNode.h"
@@ -19,9 +20,13 @@ RefPtr<GameLevelLayer> readLevelLayer(Scene* scene) {
   loaders.registerLoader("MapDelegate", MapDelegateLoader::loader());
   loaders.registerLoader("GameLevelLayer", GameLevelLayerLoader::loader());
   LayoutReader reader(loaders);
-  RefPtr<Node> root = reader.readNodeGraphFromFile("ui/GameLevelScene.ccbi", scene);
+  const char* const file = "ui/GameLevelScene.ccbi";
+  RefPtr<Node> root = reader.readNodeGraphFromFile(file, scene);
   RefPtr<GameLevelLayer> layer(dynamic_cast<GameLevelLayer*>(root.get()));
-  if (layer) layer->setAnimationManager(reader.getAnimationManager());
+  if (layer)
+    layer->setAnimationManager(reader.getAnimationManager());
+  else
+    endIfEssential(file);
   return layer;
 }
 

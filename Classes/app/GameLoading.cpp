@@ -1,6 +1,7 @@
 #include "app/GameLoading.h"
 
 #include "app/BindingTables.h"
+#include "app/EssentialContent.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/PreloadList.h"
@@ -39,8 +40,9 @@ void GameLoading::runWithLayer() {
   RefPtr<Node> root = reader.readNodeGraphFromFile("ui/loading/im_loading4.ccbi", this);
   if (root) addChild(root);
   showProgress();
-  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { loadInfo(this); })));
   DataHandle::getInstance();
+  if (!checkEssentialContent()) return;
+  runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { loadInfo(this); })));
 }
 
 bool GameLoading::assignMember(Ref* target, const std::string& name, Node* node) {

@@ -1,5 +1,6 @@
 #include "app/SceneBase.h"
 
+#include "app/EssentialContent.h"
 #include "app/ScreenPictures.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
@@ -22,5 +23,8 @@ engine::RefPtr<engine::Scene> createNamedScene(const char* name) {
 
 void addLayoutToScene(engine::Scene* scene, const char* file, engine::LoaderRegistry loaders) {
   engine::LayoutReader reader(std::move(loaders));
-  if (engine::RefPtr<engine::Node> root = reader.readNodeGraphFromFile(file, scene)) scene->addChild(root);
+  if (engine::RefPtr<engine::Node> root = reader.readNodeGraphFromFile(file, scene))
+    scene->addChild(root);
+  else
+    endIfEssential(file);
 }

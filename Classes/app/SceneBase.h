@@ -16,5 +16,6 @@ void showScene(engine::Scene* scene);
 // A plain scene, named for automation ("menu", "map", "play"); null when
 // the platform cannot make one.
 engine::RefPtr<engine::Scene> createNamedScene(const char* name);
-// Reads a screen's layout with the scene as owner and adds its root, if any.
+// Reads a screen's layout with the scene as owner and adds its root; a
+// screen the game cannot run without that gives none ends the run.
 void addLayoutToScene(engine::Scene* scene, const char* file, engine::LoaderRegistry loaders);

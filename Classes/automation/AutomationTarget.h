@@ -32,4 +32,6 @@ class AutomationTarget {
   virtual void advanceClock(long seconds) = 0;
   virtual nlohmann::json state() = 0;
   virtual bool screenshot(const std::string& path, std::string& error) = 0;
+  // The frame in pixels, where touches can land.
+  virtual engine::Size frameSize() = 0;
 };

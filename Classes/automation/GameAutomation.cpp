@@ -106,3 +106,5 @@ bool GameAutomation::screenshot(const std::string& path, std::string& error) {
   error = "cannot write the screenshot " + path;
   return false;
 }
+
+Size GameAutomation::frameSize() { return view() ? view()->getFrameSize() : Size(); }

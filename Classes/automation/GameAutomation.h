@@ -27,6 +27,7 @@ class GameAutomation : public AutomationTarget {
   void advanceClock(long seconds) override;
   nlohmann::json state() override;
   bool screenshot(const std::string& path, std::string& error) override;
+  engine::Size frameSize() override;
 
  private:
   engine::MainLoop& loop_;

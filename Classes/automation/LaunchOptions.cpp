@@ -1,6 +1,7 @@
 #include "automation/LaunchOptions.h"
 
 #include "automation/CommandLine.h"
+#include "data/DataHandle.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string launchUsage() {
          "  --seed N          seed the random numbers with N instead of the time\n"
          "  --clock EPOCH     fix the wall clock at EPOCH seconds\n"
          "  --start SCREEN    menu, map or play (default menu)\n"
-         "  --level N         the level for --start map/play (default 1)\n"
+         "  --level N         the level 1 - 158 for --start map/play (default 1)\n"
          "  --headless        run without a window\n"
          "  --window          run a --script in a window\n"
          "  --script FILE     run automation commands from FILE, then exit (implies --headless)\n"
@@ -47,7 +48,7 @@ bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, 
          o.start = v;
          return v == "menu" || v == "map" || v == "play";
        }},
-      {"--level", integerOption(o.level, 1, std::numeric_limits<int>::max())},
+      {"--level", integerOption(o.level, 1, DataHandle::kLevelCount)},
       {"--script", [&](const std::string& v) { o.scriptPath = v; return !v.empty(); }},
       {"--store", [&](const std::string& v) {
          o.storeFails = v == "fail";

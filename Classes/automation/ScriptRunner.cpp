@@ -168,17 +168,39 @@ bool ScriptRunner::execute(const std::string& line) {
     if (w.size() == n + 1) return true;
     return fail(cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
   };
-  auto number = [&](size_t i, double& out) {
-    if (!toNumber(w[i], out)) return fail("'" + w[i] + "' is not a number");
-    if (std::fabs(out) * (cmd == "wait" || cmd == "until-idle" ? kFramesPerSecond : 1) > kLargestNumber)
-      return fail("'" + w[i] + "' is too large");
+  auto numberText = [&](const std::string& text, double& out, double perUnit) {
+    if (!toNumber(text, out)) return fail("'" + text + "' is not a number");
+    if (std::fabs(out) * perUnit > kLargestNumber) return fail("'" + text + "' is too large");
+    return true;
+  };
+  auto number = [&](size_t i, double& out) { return numberText(w[i], out, 1); };
+  // Seconds of game time, counted in frames.
+  auto duration = [&](size_t i, double& out) {
+    if (!numberText(w[i], out, kFramesPerSecond)) return false;
+    return out >= 0 || fail("'" + w[i] + "' is a negative duration");
+  };
+  // Frames, rows, key codes and clock seconds come whole.
+  auto wholeText = [&](const std::string& text, double& out) {
+    if (!numberText(text, out, 1)) return false;
+    if (out != std::floor(out)) return fail("'" + text + "' is not a whole number");
+    return out >= 0 || fail("'" + text + "' is negative");
+  };
+  auto whole = [&](size_t i, double& out) { return wholeText(w[i], out); };
+  // A point a finger could touch: inside the frame.
+  auto point = [&](size_t i, engine::Vec2& out) {
+    double x = 0, y = 0;
+    if (!number(i, x) || !number(i + 1, y)) return false;
+    const engine::Size frame = target_.frameSize();
+    if (x < 0 || y < 0 || x > frame.width || y > frame.height)
+      return fail(w[i] + " " + w[i + 1] + " is outside the " + std::to_string(int(frame.width)) + "x" +
+                  std::to_string(int(frame.height)) + " frame");
+    out = {float(x), float(y)};
     return true;
   };
 
   if (cmd == "frames" || cmd == "wait") {
     double v = 0;
-    if (!needs(1) || !number(1, v)) return false;
-    if (v < 0) return fail("a negative duration");
+    if (!needs(1) || !(cmd == "frames" ? whole(1, v) : duration(1, v))) return false;
     int n = cmd == "frames" ? int(v) : int(std::lround(v * kFramesPerSecond));
     if (n > 0) {
       pending_.kind = Pending::Kind::Frames;
@@ -189,25 +211,23 @@ bool ScriptRunner::execute(const std::string& line) {
   if (cmd == "until-idle") {
     double seconds = 30;
     if (w.size() > 2) return fail("until-idle takes at most one argument");
-    if (w.size() == 2 && !number(1, seconds)) return false;
+    if (w.size() == 2 && !duration(1, seconds)) return false;
     if (target_.boardAcceptsSwap()) return true;
     pending_.kind = Pending::Kind::UntilIdle;
     pending_.framesLeft = int(std::lround(seconds * kFramesPerSecond)) - 1;
     return true;
   }
   if (cmd == "touch") {
-    double x = 0, y = 0;
-    if (!needs(2) || !number(1, x) || !number(2, y)) return false;
-    target_.touch(AutomationTarget::TouchPhase::Began, {float(x), float(y)});
-    target_.touch(AutomationTarget::TouchPhase::Ended, {float(x), float(y)});
+    engine::Vec2 p;
+    if (!needs(2) || !point(1, p)) return false;
+    target_.touch(AutomationTarget::TouchPhase::Began, p);
+    target_.touch(AutomationTarget::TouchPhase::Ended, p);
     return true;
   }
   if (cmd == "drag") {
-    double v[4];
-    if (!needs(4)) return false;
-    for (int i = 0; i < 4; ++i)
-      if (!number(size_t(i + 1), v[i])) return false;
-    return startDrag({float(v[0]), float(v[1])}, {float(v[2]), float(v[3])});
+    engine::Vec2 from, to;
+    if (!needs(4) || !point(1, from) || !point(3, to)) return false;
+    return startDrag(from, to);
   }
   if (cmd == "tap") {
     if (!needs(1)) return false;
@@ -227,7 +247,7 @@ bool ScriptRunner::execute(const std::string& line) {
   if (cmd == "play-hints") {
     double seconds = 120;
     if (w.size() > 2) return fail("play-hints takes at most one argument");
-    if (w.size() == 2 && !number(1, seconds)) return false;
+    if (w.size() == 2 && !duration(1, seconds)) return false;
     if (target_.levelAwaitsAnswer()) return true;
     pending_.kind = Pending::Kind::PlayHints;
     pending_.framesLeft = int(std::lround(seconds * kFramesPerSecond)) - 1;
@@ -235,7 +255,7 @@ bool ScriptRunner::execute(const std::string& line) {
   }
   if (cmd == "swipe") {
     double row = 0, col = 0;
-    if (!needs(3) || !number(1, row) || !number(2, col)) return false;
+    if (!needs(3) || !whole(1, row) || !whole(2, col)) return false;
     engine::Vec2 p;
     float cell = 0;
     if (!target_.findCellCentre(int(row), int(col), p, cell))
@@ -250,9 +270,8 @@ bool ScriptRunner::execute(const std::string& line) {
   }
   if (cmd == "key") {
     if (!needs(1)) return false;
-    double code = 0;
-    if (w[1] == "back") code = 6;
-    else if (!toNumber(w[1], code) || std::fabs(code) > kLargestNumber) return fail("unknown key '" + w[1] + "'");
+    double code = 6;
+    if (w[1] != "back" && !whole(1, code)) return false;
     target_.releaseKey(int(code));
     return true;
   }
@@ -269,17 +288,18 @@ bool ScriptRunner::execute(const std::string& line) {
   if (cmd == "clock") {
     if (!needs(1)) return false;
     double s = 0;
-    if (w[1].empty() || w[1][0] != '+' || !toNumber(w[1].substr(1), s) || s < 0)
-      return fail("clock takes +SECONDS");
-    if (s > kLargestNumber) return fail("'" + w[1] + "' is too large");
+    if (w[1].empty() || w[1][0] != '+') return fail("clock takes +SECONDS");
+    if (!wholeText(w[1].substr(1), s)) return false;
     target_.advanceClock(long(s));
     return true;
   }
   if (cmd == "dump") {
     if (!needs(1)) return false;
     std::ofstream out(w[1]);
-    if (!out) return fail("cannot write " + w[1]);
     out << target_.state().dump(2) << "\n";
+    // A full disk shows only when the buffer is written out.
+    out.close();
+    if (!out) return fail("cannot write " + w[1]);
     return true;
   }
   if (cmd == "screenshot") {

@@ -3,7 +3,6 @@
 // in the candy's own colour. The layout's timeline moves and removes it.
 #include "app/LayoutBound.h"
 #include "engine/io/BuiltinLoaders.h"
-#include "engine/base/Prefetch.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/nodes/Label.h"
 #include "node/BoardTypes.h"
@@ -23,14 +22,6 @@ class ScoreHint : public engine::Node, public LayoutBound {
   static void loadFonts();
 
   engine::Label* getScoreLabel() const { return mScoreLabel.get(); }
-  // For a stock that starts hints one after another: ask for a hint's
-  // members two starts ahead (they hold the label's address, past the
-  // node's first line) and for its label one start ahead (the font and
-  // text, past the label's node).
-  void prefetchMembers() const { engine::prefetchForWrite(&mScoreLabel); }
-  void prefetchLabel() const {
-    if (mScoreLabel) mScoreLabel->prefetchText();
-  }
 
  private:
   engine::RefPtr<engine::Label> mScoreLabel;

@@ -1,5 +1,9 @@
 #include "data/DataHandle.h"
 
+#include <initializer_list>
+#include <utility>
+
+#include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
 
 namespace {
@@ -36,14 +40,31 @@ void DataHandle::init() {
 void DataHandle::initUserDefault() {
   auto* store = engine::UserDefault::getInstance();
   gameVersion = store->getIntegerForKey("GameVersion", 0);
+  std::string toolUnlocks, toolCounts, storeRecord, rewardDays;
+  bool anyRecord = false;
+  for (auto [code, text] : {std::pair{SAVE_TOOL_UNLOCK, &toolUnlocks}, std::pair{SAVE_TOOL_COUNT, &toolCounts},
+                            std::pair{SAVE_STORE, &storeRecord}, std::pair{SAVE_DAILY_REWARD, &rewardDays}})
+    anyRecord |= loadTagged(code, *text);
   if (!isHaveSaveFile()) {
-    firstStart();
-    return;
+    if (!anyRecord) {
+      firstStart();
+      return;
+    }
+    // The flag alone was lost: a first start would overwrite the lives and
+    // gems the records still hold.
+    engine::logError("%s: \"isHaveSaveFileXml\" is not set, but saved records are; keeping them",
+                     store->getPath().c_str());
+    store->setBoolForKey("isHaveSaveFileXml", true);
+    store->flush();
   }
-  parseToolUnlockInfoString(loadStringByKey(SAVE_TOOL_UNLOCK));
-  parseToolCountInfoString(loadStringByKey(SAVE_TOOL_COUNT));
-  parseStoreString(loadStringByKey(SAVE_STORE));
-  parseDailyRewardInfoString(loadStringByKey(SAVE_DAILY_REWARD));
+  // Every first start writes the lives and gems: a save without them lost them.
+  if (store->getStringForKey("data3", "").empty())
+    engine::logError("%s: \"data3\", the lives and gems, is missing; read as empty", store->getPath().c_str());
+  parseToolUnlockInfoString(toolUnlocks);
+  parseToolCountInfoString(toolCounts);
+  parseStoreString(storeRecord);
+  parseDailyRewardInfoString(rewardDays);
+  clampSavedRecords();
 }
 
 void DataHandle::firstStart() {

@@ -45,6 +45,8 @@ class DataHandle {
   static constexpr int kMostLives = 15;
   static constexpr int kLifeInterval = 300;  // seconds per life
   static constexpr int kRewardDays = 7;
+  static constexpr int kMostStars = 3;
+  static constexpr const char* kCatalogueFile = "data/MissionData.plist";
 
   static DataHandle* getInstance();
   // Test-only: destroys the instance so the next getInstance() starts again
@@ -160,6 +162,7 @@ class DataHandle {
   std::map<ToolType, bool> toolUnlockInfo;
   std::map<ToolType, int> toolCountInfo;
   std::map<int, LevelInfo> levelInfos;
+  bool catalogueRead = false;  // the catalogue file gave a dictionary of levels
   std::map<int, int64_t> storeInfo;  // StoreKey -> value
   std::map<int, LevelStoreData> levelStoreData;
   int gameVersion = 0;
@@ -175,6 +178,9 @@ class DataHandle {
   DataHandle& operator=(const DataHandle&) = delete;
 
   void firstStart();
+  // Brings every saved number back inside what it can mean, one line each.
+  void clampSavedRecords();
+  static int clampedResult(int level, int result);
   void repairSkippedUnlock(int wonLevel);
   void clearRewardDays();
   int takeRewardDay(int day, int64_t now);

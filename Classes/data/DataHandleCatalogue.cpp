@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kCatalogue = "data/MissionData.plist";
+constexpr const char* kCatalogue = DataHandle::kCatalogueFile;
 
 // Each number of a comma list as atoi reads its piece (an empty piece is 0).
 template <class F>
@@ -111,6 +111,7 @@ void DataHandle::initLevelInfo() {
     if (!root.isNull() && !root.isDict())
       engine::logError("%s: the root is not a dictionary; every level is empty", kCatalogue);
   }
+  catalogueRead = root.isDict();
   std::vector<int> missing, withoutTypes, unknownTypes, unknownGoals;
   for (int level = 1; level <= kLevelCount; ++level) {
     const engine::Value& entry = root[std::to_string(level)];

@@ -16,7 +16,7 @@ void DataHandle::initLevelData() {
   auto* store = engine::UserDefault::getInstance();
   for (int level = 1; level <= kLevelCount; ++level) {
     levelStoreData[level].isUnlocked = store->getBoolForKey(unlockKey(level), false);
-    levelStoreData[level].result = store->getIntegerForKey(resultKey(level), 0);
+    levelStoreData[level].result = clampedResult(level, store->getIntegerForKey(resultKey(level), 0));
   }
   levelStoreData[1].isUnlocked = true;
   maxLevelId = store->getIntegerForKey("MaxLevelId", 1);

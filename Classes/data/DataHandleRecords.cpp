@@ -1,6 +1,16 @@
 // The record texts of save codes 1 - 4 and their reading back into the maps.
 #include "data/DataHandle.h"
 #include "data/SaveRecordText.h"
+#include "engine/io/UserDefault.h"
+
+namespace {
+
+// How a record's error line names it: the store file and the record's key.
+std::string recordName(const char* key) {
+  return engine::UserDefault::getInstance()->getPath() + ": save record \"" + key + "\"";
+}
+
+}  // namespace
 
 std::string DataHandle::getToolUnlockInfoString() { return SaveRecordText::formatKeys(toolUnlockInfo); }
 std::string DataHandle::getToolCountInfoString() { return SaveRecordText::formatPairs(toolCountInfo); }
@@ -18,7 +28,7 @@ void DataHandle::saveStringByKey(EncryptionCode code) {
 }
 
 void DataHandle::parseToolUnlockInfoString(const std::string& text) {
-  SaveRecordText::parse(text, "data1", [this](const std::string& item) {
+  SaveRecordText::parse(text, recordName("data1"), [this](const std::string& item) {
     int tool = 0;
     if (!SaveRecordText::readKey(item, tool)) return false;
     toolUnlockInfo[ToolType(tool)] = true;
@@ -27,11 +37,11 @@ void DataHandle::parseToolUnlockInfoString(const std::string& text) {
 }
 
 void DataHandle::parseToolCountInfoString(const std::string& text) {
-  SaveRecordText::parsePairs(text, "data2", toolCountInfo);
+  SaveRecordText::parsePairs(text, recordName("data2"), toolCountInfo);
 }
 
-void DataHandle::parseStoreString(const std::string& text) { SaveRecordText::parsePairs(text, "data3", storeInfo); }
+void DataHandle::parseStoreString(const std::string& text) { SaveRecordText::parsePairs(text, recordName("data3"), storeInfo); }
 
 void DataHandle::parseDailyRewardInfoString(const std::string& text) {
-  SaveRecordText::parsePairs(text, "data4", dailyRewardInfo);
+  SaveRecordText::parsePairs(text, recordName("data4"), dailyRewardInfo);
 }

@@ -30,16 +30,19 @@ void parse(const std::string& text, const std::string& recordName,
   size_t position = 0;
   while (position < text.size()) {
     size_t end = text.find(';', position);
-    if (end == std::string::npos) end = text.size();
+    // The game ends every item with ";": one without was cut short, and
+    // "2|4" of "2|40;" would read as a value the player never had.
+    const bool cutShort = end == std::string::npos;
+    if (cutShort) end = text.size();
     std::string item = text.substr(position, end - position);
     position = end + 1;
-    if (!read(item)) {
+    if (cutShort || !read(item)) {
       if (refused++ == 0) firstRefused = item;
     }
   }
   if (refused > 0)
-    engine::logError("DataHandle: save record %s has %d unreadable item(s), first \"%s\"; skipped them",
-                     recordName.c_str(), refused, firstRefused.c_str());
+    engine::logError("%s has %d unreadable item(s), first \"%s\"; skipped them", recordName.c_str(), refused,
+                     firstRefused.c_str());
 }
 
 bool readKey(const std::string& item, int& key) {

@@ -8,7 +8,7 @@ namespace {
 constexpr size_t kMostParked = 81;
 }  // namespace
 
-CandyPool::CandyPool(PlayStocks& stocks) : stocks_(stocks), pictures_(CandyPictures::create()) {
+CandyPool::CandyPool() : pictures_(CandyPictures::create()) {
   parked_.reserve(kMostParked);
 }
 
@@ -43,11 +43,9 @@ engine::RefPtr<Candy> CandyPool::take() {
   if (!parked_.empty()) {
     candy = std::move(parked_.back());
     parked_.pop_back();
-    // A refill takes candies one after another, and paints each one's sprite first.
-    if (!parked_.empty()) parked_.back()->prefetchSprite();
     candy->unpark();
   } else {
-    candy = stocks_.newBlank();
+    candy = Candy::createBlank();
   }
   if (candy) candy->usePictures(pictures_.get());
   return candy;

@@ -3,23 +3,21 @@
 // destroyed. A parked candy is a blank again (Candy::park), hidden where
 // it stood on the board: parking it and taking it back never leave or
 // enter the scene, and nothing that reads the grid meets it. The refill
-// makes its new pieces from parked candies, and from the stock's blanks
-// when none waits. Every candy the pool hands out takes its pictures from
-// the pool's table, looked up once a level.
+// makes its new pieces from parked candies, and from new blanks when none
+// waits. Every candy the pool hands out takes its pictures from the pool's
+// table, looked up once a level.
 //
 // Parked candies were made under the search paths of their day: when those
-// change, the waiting ones are dropped, as the stock drops its reads.
+// change, the waiting ones are dropped.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "layer/PlayStocks.h"
 #include "node/Candy.h"
 
 class CandyPool {
  public:
-  // `stocks` belong to the pool's owner (the play layer) and outlive it.
-  explicit CandyPool(PlayStocks& stocks);
+  CandyPool();
 
   // Hides `candy` where it is and keeps it for the refill. The caller must
   // not hold it as anything but a blank from now on.
@@ -33,11 +31,10 @@ class CandyPool {
   size_t size() const { return parked_.size(); }
 
  private:
-  // A parked candy (still on its board, shown) or a stock's blank.
+  // A parked candy (still on its board, shown) or a new blank.
   engine::RefPtr<Candy> take();
   void dropParked();
 
-  PlayStocks& stocks_;
   engine::RefPtr<CandyPictures> pictures_;
   std::vector<engine::RefPtr<Candy>> parked_;
   uint64_t searchPaths_ = 0;  // version the parked candies were made under

@@ -2,6 +2,7 @@
 // dropping them at the end of their "disappear".
 #include <algorithm>
 
+#include "app/EssentialContent.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MaskLayer.h"
@@ -17,6 +18,7 @@
 #include "layer/DailyRewardLayer.h"
 #include "layer/GameLevelLayer.h"
 #include "layer/LuckSpinLayer.h"
+#include "layer/PlayableLevel.h"
 #include "layer/PurchaseResult.h"
 #include "layer/UnlockProps.h"
 #include "node/GoalPictures.h"
@@ -66,8 +68,12 @@ void GameLevelLayer::addStartLevelNode(int level) {
   // A panel still open for another level starts over, so nothing of the
   // other level's goal layout stays behind.
   if (startPanel) startPanel->removeFromParent();
-  startPanel = openPopup("ui/StartLevelNode.ccbi", kPanelZ);
-  if (!startPanel) return;
+  const char* const file = "ui/StartLevelNode.ccbi";
+  startPanel = openPopup(file, kPanelZ);
+  if (!startPanel) {
+    endIfEssential(file);
+    return;
+  }
   fillStartPanel(level);
   popup::appear(startPanel);
 }
@@ -175,6 +181,8 @@ void GameLevelLayer::showSettingLayer() {
 
 void GameLevelLayer::s_PlayLevel(Ref*) {
   playButtonSound();
+  // A level that cannot be played is refused here: the map stays.
+  if (!canPlayLevel(selectedLevel)) return;
   DataHandle* data = DataHandle::getInstance();
   if (!data->isHaveLife()) {
     addBuyLifeNode();

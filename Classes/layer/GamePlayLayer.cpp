@@ -51,7 +51,7 @@ engine::RefPtr<GamePlayLayer> GamePlayLayer::create() {
 bool GamePlayLayer::init() {
   if (!engine::Layer::init()) return false;
   stocks = std::make_unique<PlayStocks>(this);
-  candyPool = std::make_unique<CandyPool>(*stocks);
+  candyPool = std::make_unique<CandyPool>();
   for (int slot = 1; slot <= 4; ++slot) goalInfos[slot] = GoalInfo();
   auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
   keyListener = engine::EventListenerKeyboard::create();

@@ -409,8 +409,6 @@ class GamePlayLayer : public engine::Layer,
   // Removal.
   void playSpecialEffect(Candy* candy, ComboMode mode);
   void freeCellLater(Candy* candy);
-  // What every candy's leave calls at its end: actionEndCallback on this layer.
-  static void endOfLeave(void* layer, engine::Node* candy);
   engine::Vec2 boardToLayer(const engine::Vec2& boardPoint) const;
   // A point of `holder`'s space (world space for none) in this layer's.
   engine::Vec2 toLayerSpace(const engine::Node* holder, engine::Vec2 point) const;
@@ -524,8 +522,7 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   engine::RefPtr<engine::EventListenerKeyboard> keyListener;
   std::unique_ptr<PlayStocks> stocks;  // made in init, filled with the board
-  std::unique_ptr<CandyPool> candyPool;  // made in init, after the stocks it draws on
-  const CandyLeave::End leaveEnd{&endOfLeave, this};
+  std::unique_ptr<CandyPool> candyPool;  // made in init
   engine::RefPtr<GoalFlights> goalFlights;  // made at the level start when candies count for a goal
   FlightCourses courses;
   // The transforms from the board up to this layer, looked at once per

@@ -1,13 +1,13 @@
 // Building a level's board from "MissionData/level_%d.tmx", layer by layer,
 // and the initial fill that opens the level without a ready-made line.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "app/ScreenFit.h"
 #include "data/DataHandle.h"
 #include "engine/base/Log.h"
 #include "layer/GamePlayLayer.h"
+#include "layer/PlayableLevel.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ int emptyLines(const engine::TileLayer& layer, bool columns, bool fromStart) {
   return count;
 }
 
-std::string mapFile(int levelId) {
-  char path[64];
-  std::snprintf(path, sizeof path, "MissionData/level_%d.tmx", levelId);
-  return path;
-}
-
 // The ids a layer may hold besides 0; "color" and "candy" give every id a meaning.
 bool isKnownTile(const std::string& layer, int id) {
   if (layer == "bg") return (id >= MAP_BG_1 && id <= MAP_BG_3) || id == MAP_JAM;
@@ -47,25 +41,12 @@ bool isKnownTile(const std::string& layer, int id) {
   return true;
 }
 
-bool hasAnyTile(const engine::TileLayer& layer) {
-  for (uint32_t gid : layer.getTiles())
-    if (gid != 0) return true;
-  return false;
-}
-
 }  // namespace
 
 void GamePlayLayer::initGameMap() {
-  const std::string path = mapFile(levelId);
-  tileMap = engine::TileMap::create(path);  // a missing or malformed file reports itself
+  // A level the map refused never gets here; a map broken since stays empty.
+  tileMap = readLevelMap(levelId);
   if (!tileMap) return;
-  const engine::TileLayer* color = tileMap->getLayer("color");
-  if (!color || !hasAnyTile(*color)) {
-    engine::logError("%s: \"%s\" has %s; the board stays empty", kSource, path.c_str(),
-                     color ? "no board cell in its \"color\" layer" : "no \"color\" layer");
-    tileMap = nullptr;
-    return;
-  }
   createBorder();
   createMapBg();
   createElement();
@@ -75,7 +56,6 @@ void GamePlayLayer::initGameMap() {
   createCandy();
   // A move clears at most every cell: the stocks hold a board's worth.
   stocks->fill(candyGrid.size(), boardNode.get(), this);
-  schedule([this](float) { stocks->refill(); }, 0, "refillStocks");
 }
 
 std::array<int, 81> GamePlayLayer::readLayer(const char* name) const {
@@ -100,7 +80,7 @@ std::array<int, 81> GamePlayLayer::readLayer(const char* name) const {
   if (unknown > 0)
     engine::logError("%s: \"%s\": layer \"%s\" holds %d tile(s) it has no use for (first id %d at row %d, "
                      "column %d); they are left out",
-                     kSource, mapFile(levelId).c_str(), name, unknown, firstId, firstRow, firstCol);
+                     kSource, levelMapFile(levelId).c_str(), name, unknown, firstId, firstRow, firstCol);
   return tiles;
 }
 

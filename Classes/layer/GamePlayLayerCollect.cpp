@@ -44,8 +44,7 @@ void GamePlayLayer::prepareGoalFlights() {
 
 GoalFlights& GamePlayLayer::candyFlights() {
   if (!goalFlights) {
-    goalFlights = GoalFlights::create([this](int slot) { showFlyArrival(slot, true); },
-                                      [this] { return stocks->newBlank(); });
+    goalFlights = GoalFlights::create([this](int slot) { showFlyArrival(slot, true); });
     addChild(goalFlights, kCandyFlightZ);
   }
   return *goalFlights;
@@ -145,7 +144,7 @@ void GamePlayLayer::playDessertAction(int row, int col) {
   const int slot = isTarget(GOAL_DESSERT);
   Candy* dessert = getCandyByRowCol(row, col);
   if (!slot || !dessert) return;
-  if (auto piece = stocks->newCandy(0, 0, CANDY_DESSERT_1))
+  if (auto piece = Candy::createCandy(0, 0, CANDY_DESSERT_1))
     flyToGoal(piece, dessert->getPosition(), slot, 1.2f, 0.8f);
 }
 

@@ -194,7 +194,6 @@ void GamePlayLayer::fillVacancies() {
   }
   // A piece given a path ends in a cell noted for it, and a piece that
   // moved on left its old cell empty or to another piece with a path.
-  forEachPathCandy([](const Candy* candy) { candy->prefetchDrop(); });
   forEachPathCandy([](Candy* candy) { candy->drop(); });
 }
 

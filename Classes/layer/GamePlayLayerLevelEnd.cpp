@@ -3,6 +3,7 @@
 // the life a lost level takes.
 #include <cstdio>
 
+#include "app/EssentialContent.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
@@ -75,10 +76,12 @@ void GamePlayLayer::openLevelResultLayer(int result) {
   }
   engine::LoaderRegistry loaders;
   loaders.registerLoader("LevelResultLayer", LevelResultLayerLoader::loader());
-  engine::RefPtr<engine::Node> popup = readPopup(won ? "ui/LevelSuccessLayer.ccbi" : "ui/LevelFailLayer.ccbi", loaders);
+  const char* const file = won ? "ui/LevelSuccessLayer.ccbi" : "ui/LevelFailLayer.ccbi";
+  engine::RefPtr<engine::Node> popup = readPopup(file, loaders);
   if (!popup) {
-    // The result's buttons are the only way on; without them, go back to the map.
-    showScene(GameLevelScene::createScene());
+    // A win the game could not record is no way on; after a loss, the
+    // result's buttons only lead back to the map, so go there.
+    if (!endIfEssential(file)) showScene(GameLevelScene::createScene());
     return;
   }
   if (auto* layer = dynamic_cast<LevelResultLayer*>(popup.get())) layer->initLevelInfos(won, levelId, score, starCount);

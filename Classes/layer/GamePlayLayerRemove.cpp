@@ -2,13 +2,13 @@
 // removal touches, counts goals, scores, and starts the removal animations
 // and the specials' explosion effects. Cells are freed only when their
 // animation ends, so the turn loop's wait for idle candies covers them.
+#include <algorithm>
 #include <typeinfo>
 
 #include "app/MusicDefine.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/base/Prefetch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
@@ -37,17 +37,9 @@ bool GamePlayLayer::removeCandy() {
   bool removed = false;
   const bool bubbleGoal = isTarget(GOAL_BUBBLE);  // a level's goals stay as it started
   // Nothing in the pass makes a dessert, so most boards skip asking each
-  // cleared cell's neighbours for one. The same walk asks memory for what
-  // each removal touches first (see Candy::prefetchLeave).
-  bool anyDessert = false;
-  for (const Candy* c : candyGrid) {
-    if (!c) continue;
-    anyDessert = anyDessert || c->isDessert();
-    if (c->getIsNeedRemove()) {
-      engine::prefetchForWrite(c);  // the candy's own node: its place is the first thing its effects read
-      c->prefetchLeave();
-    }
-  }
+  // cleared cell's neighbours for one.
+  const bool anyDessert =
+      std::any_of(candyGrid.begin(), candyGrid.end(), [](const Candy* c) { return c && c->isDessert(); });
   for (int index = 0; index < rowCount * colCount; ++index) {
     Candy* c = candyAt(index);
     if (!c) continue;
@@ -127,7 +119,7 @@ void GamePlayLayer::explodeCandy(Candy* candy) {
   if (isTarget(candy->getGoalType())) return;  // its collect flight takes it off the board
 
   candy->setIsRemoveAction(true);
-  candy->leave(true, kLeaveTime, &leaveEnd);
+  candy->leave(true, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); });
   stocks->sparkles().start(candy->getPosition());
   stocks->puffs().start(candy->getPosition());
 }
@@ -136,11 +128,7 @@ void GamePlayLayer::freeCellLater(Candy* candy) {
   // A piece can be finished twice in one pass (a dessert by a neighbour and by a blast).
   constexpr int kFreeCellTag = 0x46524545;
   if (candy->getActionByTag(kFreeCellTag)) return;
-  candy->leave(false, kLeaveTime, &leaveEnd, kFreeCellTag);
-}
-
-void GamePlayLayer::endOfLeave(void* layer, engine::Node* candy) {
-  static_cast<GamePlayLayer*>(layer)->actionEndCallback(candy);
+  candy->leave(false, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); }, kFreeCellTag);
 }
 
 void GamePlayLayer::actionEndCallback(engine::Node* node) {

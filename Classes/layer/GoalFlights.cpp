@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-engine::RefPtr<GoalFlights> GoalFlights::create(Arrival arrival, SpareBlank spare) {
+engine::RefPtr<GoalFlights> GoalFlights::create(Arrival arrival) {
   auto flights = engine::RefPtr<GoalFlights>::adopt(new GoalFlights());
-  return flights->init(std::move(arrival), std::move(spare)) ? flights : nullptr;
+  return flights->init(std::move(arrival)) ? flights : nullptr;
 }
 
-bool GoalFlights::init(Arrival arrival, SpareBlank spare) {
+bool GoalFlights::init(Arrival arrival) {
   if (!Node::init()) return false;
   arrival_ = std::move(arrival);
-  spare_ = std::move(spare);
   pictures_ = CandyPictures::create();
   return true;
 }
@@ -41,7 +40,7 @@ GoalFlights::Flight* GoalFlights::make(engine::RefPtr<Candy> candy, CandyType sh
 
 void GoalFlights::launch(CandyType type, const engine::Vec2& start, float scale, const engine::BezierConfig& curve,
                          float duration, float endScale, float degrees, int slot) {
-  if (waiting_.empty() && !make(spare_ ? spare_() : Candy::createBlank(), type)) return;
+  if (waiting_.empty() && !make(Candy::createBlank(), type)) return;
   Flight* flight = waiting_.back();
   waiting_.pop_back();
   flight->slot = slot;

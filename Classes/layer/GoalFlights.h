@@ -3,7 +3,7 @@
 // with the level and stay on the play layer, hidden between flights: a
 // flight takes off by setting a few fields of a waiting candy (its picture,
 // place and course) and lands by hiding it again. When more fly at once
-// than were made, a spare blank becomes one more. Flying candies are drawn
+// than were made, one more is made. Flying candies are drawn
 // in the order they took off, a later one over an earlier one, as a candy
 // added to the layer for each flight would be.
 #include <cstddef>
@@ -19,9 +19,7 @@ class GoalFlights : public engine::Node {
  public:
   // Told the goal slot of each flight as it lands.
   using Arrival = std::function<void(int slot)>;
-  // A blank candy when more are needed during a move (null when none can be had).
-  using SpareBlank = std::function<engine::RefPtr<Candy>()>;
-  static engine::RefPtr<GoalFlights> create(Arrival arrival, SpareBlank spare);
+  static engine::RefPtr<GoalFlights> create(Arrival arrival);
 
   // Makes candies until `count` wait, showing `likeliest`, and looks up
   // the plain pictures: a flight of the type a candy shows changes no picture.
@@ -42,13 +40,12 @@ class GoalFlights : public engine::Node {
     engine::RefPtr<engine::BezierFlight> course;
     int slot = 0;
   };
-  bool init(Arrival arrival, SpareBlank spare);
+  bool init(Arrival arrival);
   // Null when `blank` is.
   Flight* make(engine::RefPtr<Candy> blank, CandyType shown);
   void land(Flight* flight);
 
   Arrival arrival_;
-  SpareBlank spare_;
   engine::RefPtr<CandyPictures> pictures_;
   std::vector<std::unique_ptr<Flight>> flights_;
   std::vector<Flight*> waiting_;

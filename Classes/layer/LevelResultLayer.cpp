@@ -101,7 +101,9 @@ void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars)
   }
   if (levelId >= 1 && levelId <= DataHandle::kLevelCount) {
     // The last won play counts, even when it earned fewer stars than before.
-    data->levelStoreData[levelId].result = starCount;
+    // A result of 0 reads as never won, so a win under the first star is
+    // kept as one star.
+    data->levelStoreData[levelId].result = std::max(starCount, 1);
     data->saveLevelData(levelId);
   }
   HostBridge::send("submitScore", engine::ValueMap{{"score", levelId}});

@@ -1,10 +1,8 @@
 #include "layer/PlayStocks.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "ccbnode/ScoreHint.h"
-#include "node/EffectLayout.h"
 
 namespace {
 
@@ -33,9 +31,7 @@ std::string PlayStocks::beamFile(int colour, LightningBeam beam) {
 }
 
 PlayStocks::PlayStocks(engine::Ref* owner)
-    : candies_("game/candy.ccbi", [] { return engine::LayoutStock::Read{Candy::createBlank(), nullptr}; }),
-      fuses_(effectStock("game/boomfire.ccbi", owner)),
-      scores_(engine::LayoutBatch::create("ui/ccbanim/Score.ccbi", owner, scoreHintLoaders())),
+    : scores_(engine::LayoutBatch::create("ui/ccbanim/Score.ccbi", owner, scoreHintLoaders())),
       sparkles_(engine::LayoutBatch::create("ui/candy_xiaochu1.ccbi", owner)),
       puffs_(engine::LayoutBatch::create("ui/candy_xiaochu2.ccbi", owner)),
       booms_{engine::LayoutBatch::create("game/boom1.ccbi", owner), engine::LayoutBatch::create("game/boom2.ccbi", owner),
@@ -44,13 +40,7 @@ PlayStocks::PlayStocks(engine::Ref* owner)
   for (int colour = CANDY_1; colour <= CANDY_6; ++colour)
     for (int beam = 0; beam < kBeamKinds; ++beam)
       beams_.push_back(engine::LayoutBatch::create(beamFile(colour, LightningBeam(beam)), owner));
-  all_ = {&candies_, &fuses_};
-  full_.assign(all_.size(), 0);
-  tried_.assign(all_.size(), false);
-  lendBombFuses(&fuses_);
 }
-
-PlayStocks::~PlayStocks() { withdrawBombFuses(&fuses_); }
 
 void PlayStocks::place(engine::LayoutBatch& batch, size_t count, engine::Node* parent, int zOrder) {
   if (parent && batch.getParent() != parent) {
@@ -60,18 +50,9 @@ void PlayStocks::place(engine::LayoutBatch& batch, size_t count, engine::Node* p
   batch.fill(count);
 }
 
-size_t PlayStocks::waiting() const {
-  size_t size = 0;
-  for (const engine::LayoutStock* stock : all_) size += stock->size();
-  return size;
-}
-
 void PlayStocks::fill(size_t count, engine::Node* board, engine::Node* layer) {
   ScoreHint::loadFonts();
   const size_t bombs = (count + kCellsPerBomb - 1) / kCellsPerBomb;
-  full_ = {count, bombs};
-  for (size_t i = 0; i < all_.size(); ++i) all_[i]->fill(full_[i]);
-  sizeAfterRefill_ = waiting();
   // A candy's blasts come before its bursts, as the removal starts them.
   for (const auto& boom : booms_) place(*boom, bombs, board, kEffectZ);
   place(*sparkles_, count, board, kEffectZ);
@@ -81,52 +62,8 @@ void PlayStocks::fill(size_t count, engine::Node* board, engine::Node* layer) {
   for (const auto& beam : beams_) place(*beam, (count + kCellsPerBeam - 1) / kCellsPerBeam, layer, kEffectZ);
 }
 
-void PlayStocks::refill() {
-  // One read a frame: a read costs tens of microseconds, and the idle
-  // frames of a turn are many.
-  if (waiting() >= sizeAfterRefill_) readOne();
-  sizeAfterRefill_ = waiting();
-}
-
-void PlayStocks::readOne() {
-  // For the emptiest stock that can grow, the first of equals; one whose
-  // file cannot be read gives way to the next.
-  std::fill(tried_.begin(), tried_.end(), false);
-  for (;;) {
-    size_t best = all_.size();
-    double bestShare = 1.0;
-    for (size_t i = 0; i < all_.size(); ++i) {
-      const double share = double(all_[i]->size()) / double(std::max<size_t>(1, full_[i]));
-      if (!tried_[i] && share < bestShare) {
-        best = i;
-        bestShare = share;
-      }
-    }
-    if (best == all_.size()) return;
-    tried_[best] = true;
-    const size_t before = all_[best]->size();
-    all_[best]->fill(full_[best], 1);
-    if (all_[best]->size() > before) return;
-  }
-}
-
-engine::RefPtr<Candy> PlayStocks::newCandy(int row, int col, CandyType type) {
-  return Candy::createCandy(newBlank(), row, col, type);
-}
-
-engine::RefPtr<Candy> PlayStocks::newBlank() {
-  engine::RefPtr<engine::Node> blank = candies_.take().root;
-  return engine::RefPtr<Candy>(static_cast<Candy*>(blank.get()));
-}
-
 ScoreHint* PlayStocks::startScoreHint(const engine::Vec2& position) {
   engine::Node* read = scores_->start(position);
-  // The next score's members were asked for one start ago: its label can
-  // be asked for now, and the members of the one after it.
-  if (scoresAreHints_) {
-    if (auto* next = static_cast<ScoreHint*>(scores_->getNextFree())) next->prefetchLabel();
-    if (auto* later = static_cast<ScoreHint*>(scores_->getNextFree(1))) later->prefetchMembers();
-  }
   // Every read of one file is of one class: the first told which.
   return scoresAreHints_ ? static_cast<ScoreHint*>(read) : dynamic_cast<ScoreHint*>(read);
 }

@@ -1,21 +1,17 @@
 #pragma once
-// The reads the play screen makes by the dozen in one move, kept ready:
-// blank candies for the refill and bomb fuses in stocks (see
-// engine::LayoutStock), refilled one read a frame but never in a frame that
-// took from them, so the frame of a move stays light; and the effects of a
-// cleared candy (its two bursts and its floating score, a bomb's three
-// blasts, the beams of the lightning candies) in batches that stay on the
-// screen for the level (see engine::LayoutBatch). All are made for a whole
-// board (a row's worth of bombs, a few beams of each colour) when the level
-// starts; the owner is the play layer.
+// The effects the play screen starts by the dozen in one move, kept ready:
+// those of a cleared candy (its two bursts and its floating score, a bomb's
+// three blasts, the beams of the lightning candies) in batches that stay on
+// the screen for the level (see engine::LayoutBatch). All are made for a
+// whole board (a row's worth of bombs, a few beams of each colour) when the
+// level starts; the owner is the play layer.
 #include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/io/LayoutBatch.h"
-#include "engine/io/LayoutStock.h"
-#include "node/Candy.h"
+#include "node/BoardTypes.h"
 
 class ScoreHint;
 
@@ -27,7 +23,6 @@ class PlayStocks {
  public:
   // `owner` (the play layer) owns the stocks and outlives them.
   explicit PlayStocks(engine::Ref* owner);
-  ~PlayStocks();
   PlayStocks(const PlayStocks&) = delete;
   PlayStocks& operator=(const PlayStocks&) = delete;
 
@@ -40,13 +35,7 @@ class PlayStocks {
   // per cell, of each blast per bomb. Puts the batches on `board` and
   // `layer`, and loads the floating scores' fonts.
   void fill(size_t count, engine::Node* board, engine::Node* layer);
-  // One frame's share of the refill back to the count of the last fill.
-  void refill();
 
-  // What Candy::createCandy(row, col, type) makes.
-  engine::RefPtr<Candy> newCandy(int row, int col, CandyType type);
-  // What Candy::createBlank makes.
-  engine::RefPtr<Candy> newBlank();
   // A floating score ("ui/ccbanim/Score.ccbi") started at `position` in
   // the layer's space; null when the file cannot be read.
   ScoreHint* startScoreHint(const engine::Vec2& position);
@@ -62,20 +51,12 @@ class PlayStocks {
   static std::string beamFile(int colour, LightningBeam beam);
 
  private:
-  size_t waiting() const;
-  void readOne();
   void place(engine::LayoutBatch& batch, size_t count, engine::Node* parent, int zOrder);
 
-  engine::LayoutStock candies_;
-  engine::LayoutStock fuses_;
   engine::RefPtr<engine::LayoutBatch> scores_;
   engine::RefPtr<engine::LayoutBatch> sparkles_;
   engine::RefPtr<engine::LayoutBatch> puffs_;
   std::array<engine::RefPtr<engine::LayoutBatch>, 3> booms_;
   std::vector<engine::RefPtr<engine::LayoutBatch>> beams_;  // by colour, then beam
-  std::vector<engine::LayoutStock*> all_;
-  std::vector<size_t> full_;  // by all_'s order, as of the last fill
-  std::vector<bool> tried_;   // readOne's, kept to allocate nothing a frame
-  size_t sizeAfterRefill_ = 0;  // of all stocks, at the end of the last refill
   bool scoresAreHints_ = false;  // the score file makes ScoreHints, as its loader should
 };

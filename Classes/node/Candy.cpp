@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kSource = "Classes/node/Candy";
 constexpr int kBubbleTag = 101;
 constexpr int kFuseTag = 101;
+constexpr const char* kFuseFile = "game/boomfire.ccbi";
 
 }  // namespace
 
@@ -72,9 +73,11 @@ bool Candy::initBody() {
   fileLooks.take(this);
   // A timeline the file plays by itself moves the parts unasked.
   partsTouched = animationManager && !animationManager->getAutoplayTimelineName().empty();
-  // Made with the candy, so that a move's refill allocates none.
+  // Made with the candy, so that a move's refill allocates none, and the
+  // move that first makes it a bomb reads no fuse.
   dropAction = CandyDrop::create();
   leaveAction = CandyLeave::create();
+  spareFuse = readEffectLayout(kFuseFile, this);
   return true;
 }
 
@@ -242,10 +245,10 @@ void Candy::drop() {
   runAction(dropAction.get());
 }
 
-void Candy::leave(bool shrink, float duration, const CandyLeave::End* end, int tag) {
+void Candy::leave(bool shrink, float duration, CandyLeave::End end, int tag) {
   // The last leave is reused unless it is still under way.
   if (!leaveAction || leaveAction->getTarget()) leaveAction = CandyLeave::create();
-  leaveAction->prepare(shrink, duration, end);
+  leaveAction->prepare(shrink, duration, std::move(end));
   leaveAction->setTag(tag);
   runAction(leaveAction.get());
 }
@@ -267,7 +270,9 @@ void Candy::playHetiAction(std::function<void(engine::Node*)> callback) {
 
 void Candy::showBombFire() {
   partsTouched = true;
-  addBombFuse(mCandyParent.get(), engine::Vec2(-27, 79), 0, kFuseTag);
+  // A fuse goes with its bomb: a later bomb of this candy reads its own.
+  addEffect(spareFuse ? std::move(spareFuse) : readEffectLayout(kFuseFile, this), mCandyParent.get(),
+            engine::Vec2(-27, 79), 0, kFuseTag);
 }
 
 void Candy::stopBombFire() {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/io/LayoutBinding.h"
-#include "engine/base/Prefetch.h"
 #include "engine/io/TimelineManager.h"
 #include "engine/nodes/Sprite.h"
 #include "node/BoardGeometry.h"
@@ -24,16 +23,14 @@
 #include "node/DropPath.h"
 #include "node/NodeLooks.h"
 
-// Aligned to a cache line, so that the fields laid out together below
-// share lines as they are meant to.
-class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssigner {
+class Candy final : public engine::Sprite, public engine::MemberAssigner {
  public:
   static engine::RefPtr<Candy> createCandy(int row, int col, CandyType type);
   // The tile decides the piece; `drawn` serves tiles that ask for a random colour.
   static engine::RefPtr<Candy> createCandy(int row, int col, MapType tile, CandyType drawn);
   bool initCandy(int row, int col, CandyType type);
   // The candy's picture and body alone: a candy of no cell and no type yet,
-  // as a stock keeps them ready for the refill.
+  // as the candy pool hands them to the refill.
   static engine::RefPtr<Candy> createBlank();
   // What createCandy(row, col, type) makes, from a blank; null stays null.
   static engine::RefPtr<Candy> createCandy(engine::RefPtr<Candy> blank, int row, int col, CandyType type);
@@ -137,17 +134,10 @@ class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssi
 
   void addDropPoint(const BoardPos& p) { dropPath.add(p); }
   // Shrinks away over `duration` seconds (or, `shrink` false, only waits as
-  // long), then calls `end` with the candy; `tag` names the run. The
-  // caller keeps `end` alive while the leave runs.
-  void leave(bool shrink, float duration, const CandyLeave::End* end, int tag = -1);
+  // long), then calls `end` with the candy; `tag` names the run.
+  void leave(bool shrink, float duration, CandyLeave::End end, int tag = -1);
   // Falls along the drop points (see CandyDrop).
   void drop();
-  // A pass leaves or drops candies by the dozen, and what each one's leave,
-  // drop or new picture first touches has waited in memory since the last
-  // move. Asking for all of it before the first use lets the waits overlap.
-  void prefetchLeave() const { if (leaveAction) engine::prefetchForWrite(leaveAction.get()); }
-  void prefetchDrop() const { if (dropAction) engine::prefetchForWrite(dropAction.get()); }
-  void prefetchSprite() const { if (mCandySprite) engine::prefetchForWrite(mCandySprite.get()); }
   void playFallMove();
   void playHetiAction(std::function<void(engine::Node*)> callback);
   void doTipAction();
@@ -173,7 +163,7 @@ class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssi
   friend class CandyDrop;
 
   // What the rules know of the piece: all of it goes back to these values
-  // when a candy is recycled. Words first, flags after, without holes.
+  // when a candy is recycled.
   struct State {
     int row = 0;
     int col = 0;
@@ -220,28 +210,26 @@ class alignas(64) Candy final : public engine::Sprite, public engine::MemberAssi
     return part;
   }
 
-  // What a move reads and writes of nearly every candy it touches (the
-  // rules' state, a fall's path, the park and refill flags, the fall, the
-  // picture to paint) comes first, right after the layer counts, in as few
-  // lines as it fits; what only the rarer paths need comes after.
   State state;
   // Outside State: a recycled candy keeps the room of its path.
   DropPath dropPath;
+
+  engine::RefPtr<engine::Sprite> mCandySprite;
+  engine::RefPtr<engine::Node> mCandyParent;
+  engine::RefPtr<engine::Sprite> mBlinkSprite;
+  engine::RefPtr<engine::TimelineManager> animationManager;
+  engine::RefPtr<CandyDrop> dropAction;  // the last drop, kept for the next
+  engine::RefPtr<CandyLeave> leaveAction;  // the last leave, kept for the next
+  engine::RefPtr<engine::Node> spareFuse;  // read with the candy for its first bomb
+  engine::RefPtr<CandyPictures> pictures;
+
   bool parked = false;
   bool pictureStale = false;  // parked with the last piece's picture on the candy sprite
+  // The candy's nodes as the file made them, for park().
+  NodeLooks fileLooks;
   // Whether anything below the candy itself may differ from the file since
   // the last park: most candies only shrink, and parking them then looks
   // at the one node that changed. The candy sprite's picture is the next
   // piece's to paint and marks nothing.
   mutable bool partsTouched = false;
-  engine::RefPtr<CandyDrop> dropAction;  // the last drop, kept for the next
-  engine::RefPtr<engine::Sprite> mCandySprite;
-  engine::RefPtr<CandyLeave> leaveAction;  // the last leave, kept for the next
-  engine::RefPtr<CandyPictures> pictures;
-  // The candy's nodes as the file made them, for park().
-  NodeLooks fileLooks;
-
-  engine::RefPtr<engine::Node> mCandyParent;
-  engine::RefPtr<engine::Sprite> mBlinkSprite;
-  engine::RefPtr<engine::TimelineManager> animationManager;
 };

@@ -10,8 +10,6 @@ namespace {
 constexpr float kEaseRate = 2.0f;
 }  // namespace
 
-static_assert(sizeof(CandyDrop) <= 64, "a drop fills one cache line");
-
 Candy* CandyDrop::candy() const { return static_cast<Candy*>(target_); }
 
 void CandyDrop::startWithTarget(engine::Node* target) {
@@ -29,9 +27,9 @@ void CandyDrop::nextLeg() {
   }
   const BoardPos next = points.front();
   points.popFront();
-  delta_ = cellCentre(next.first, next.second);
+  end_ = cellCentre(next.first, next.second);
   // Timed like a free fall, leg by leg: a sideways leg takes no time.
-  const float dy = std::fabs(falling->getPositionY() - delta_.y);
+  const float dy = std::fabs(falling->getPositionY() - end_.y);
   duration_ = 0.1f * std::sqrt(2.0f * dy / 30.0f);
   elapsed_ = 0;
   legStarted_ = false;
@@ -47,7 +45,7 @@ void CandyDrop::step(float dt) {
   if (!legStarted_) {
     legStarted_ = true;
     start_ = target_->getPosition();
-    delta_ = delta_ - start_;
+    delta_ = end_ - start_;
   }
   elapsed_ += dt;
   const LinkStep now = stepLink(elapsed_, duration_);

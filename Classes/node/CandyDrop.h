@@ -6,13 +6,13 @@
 // time of a free fall of its height, a sideways leg in no time; after the
 // last, the candy's "fall" timeline plays. Points are taken off the
 // candy's path as their legs start, so a path added to on the way is
-// followed to its new end. Everything a fall needs fits one cache line.
+// followed to its new end.
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 
 class Candy;
 
-class alignas(64) CandyDrop final : public engine::Action {
+class CandyDrop final : public engine::Action {
  public:
   static engine::RefPtr<CandyDrop> create() { return engine::RefPtr<CandyDrop>::adopt(new CandyDrop()); }
 
@@ -27,13 +27,10 @@ class alignas(64) CandyDrop final : public engine::Action {
   // Where the previous leg ended: the next one, or the landing.
   void nextLeg();
 
-  // In the room the action base leaves after its own fields.
   bool begun_ = false;  // the step that starts the first leg has passed
   bool legStarted_ = false;
   bool done_ = false;
-  engine::Vec2 start_;
-  // The leg's end until the leg starts, from then on the way from its start there.
-  engine::Vec2 delta_;
+  engine::Vec2 start_, delta_, end_;
   float duration_ = 0;
   double elapsed_ = 0;
 };

@@ -8,12 +8,10 @@ namespace {
 float lerpToNothing(float from, float t) { return from + (0.0f - from) * t; }
 }  // namespace
 
-static_assert(sizeof(CandyLeave) <= 64, "a leave fills one cache line");
-
-void CandyLeave::prepare(bool shrink, float duration, const End* end) {
+void CandyLeave::prepare(bool shrink, float duration, End end) {
   shrink_ = shrink;
   duration_ = duration;
-  end_ = end;
+  end_ = std::move(end);
 }
 
 void CandyLeave::startWithTarget(engine::Node* target) {
@@ -42,5 +40,5 @@ void CandyLeave::step(float dt) {
   done_ = true;
   if (shrink_) candy->setScale(lerpToNothing(startX_, 1.0f), lerpToNothing(startY_, 1.0f));
   // The end may stop this run and start the next: it goes last.
-  if (end_) end_->call(end_->context, candy);
+  if (end_) end_(candy);
 }

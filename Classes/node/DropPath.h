@@ -1,10 +1,9 @@
 #pragma once
 // The cells a candy's next fall passes through, in order, kept inside the
-// candy: a refill writes a path for most pieces on the board, and a path on
-// the heap costs each of them a line of memory of its own. A fall never
-// takes more legs than the board has rows (every leg goes down at least one
-// row), so the room is ample; a point beyond it takes the place of the
-// last one, so that the fall still ends in its cell.
+// candy: a refill writes a path for most pieces on the board and allocates
+// none. A fall never takes more legs than the board has rows (every leg
+// goes down at least one row), so the room is ample; a point beyond it
+// takes the place of the last one, so that the fall still ends in its cell.
 #include <array>
 #include <cstddef>
 #include <cstdint>

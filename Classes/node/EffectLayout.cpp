@@ -20,43 +20,16 @@ engine::RefPtr<engine::Node> readEffectLayout(const std::string& file, engine::R
   return root;
 }
 
-namespace {
-
-engine::LayoutStock* lentFuses = nullptr;  // non-owning: its owner withdraws it before it goes
-
-engine::Node* place(const engine::RefPtr<engine::Node>& effect, engine::Node* parent, const engine::Vec2& position,
-                    int zOrder, int tag) {
-  if (!effect) return nullptr;
-  effect->setPosition(position);
-  parent->addChild(effect, zOrder, tag);
-  return effect.get();
-}
-
-}  // namespace
-
 engine::Node* addEffectLayout(const std::string& file, engine::Ref* owner, engine::Node* parent,
                               const engine::Vec2& position, int zOrder, int tag) {
   if (!parent) return nullptr;
-  return place(readEffectLayout(file, owner), parent, position, zOrder, tag);
+  return addEffect(readEffectLayout(file, owner), parent, position, zOrder, tag);
 }
 
-engine::LayoutStock effectStock(const std::string& file, engine::Ref* owner) {
-  return engine::LayoutStock(file, [file, owner] { return engine::LayoutStock::Read{readEffectLayout(file, owner), nullptr}; });
-}
-
-engine::Node* addEffectLayout(engine::LayoutStock& stock, engine::Node* parent, const engine::Vec2& position,
-                              int zOrder, int tag) {
-  if (!parent) return nullptr;
-  return place(stock.take().root, parent, position, zOrder, tag);
-}
-
-void lendBombFuses(engine::LayoutStock* stock) { lentFuses = stock; }
-
-void withdrawBombFuses(const engine::LayoutStock* stock) {
-  if (lentFuses == stock) lentFuses = nullptr;
-}
-
-engine::Node* addBombFuse(engine::Node* parent, const engine::Vec2& position, int zOrder, int tag) {
-  if (lentFuses) return addEffectLayout(*lentFuses, parent, position, zOrder, tag);
-  return addEffectLayout("game/boomfire.ccbi", nullptr, parent, position, zOrder, tag);
+engine::Node* addEffect(engine::RefPtr<engine::Node> effect, engine::Node* parent, const engine::Vec2& position,
+                        int zOrder, int tag) {
+  if (!effect || !parent) return nullptr;
+  effect->setPosition(position);
+  parent->addChild(effect, zOrder, tag);
+  return effect.get();
 }

@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "engine/base/Prefetch.h"
-
 namespace engine {
 namespace smallBlocks {
 
@@ -56,9 +54,6 @@ void* allocate(std::size_t size) {
   FreeBlock* block = lists.heads[cls];
   if (!block) return cut(cls);
   lists.heads[cls] = block->next;
-  // The next block of the class is handed out soon, often in the same
-  // burst: asking for its line now hides the wait behind this one's use.
-  if (block->next) prefetchForWrite(block->next);
   return block;
 }
 

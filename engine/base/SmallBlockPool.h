@@ -6,7 +6,6 @@
 // block may be freed on any thread. The address sanitizer's builds use
 // plain new and delete, so it still sees every use after free.
 #include <cstddef>
-#include <new>
 
 namespace engine {
 
@@ -17,14 +16,10 @@ void* allocate(std::size_t size);
 void release(void* block, std::size_t size);
 }  // namespace smallBlocks
 
-// A base whose objects (and its subclasses') live in small blocks. A
-// subclass aligned wider than the blocks' 16-byte steps (one kept on a cache
-// line of its own) gets a block of its own at that alignment instead.
+// A base whose objects (and its subclasses') live in small blocks.
 struct PooledAllocation {
   static void* operator new(std::size_t size) { return smallBlocks::allocate(size); }
   static void operator delete(void* block, std::size_t size) { smallBlocks::release(block, size); }
-  static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-  static void operator delete(void* block, std::align_val_t alignment) { ::operator delete(block, alignment); }
 };
 
 // For the short lists and maps that actions and timers keep per node:

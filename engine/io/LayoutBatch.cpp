@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Prefetch.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -108,12 +107,6 @@ Node* LayoutBatch::start(const Vec2& position) {
   if (free_.empty() && !makeRead()) return nullptr;
   const uint32_t index = free_.back();
   free_.pop_back();
-  // Starts come by the dozen: the roots of the next two reads are asked
-  // for now, so their wait for memory passes while this one is set up, and
-  // a user can look into the next one's parts (see getNextFree).
-  const size_t left = free_.size();
-  if (left > 0) prefetchForWrite(roots_[free_[left - 1]]);
-  if (left > 1) prefetchForWrite(roots_[free_[left - 2]]);
   Node* root = roots_[index];
   root->setPosition(position);
   for (size_t i = 0; i < emitters_.size(); ++i) bursts_[i]->burstAt(position + emitters_[i].offset);

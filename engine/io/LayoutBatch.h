@@ -54,12 +54,6 @@ class LayoutBatch : public Node {
   Node* start(const Vec2& position);
 
   size_t getFreeCount() const { return free_.size(); }
-  // The read the start `ahead` starts from now shows (0: the next one), if
-  // that many are free. A start has asked for the next two roots' first
-  // lines already, so looking at those costs no wait for memory.
-  Node* getNextFree(size_t ahead = 0) const {
-    return ahead < free_.size() ? roots_[free_[free_.size() - 1 - ahead]] : nullptr;
-  }
   size_t getPlayingCount() const { return playing_.size(); }
   const std::string& getFile() const { return file_; }
   // The first read made, to look at what the file makes; null before.

@@ -36,12 +36,23 @@ RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* o
   return readNodeGraphFromFile(path, owner, Director::getInstance()->getVisibleSize());
 }
 
-RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
+namespace {
+
+// The parsed document of a file, or null after its error line.
+std::shared_ptr<const LayoutDocument> documentOf(const std::string& path) {
   bool missing = false;
   std::shared_ptr<const LayoutDocument> document = LayoutDocumentCache::get(path, &missing);
   if (missing) logError("layout \"%s\": cannot read the file", path.c_str());
-  return readTopLevel(document.get(), owner, parentSize);
+  return document;
 }
+
+}  // namespace
+
+RefPtr<Node> LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
+  return readTopLevel(documentOf(path).get(), owner, parentSize);
+}
+
+bool LayoutReader::canRead(const std::string& path) { return documentOf(path) != nullptr; }
 
 RefPtr<Node> LayoutReader::readNodeGraphFromString(const std::string& text, const std::string& name, Ref* owner) {
   return readTopLevel(LayoutDocument::parse(text, name).get(), owner, Director::getInstance()->getVisibleSize());

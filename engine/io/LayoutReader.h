@@ -35,6 +35,11 @@ class LayoutReader {
   // The same from a document in memory; `name` stands for the file.
   RefPtr<Node> readNodeGraphFromString(const std::string& text, const std::string& name, Ref* owner = nullptr);
 
+  // Whether `path` is a layout document at all (a readable file of JSON
+  // with a root node object); false after the error line a read would give.
+  // Its nodes are not made, so it reads nothing but the file.
+  static bool canRead(const std::string& path);
+
   // The timelines of the last document read (null before, or after a
   // failed read). Also the root's user object unless the root had one.
   TimelineManager* getAnimationManager() const { return animationManager_.get(); }

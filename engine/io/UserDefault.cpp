@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -90,6 +91,21 @@ std::string timestamp() {
   return buffer;
 }
 
+// A path as the file part of an SQLite URI.
+std::string uriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 bool exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));
@@ -156,8 +172,35 @@ bool UserDefault::open(const std::string& path) {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   values_.clear();
+  // A store that can be read but not written (a read-only folder, a full
+  // disk) still holds the player's progress: show it, though changes stay
+  // in memory.
+  if (readWithoutWriting(path)) {
+    logError("UserDefault: cannot write '%s' (%s); read the saved settings, but progress will not be kept",
+             path.c_str(), failure.c_str());
+    return false;
+  }
   logError("UserDefault: cannot use '%s' (%s); keeping the settings in memory only",
            path.c_str(), failure.c_str());
+  return false;
+}
+
+bool UserDefault::readWithoutWriting(const std::string& path) {
+  if (!exists(path)) return false;
+  // First as a reader that keeps the log index in its own memory, so it
+  // needs no file beside the store; then, where even the log cannot be
+  // opened, as a file that nothing changes (the log's last commits are lost).
+  const std::string uris[] = {"file:" + uriPath(path) + "?mode=ro", "file:" + uriPath(path) + "?immutable=1"};
+  for (const std::string& uri : uris) {
+    std::string fault;
+    bool read = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                exec(db_, "PRAGMA locking_mode=EXCLUSIVE") && inspect(db_, fault) == Verdict::Valid &&
+                loadValues(fault);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    if (read) return true;
+    values_.clear();
+  }
   return false;
 }
 
@@ -188,6 +231,12 @@ bool UserDefault::openValidStore(const std::string& path, std::string& failure) 
         return false;
       }
       sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+      // SQLite opens a file it may not write for reading only, and says so
+      // only when a flush fails.
+      if (sqlite3_db_readonly(db_, "main") == 1) {
+        failure = "the file is read-only";
+        return false;
+      }
       if (verdict == Verdict::Empty) {
         std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id=") +
                              std::to_string(kApplicationId) + "; " + kCreateTable + "; COMMIT;";

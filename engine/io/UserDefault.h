@@ -1,6 +1,7 @@
 #pragma once
 // Typed settings by key in one SQLite file; sets stay pending until flush() commits them whole,
-// so a killed process loses only unflushed values. A damaged file is moved aside, never overwritten.
+// so a killed process loses only unflushed values. A damaged file is moved aside, never overwritten;
+// one that can be read but not written is read, and changes stay in memory.
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +48,8 @@ class UserDefault {
   void set(const std::string& key, Value value);
   bool openValidStore(const std::string& path, std::string& failure);
   bool loadValues(std::string& failure);
+  // Loads the values of a store it cannot write; false when it cannot read it either.
+  bool readWithoutWriting(const std::string& path);
 
   sqlite3* db_ = nullptr;
   bool opened_ = false;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Prefetch.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/DisplayList.h"
 #include "engine/scene/Node.h"
@@ -37,13 +36,6 @@ class Label : public Node {
 
   void setString(const std::string& text);
   const std::string& getString() const { return text_; }
-  // Asks for the memory a change of font or text writes, for a user about
-  // to set them on a label untouched for a while. They lie past the node's
-  // own lines.
-  void prefetchText() const {
-    prefetchForWrite(&font_);
-    prefetchForWrite(&text_);
-  }
   void setAlignment(TextHAlignment alignment);
   TextHAlignment getAlignment() const { return alignment_; }
   void setWidth(float width);

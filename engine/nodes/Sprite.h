@@ -48,10 +48,9 @@ class Sprite : public Node {
  private:
   void updateUv();
 
-  // What draw reads first, then what only the setters read.
   RefPtr<Texture> texture_;
-  Rect uv_;  // what draw hands the display list, kept up to date by the setters
   Rect rect_;
+  Rect uv_;  // what draw hands the display list, kept up to date by the setters
   bool flippedX_ = false, flippedY_ = false;
 };
 

@@ -29,9 +29,10 @@ void MainLoop::terminate() {
 }
 
 bool MainLoop::continueAfterFrameHook() {
-  if (quitRequested_) return false;
+  auto ended = [this] { return quitRequested_ || Director::getInstance()->getEndCode() != 0; };
+  if (ended()) return false;
   if (frameHook_ && !frameHook_()) return false;
-  return !quitRequested_;
+  return !ended();
 }
 
 void MainLoop::injectTouch(TouchPhase phase, const Vec2& framePixel) {

@@ -31,8 +31,9 @@ class MainLoop {
   virtual ~MainLoop() = default;
 
   // Launches `app`, then runs frames until quit(), the frame hook returns
-  // false or the window closes; calls applicationWillTerminate at the end.
-  // Returns the exit code: 0, or 1 when launching failed.
+  // false, the game asks the director to end or the window closes; calls
+  // applicationWillTerminate at the end. Returns the exit code: 0, 1 when
+  // launching failed, or the code the game asked the director to end with.
   virtual int run(Application& app) = 0;
   void quit() { quitRequested_ = true; }
   bool isQuitRequested() const { return quitRequested_; }
@@ -58,7 +59,8 @@ class MainLoop {
   bool launch(Application& app);
   // applicationWillTerminate, once, if launched.
   void terminate();
-  // The frame hook's verdict (true without a hook); false also on quit().
+  // The frame hook's verdict (true without a hook); false also on quit()
+  // and once the director was asked to end.
   bool continueAfterFrameHook();
 
  private:

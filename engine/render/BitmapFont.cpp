@@ -1,5 +1,6 @@
 #include "engine/render/BitmapFont.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,8 @@ uint64_t pairKey(uint32_t first, uint32_t second) { return (uint64_t(first) << 3
 // Our fonts have one page; a few dozen is already absurd.
 constexpr uint32_t kMostPages = 63;
 constexpr uint32_t kLastCodePoint = 0x10FFFF;
+// Past any page (textures stop at 16384) or offset; a larger number is damage.
+constexpr double kLargestMetric = 65536;
 
 // One line: a tag, then key=value pairs; values may be quoted and hold spaces.
 struct FntLine {
@@ -78,6 +81,8 @@ class BitmapFontParser {
     std::string raw;
     bool sawCommon = false;
     std::vector<std::string> pageFiles;
+    std::optional<float> declaredChars;
+    size_t charLines = 0;
     while (std::getline(in, raw)) {
       ++lineNumber_;
       line_ = splitLine(raw);
@@ -91,7 +96,12 @@ class BitmapFontParser {
         if (file.empty()) return fail("page without a file");
         if (size_t(id) >= pageFiles.size()) pageFiles.resize(size_t(id) + 1);
         pageFiles[size_t(id)] = file;
+      } else if (line_.tag == "chars") {
+        float count = 0;
+        if (!number("count", count)) return nullptr;
+        declaredChars = count;
       } else if (line_.tag == "char") {
+        ++charLines;
         uint32_t id = 0, page = 0;
         Glyph g;
         if (!index("id", kLastCodePoint, id) || !number("x", g.rect.origin.x) || !number("y", g.rect.origin.y) ||
@@ -116,6 +126,10 @@ class BitmapFontParser {
     if (!sawCommon) return fail("no 'common' line");
     if (font->lineHeight_ <= 0) return fail("lineHeight must be positive");
     if (font->glyphs_.empty()) return fail("no characters");
+    // A file cut short still parses line by line; its count tells.
+    if (declaredChars && *declaredChars != float(charLines))
+      return fail("declares " + std::to_string(int64_t(*declaredChars)) + " characters but has " +
+                  std::to_string(charLines));
     std::string folder = folderOf(path_);
     for (const std::string& file : pageFiles) {
       // The texture cache has already said why a page failed.
@@ -130,7 +144,7 @@ class BitmapFontParser {
   // Ids are whole numbers from 0 to `last`; anything else would index past the tables.
   bool index(const char* key, uint32_t last, uint32_t& out) {
     float v = 0;
-    if (!number(key, v)) return false;
+    if (!number(key, v, HUGE_VAL)) return false;
     if (!(v >= 0 && v <= float(last)) || v != float(uint32_t(v))) {
       fail(std::string("'") + key + "' must be a whole number from 0 to " + std::to_string(last));
       return false;
@@ -139,7 +153,7 @@ class BitmapFontParser {
     return true;
   }
 
-  bool number(const char* key, float& out) {
+  bool number(const char* key, float& out, double largest = kLargestMetric) {
     auto it = line_.values.find(key);
     if (it == line_.values.end()) {
       fail(std::string("missing '") + key + "'");
@@ -150,6 +164,10 @@ class BitmapFontParser {
     double v = std::strtod(s, &end);
     if (end == s || *end != '\0') {
       fail(std::string("bad value for '") + key + "'");
+      return false;
+    }
+    if (!(std::fabs(v) <= largest)) {
+      fail(std::string("'") + key + "' is " + it->second + ", out of range");
       return false;
     }
     out = float(v);

@@ -45,6 +45,7 @@ void Director::reset() {
   interval_ = 1.0 / 60;
   animating_ = true;
   totalFrames_ = 0;
+  endCode_ = 0;
 }
 
 Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size(800, 1280); }

@@ -76,6 +76,14 @@ class Director {
   ActionManager* getActionManager() const { return actionManager_.get(); }
   EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
 
+  // Asks the platform loop to end the run after this frame with exit code
+  // `code` (not 0): the game cannot go on. The first request stands.
+  void end(int code) {
+    if (endCode_ == 0) endCode_ = code;
+  }
+  // The exit code asked for; 0 while the run goes on.
+  int getEndCode() const { return endCode_; }
+
   // Runs `fn` on the main thread at the start of the next frame. Safe to
   // call from any thread (worker completions use it).
   void performInMainThread(std::function<void()> fn);
@@ -100,6 +108,7 @@ class Director {
   bool displayStats_ = false;
   bool animating_ = true;
   uint64_t totalFrames_ = 0;
+  int endCode_ = 0;
   struct MainThreadQueue;
   std::unique_ptr<MainThreadQueue> mainThreadQueue_;
 };

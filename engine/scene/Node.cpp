@@ -1,8 +1,6 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/render/DisplayList.h"
@@ -30,22 +28,7 @@ void Node::resetDrawOrderCounter() { drawOrderCounter = 0; }
 
 RefPtr<Node> Node::create() { return createNode<Node>(); }
 
-void* Node::operator new(std::size_t size) {
-  void* p = std::aligned_alloc(alignof(Node), size);
-  if (!p) throw std::bad_alloc();
-  return p;
-}
-
-void Node::operator delete(void* p) noexcept { std::free(p); }
-
-// Bit-fields take no default member initialisers before C++20.
-Node::Node()
-    : visible_(true),
-      running_(false),
-      transformDirty_(true),
-      childrenDirty_(false),
-      scheduled_(false),
-      listened_(false) {}
+Node::Node() = default;
 
 Node::Identity& Node::identity() {
   if (!identity_) identity_ = std::make_unique<Identity>();

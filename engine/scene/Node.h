@@ -26,15 +26,10 @@ struct VisitState {
   float opacity = 1.0f;       // product of ancestors' opacities, 0..1
 };
 
-// A node starts on a cache line, so its fields fall in the lines planned below.
-class alignas(64) Node : public Ref {
+class Node : public Ref {
  public:
   static RefPtr<Node> create();
   ~Node() override;
-
-  // Straight from the C allocator: the library's aligned path would only wrap it.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* p) noexcept;
 
   // Initialisation hook called by create(); false makes create() fail.
   virtual bool init() { return true; }
@@ -188,40 +183,35 @@ class alignas(64) Node : public Ref {
   Identity& identity();
   static const std::string& noName();
 
-  // Fields in the order a pass and a frame's visit meet them: the first
-  // line holds geometry, looks, the flags, the draw order and the links to
-  // parent and actions; the second what the transform is made of and the
-  // children; the arrival bookkeeping and the identity trail. The first
-  // bytes share the tail of Ref's line; the flags share one byte.
-  uint8_t opacity_ = 255;
-  bool visible_ : 1;
-  bool running_ : 1;
-  mutable bool transformDirty_ : 1;
-  bool childrenDirty_ : 1;
-  // Whether the node ever scheduled a timer or listened for events: most
-  // nodes never do, and then entering, leaving and dying ask nobody.
-  bool scheduled_ : 1;
-  bool listened_ : 1;
-  Color3B color_;
   Vec2 position_;
-  float scaleX_ = 1, scaleY_ = 1;
-  float rotation_ = 0;
-  Node* parent_ = nullptr;  // non-owning: a parent outlives its attached children
-  // Made by the action manager for the node's first action, kept while
-  // the node lives.
-  NodeActions* actions_ = nullptr;
-  int localZOrder_ = 0;
-  uint32_t drawOrder_ = 0;
-
-  std::vector<RefPtr<Node>> children_;
-  mutable AffineTransform transform_;
   Vec2 anchor_;
   Size contentSize_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0;
+  mutable bool transformDirty_ = true;
+  mutable AffineTransform transform_;
+  bool visible_ = true;
+  Color3B color_;
+  uint8_t opacity_ = 255;
 
+  std::vector<RefPtr<Node>> children_;
+  Node* parent_ = nullptr;  // non-owning: a parent outlives its attached children
+  int localZOrder_ = 0;
   // At least the index in the parent's list: set on arrival and by each
   // sort; removals before it only lower the index.
   uint32_t indexHint_ = 0;
   uint32_t orderOfArrival_ = 0;
+  bool childrenDirty_ = false;
+  bool running_ = false;
+  uint32_t drawOrder_ = 0;
+
+  // Made by the action manager for the node's first action, kept while
+  // the node lives.
+  NodeActions* actions_ = nullptr;
+  // Whether the node ever scheduled a timer or listened for events: most
+  // nodes never do, and then entering, leaving and dying ask nobody.
+  bool scheduled_ = false;
+  bool listened_ = false;
   std::unique_ptr<Identity> identity_;
 
   friend class ActionManager;

@@ -20,7 +20,6 @@
 #include "data/DataHandle.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
-#include "engine/base/LargePageHeap.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -45,7 +44,6 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::reserveLargePageHeap();
   BotOptions options;
   std::string error;
   if (!parseBotOptions(std::vector<std::string>(argv + 1, argv + argc), DataHandle::kLevelCount, options, error)) {

@@ -10,7 +10,7 @@ int HeadlessLoop::run(Application& app) {
     while (continueAfterFrameHook()) advanceFrames(1);
   }
   terminate();
-  return 0;
+  return Director::getInstance()->getEndCode();
 }
 
 void HeadlessLoop::advanceFrames(int n) {

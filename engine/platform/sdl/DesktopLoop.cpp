@@ -137,7 +137,7 @@ int DesktopLoop::run(Application& app) {
   terminate();
   closeWindow();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return exitCode;
+  return exitCode != 0 ? exitCode : Director::getInstance()->getEndCode();
 }
 
 void DesktopLoop::handle(const SDL_Event& e) {

@@ -18,8 +18,12 @@ bool writePng(const std::string& path, const uint32_t* rgba, int width, int heig
     logError("cannot write %s: %s", path.c_str(), SDL_GetError());
     return false;
   }
-  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) logError("cannot write %s: %s", path.c_str(), IMG_GetError());
+  // The file is closed here: a full disk shows only when the last buffer
+  // is written out, and IMG_SavePNG would not tell.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+  bool ok = file && IMG_SavePNG_RW(surface, file, 0) == 0;
+  if (file && SDL_RWclose(file) != 0) ok = false;
+  if (!ok) logError("cannot write %s: %s", path.c_str(), SDL_GetError());
   SDL_FreeSurface(surface);
   return ok;
 }

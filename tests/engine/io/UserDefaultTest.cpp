@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -294,6 +295,62 @@ TEST(UserDefault, AnUnopenableFileLeavesItInPlaceAndKeepsValuesInMemory) {
   EXPECT_EQ(store.getIntegerForKey("MaxLevelId"), 3);
   EXPECT_TRUE(damagedFiles(dir).empty());
   EXPECT_TRUE(fs::is_directory(dir.file("UserDefault.sqlite")));
+}
+
+// A store that can be read but not written: a folder nobody may write
+// (root writes anywhere, so a root run reads it as nobody), or a disk with
+// no room (no file may grow). The player's values are read, changes stay
+// in memory, and one line says that progress will not be kept.
+TEST(UserDefault, AStoreThatCannotBeWrittenIsStillRead) {
+  enum class Limit { ReadOnlyFolder, FullDisk };
+  for (Limit limit : {Limit::ReadOnlyFolder, Limit::FullDisk}) {
+    SCOPED_TRACE(limit == Limit::ReadOnlyFolder ? "read-only folder" : "full disk");
+    TempDir dir;
+    std::string path = dir.file("UserDefault.sqlite");
+    {
+      UserDefault store;
+      ASSERT_TRUE(store.open(path));
+      store.setIntegerForKey("gems", 40);
+    }
+    if (limit == Limit::ReadOnlyFolder) {
+      fs::permissions(dir.path(), fs::perms(0555));
+      fs::permissions(path, fs::perms(0444));
+    }
+    Child child([&](int fd) {
+      if (limit == Limit::FullDisk) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit none{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &none) != 0) _exit(1);
+      } else if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        _exit(1);
+      }
+      LogCapture log;
+      UserDefault store;
+      const bool opened = store.open(path);
+      tell(fd, opened);
+      tell(fd, store.getIntegerForKey("gems", -1));
+      store.setIntegerForKey("gems", 41);
+      tell(fd, store.flush());
+      tell(fd, store.getIntegerForKey("gems", -1));
+      tell(fd, log.count("read the saved settings, but progress will not be kept"));
+      tell(fd, int32_t(log.errors.size()));
+    });
+    int32_t opened = -1, gemsRead = -1, flushed = -1, gemsKept = -1, warnings = -1, errors = -1;
+    for (int32_t* answer : {&opened, &gemsRead, &flushed, &gemsKept, &warnings, &errors})
+      ASSERT_TRUE(child.read(*answer));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(gemsRead, 40);
+    EXPECT_EQ(flushed, 1) << "a store kept in memory has nothing to fail at";
+    EXPECT_EQ(gemsKept, 41);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(errors, 1);
+    child.kill();
+    fs::permissions(dir.path(), fs::perms(0700));
+    fs::permissions(path, fs::perms(0600));
+    UserDefault store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getIntegerForKey("gems"), 40) << "the file is as it was";
+  }
 }
 
 TEST(UserDefault, ADamagedFileTakesItsWriteAheadLogAlong) {

@@ -47,6 +47,22 @@ TEST_F(HeadlessLoopTest, QuitFromInsideAFrameEndsTheRunAfterThatFrame) {
   EXPECT_EQ(director()->getTotalFrames(), 1u);
 }
 
+TEST_F(HeadlessLoopTest, AGameThatCannotGoOnEndsTheRunWithItsCode) {
+  int hookCalls = 0;
+  loop.setFrameHook([&] {
+    if (++hookCalls == 2) {
+      director()->end(3);
+      director()->end(5);  // the first request stands
+    }
+    return true;
+  });
+  EXPECT_EQ(loop.run(app), 3);
+  EXPECT_EQ(director()->getTotalFrames(), 1u);
+  EXPECT_EQ(app.calls, (Calls{"launch", "terminate"})) << "the store is still flushed";
+  director()->reset();
+  EXPECT_EQ(director()->getEndCode(), 0);
+}
+
 TEST_F(HeadlessLoopTest, FailedLaunchExitsWithOneAndNeitherRunsFramesNorTerminates) {
   LogCapture logs;
   app.launchSucceeds = false;

@@ -47,6 +47,9 @@ TEST_F(BitmapFontTest, MalformedFontsGiveNullAndOneErrorLineNamingTheFault) {
        "line 3: 'id' must be a whole number"},
       {common + glyph + "kerning first=-65 second=66 amount=1\n", "line 4: 'first' must be a whole number"},
       {"common lineHeight=10 base=8\npage id=0 file=\"gone.png\"\n" + glyph, "fonts/gone.png"},
+      // Damage that still parses line by line: a metric past any page, a file cut short.
+      {"common lineHeight=99999999999 base=8\n" + glyph, "line 1: 'lineHeight' is 99999999999, out of range"},
+      {common + "chars count=2\n" + glyph, "declares 2 characters but has 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);

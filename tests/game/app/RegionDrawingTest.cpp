@@ -10,14 +10,14 @@
 #include "automation/ScriptRunner.h"
 #include "automation/ShiftedClock.h"
 #include "engine/render/RegionRasterizer.h"
-#include "game/app/StartUpFixture.h"
+#include "game/app/HeadlessGameFixture.h"
 
 namespace {
 
-class RegionDrawing : public StartUpFixture {
+class RegionDrawing : public HeadlessGameFixture {
  protected:
   void TearDown() override {
-    StartUpFixture::TearDown();
+    HeadlessGameFixture::TearDown();
     setStartScreen(StartScreen::Menu, 1);
   }
 };

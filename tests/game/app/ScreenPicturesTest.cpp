@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/TextureCache.h"
-#include "game/app/StartUpFixture.h"
+#include "game/app/HeadlessGameFixture.h"
 
 namespace {
 
-class ScreenPictures : public StartUpFixture {
+class ScreenPictures : public HeadlessGameFixture {
  protected:
   static bool cached(const char* path) { return engine::TextureCache::getInstance()->getTextureForKey(path); }
 };

@@ -3,16 +3,25 @@
 #include <string>
 #include <vector>
 
-#include "data/DataHandle.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/View.h"
-#include "game/app/StartUpFixture.h"
+#include "game/app/HeadlessGameFixture.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-class StartUpFlow : public StartUpFixture {};
+// The real start-up on the built assets behind the test catalogue.
+class StartUpFlow : public HeadlessGameFixture {
+ protected:
+  std::vector<std::string> contentPaths() const override {
+    return {DRUPELLE_TEST_DATA "/game/", DRUPELLE_ASSETS_DIR "/"};
+  }
+  std::vector<std::string> messageNames() {
+    std::vector<std::string> names;
+    for (auto& m : host.getMessages()) names.push_back(m.name);
+    return names;
+  }
+};
 
 TEST_F(StartUpFlow, LoadsEveryPictureThenEntersTheMenuOnceAndTellsTheHost) {
   LogCapture log;

@@ -43,6 +43,7 @@ struct FakeTarget : AutomationTarget {
   void advanceClock(long s) override { events.push_back("clock+" + std::to_string(s)); }
   nlohmann::json state() override { return current; }
   bool screenshot(const std::string&, std::string&) override { return true; }
+  engine::Size frameSize() override { return {480, 800}; }
 };
 
 // Runs the script to its end; returns the status and the frames it took.
@@ -136,8 +137,23 @@ TEST(ScriptRunner, FailuresNameTheLine) {
       {{"wait 1e8"}, "'1e8' is too large"},
       {{"until-idle 1e300"}, "'1e300' is too large"},
       {{"swipe 1e30 0 left"}, "'1e30' is too large"},
-      {{"clock +1e300"}, "'+1e300' is too large"},
-      {{"key 1e99"}, "unknown key '1e99'"},
+      {{"clock +1e300"}, "'1e300' is too large"},
+      {{"key 1e99"}, "'1e99' is too large"},
+      // Arguments a game could not mean are refused, not rounded or taken as zero.
+      {{"frames 1.5"}, "test.script:1: '1.5' is not a whole number"},
+      {{"frames -1"}, "'-1' is negative"},
+      {{"wait -0.5"}, "'-0.5' is a negative duration"},
+      {{"until-idle -1"}, "'-1' is a negative duration"},
+      {{"play-hints -1"}, "'-1' is a negative duration"},
+      {{"key -1"}, "'-1' is negative"},
+      {{"key 6.5"}, "'6.5' is not a whole number"},
+      {{"key home"}, "'home' is not a number"},
+      {{"swipe 1.5 0 left"}, "'1.5' is not a whole number"},
+      {{"swipe 0 -2 left"}, "'-2' is negative"},
+      {{"clock +1.5"}, "'1.5' is not a whole number"},
+      {{"touch -1 10"}, "-1 10 is outside the 480x800 frame"},
+      {{"drag 10 10 10 801"}, "10 801 is outside the 480x800 frame"},
+      {{"dump /dev/full"}, "test.script:1: cannot write /dev/full"},
       {{"touch 1"}, "test.script:1: touch takes 2 arguments"},
       {{"tap nothingHere"}, "no visible node named 'nothingHere'"},
       {{"host purchaseCallback {oops"}, "not valid JSON"},
@@ -188,7 +204,8 @@ TEST(LaunchOptions, ParsesValuesAndRejectsUnknownOptions) {
   EXPECT_EQ(o.assetDirs, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(o.level, 3);
   for (auto bad : std::vector<std::vector<std::string>>{
-           {"--fly"}, {"--frame", "big"}, {"--start", "shop"}, {"--seed"}, {"--level", "0"}, {"--clock", "-1"},
+           {"--fly"}, {"--frame", "big"}, {"--start", "shop"}, {"--seed"}, {"--level", "0"}, {"--level", "159"},
+           {"--level", "99999"}, {"--clock", "-1"},
            {"--clock", "9223372036854775807"}}) {
     LaunchOptions x;
     EXPECT_FALSE(parseLaunchOptions(bad, x, error)) << bad[0];

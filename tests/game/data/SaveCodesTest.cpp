@@ -139,11 +139,13 @@ TEST_F(SaveCodes, ParsingReadsItemsIntoMapsAndKeepsOthers) {
   EXPECT_EQ(d->storeInfo, (std::map<int, int64_t>{{1, 12}, {2, 99}, {3, 4102444800}}));
 
   d->toolCountInfo.clear();
-  d->parseToolCountInfoString("2|5;4|-1");  // the last item lacks its ";"
+  LogCapture log;
+  d->parseToolCountInfoString("2|5;4|-1;1|4");  // the last item lacks its ";": cut short
   EXPECT_EQ(d->toolCountInfo, (std::map<ToolType, int>{{TOOL_COLUMN, 5}, {TOOL_BOMB, -1}}));
+  EXPECT_EQ(log.count("save record \"data2\" has 1 unreadable item(s), first \"1|4\""), 1);
 
   d->toolUnlockInfo.clear();
-  d->parseToolUnlockInfoString("3;1");
+  d->parseToolUnlockInfoString("3;1;");
   EXPECT_EQ(d->toolUnlockInfo, (std::map<ToolType, bool>{{TOOL_HAMMER, true}, {TOOL_ROW, true}}));
 
   d->dailyRewardInfo.clear();

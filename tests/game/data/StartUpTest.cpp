@@ -137,3 +137,74 @@ TEST_F(StartUp, StateSnapshotForAutomation) {
   EXPECT_EQ(state["levelInd"].getType(), engine::Value::Type::Integer);
   EXPECT_EQ(state["soundOn"].getType(), engine::Value::Type::Bool);
 }
+
+TEST_F(StartUp, RecordsWithoutTheirFlagAreKeptNotStartedOver) {
+  for (bool flagWritten : {false, true}) {
+    SCOPED_TRACE(flagWritten ? "flag false" : "flag missing");
+    if (flagWritten) store()->setBoolForKey("isHaveSaveFileXml", false);
+    store()->setStringForKey("data3", Encryption::Encode(DataHandle::tagOf(DataHandle::SAVE_STORE) + "1|7;2|40;"));
+    store()->flush();
+    LogCapture log;
+    auto* d = restart();
+    EXPECT_EQ(d->storeInfo[STORE_LIFE], 7);
+    EXPECT_EQ(d->storeInfo[STORE_GEMS], 40);
+    EXPECT_EQ(d->loadStringByKey(DataHandle::SAVE_STORE), "1|7;2|40;");
+    EXPECT_TRUE(store()->getBoolForKey("isHaveSaveFileXml", false));
+    EXPECT_EQ(log.count("\"isHaveSaveFileXml\" is not set, but saved records are"), 1);
+    // Taken as set from then on: the next start says nothing.
+    LogCapture again;
+    restart();
+    EXPECT_EQ(again.count("isHaveSaveFileXml"), 0);
+    store()->setStringForKey("data3", "");
+    store()->setBoolForKey("isHaveSaveFileXml", false);
+    store()->flush();
+  }
+}
+
+TEST_F(StartUp, RecordsThatFailTheirTagAreNoReasonToSkipTheFirstStart) {
+  store()->setStringForKey("data3", Encryption::Encode("foreign1|3;"));
+  store()->flush();
+  auto* d = data();
+  EXPECT_EQ(d->storeInfo[STORE_LIFE], 15);
+  EXPECT_TRUE(d->isHaveSaveFile());
+}
+
+TEST_F(StartUp, SavedNumbersAreHeldToWhatTheyMean) {
+  const int64_t now = clock->now();
+  auto code = [](DataHandle::EncryptionCode c, const std::string& text) {
+    return Encryption::Encode(DataHandle::tagOf(c) + text);
+  };
+  store()->setBoolForKey("isHaveSaveFileXml", true);
+  store()->setStringForKey("data3", code(DataHandle::SAVE_STORE,
+                                         "1|-2;2|-2147483644;3|" + std::to_string(now + 5000) +
+                                             ";4|9000;5|-1;6|-3;7|5;8|-1;42|-9;"));
+  store()->setStringForKey("data2", code(DataHandle::SAVE_TOOL_COUNT, "1|-4;2|6;"));
+  store()->setStringForKey("data4", code(DataHandle::SAVE_DAILY_REWARD, "1|" + std::to_string(now + 86400) + ";2|-5;"));
+  store()->setIntegerForKey("result5", 99999);
+  store()->setIntegerForKey("result6", -3);
+  store()->setIntegerForKey("result7", 2);
+  store()->flush();
+
+  LogCapture log;
+  auto* d = data();
+  EXPECT_EQ(d->storeInfo[STORE_LIFE], 0);
+  EXPECT_EQ(d->storeInfo[STORE_GEMS], 0);
+  EXPECT_EQ(d->storeInfo[STORE_LIFE_TIME], now);
+  EXPECT_EQ(d->storeInfo[STORE_LIFE_COUNTDOWN], DataHandle::kLifeInterval);
+  EXPECT_EQ(d->storeInfo[STORE_LUCK_SPIN_TIME], 0);
+  EXPECT_EQ(d->storeInfo[STORE_FREE_SPIN_COUNT], 0);
+  EXPECT_EQ(d->storeInfo[STORE_PAID_SPIN_COUNT], 5);
+  EXPECT_EQ(d->storeInfo[STORE_REWARD_INDEX], 0);
+  EXPECT_EQ(d->storeInfo[42], -9);  // no version wrote it; nothing reads it
+  EXPECT_EQ(d->toolCountInfo[TOOL_HAMMER], 0);
+  EXPECT_EQ(d->toolCountInfo[TOOL_COLUMN], 6);
+  EXPECT_EQ(d->dailyRewardInfo[1], now);
+  EXPECT_EQ(d->dailyRewardInfo[2], 0);
+  EXPECT_EQ(d->levelStoreData[5].result, 3);
+  EXPECT_EQ(d->levelStoreData[6].result, 0);
+  EXPECT_EQ(d->levelStoreData[7].result, 2);
+  EXPECT_EQ(log.count(", outside "), 12);
+  EXPECT_EQ(log.count("\"data3\" item 2 (gems) is -2147483644, outside 0 - 2147483647; using 0"), 1);
+  EXPECT_EQ(log.count("\"result5\" is 99999, outside 0 - 3; using 3"), 1);
+  EXPECT_EQ(log.count("\"data2\" item 1 (prop count) is -4"), 1);
+}

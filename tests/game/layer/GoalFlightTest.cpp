@@ -142,12 +142,7 @@ TEST_F(GoalFlightTest, AFlightGoesWhereTheGoalPictureIsWhenItTakesOff) {
 // a later one is drawn over an earlier one, and more fly than were made.
 TEST_F(GoalFlightTest, KeptCandiesFlyAgainAndDrawInTheOrderTheyTookOff) {
   std::vector<int> landed;
-  int spares = 0;
-  auto flights = GoalFlights::create([&](int slot) { landed.push_back(slot); },
-                                     [&] {
-                                       ++spares;
-                                       return Candy::createBlank();
-                                     });
+  auto flights = GoalFlights::create([&](int slot) { landed.push_back(slot); });
   scene->addChild(flights);
   flights->prepare(2, CANDY_1);
   ASSERT_EQ(flights->waiting(), 2u);
@@ -169,7 +164,7 @@ TEST_F(GoalFlightTest, KeptCandiesFlyAgainAndDrawInTheOrderTheyTookOff) {
   launch(CANDY_3, 1.0f, 3);  // takes the candy that just landed, made before the first one's
   launch(CANDY_4, 1.0f, 4);  // none waits: one more is made
   EXPECT_EQ(flights->flying(), 3u);
-  EXPECT_EQ(spares, 1);
+  EXPECT_EQ(flights->getChildrenCount(), 3u);
   frames(1);
   engine::Director::getInstance()->getDisplayList();  // a headless frame draws only when asked
   std::vector<Candy*> now = flying();

@@ -203,18 +203,10 @@ TEST_F(BoardPieceTest, ALeaveShrinksAndEndsAsAnEasedScaleAndACallWould) {
     const bool shrink = run % 2 == 0;
     for (engine::Node* node : {static_cast<engine::Node*>(candy.get()), chained.get()}) node->setScale(0.8f, 1.2f);
     int candyEnded = -1, chainEnded = -1, frame = 0;
-    struct Watch {
-      Candy* candy;
-      const int* frame;
-      int* ended;
-    } watch{candy.get(), &frame, &candyEnded};
-    const CandyLeave::End end{[](void* context, engine::Node* node) {
-                                auto* w = static_cast<Watch*>(context);
-                                EXPECT_EQ(node, w->candy);
-                                *w->ended = *w->frame;
-                              },
-                              &watch};
-    candy->leave(shrink, 0.33f, &end);
+    candy->leave(shrink, 0.33f, [&](engine::Node* node) {
+      EXPECT_EQ(node, candy.get());
+      candyEnded = frame;
+    });
     engine::RefPtr<engine::FiniteTimeAction> first;
     if (shrink)
       first = engine::EaseBackIn::create(engine::ScaleTo::create(0.33f, 0));

@@ -36,6 +36,7 @@ TEST_F(LevelResultLayerTest, AWinStoresItsStarsAndMovesOnOnlyFromTheHighestLevel
       {"first win of the newest level", 1, 1, 0, 2, 2, 2, true},
       {"replay with fewer stars", 1, 3, 3, 1, 1, 1, true},
       {"replay with more stars", 2, 3, 1, 3, 3, 2, true},
+      {"a win under the first star still reads as won", 3, 3, 0, 0, 1, 4, true},
       {"the last level", 158, 158, 0, 3, 3, 158, false},
   };
   for (const Case& c : cases) {
@@ -55,7 +56,7 @@ TEST_F(LevelResultLayerTest, AWinStoresItsStarsAndMovesOnOnlyFromTheHighestLevel
   }
   EXPECT_TRUE(data()->levelStoreData[2].isUnlocked);
   EXPECT_FALSE(data()->unlockLevel(159));
-  EXPECT_EQ(effectCount("music/cat_win.mp3"), 4);
+  EXPECT_EQ(effectCount("music/cat_win.mp3"), 5);
 }
 
 TEST_F(LevelResultLayerTest, EveryWinSubmitsTheLevelNumber) {

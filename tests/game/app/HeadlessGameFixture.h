@@ -1,5 +1,8 @@
 #pragma once
-// The real start-up, headless, on the built assets and a fresh store.
+// The real game, headless, as the binary runs it: the app's launch on the
+// content paths a suite names (the built assets unless it says otherwise),
+// a fresh store in a temp directory, a recording host, frames at 1/60 s
+// with decoding keeping pace.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,15 +17,18 @@
 #include "engine/platform/headless/HeadlessLoop.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/EventDispatcher.h"
 #include "host/DesktopHost.h"
+#include "support/SceneTouch.h"
 #include "support/TempDir.h"
 
-class StartUpFixture : public ::testing::Test {
+class HeadlessGameFixture : public ::testing::Test {
  protected:
+  virtual std::vector<std::string> contentPaths() const { return {DRUPELLE_ASSETS_DIR "/"}; }
+
   void SetUp() override {
     engine::Director::getInstance()->reset();
-    engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_TEST_DATA "/game/", DRUPELLE_ASSETS_DIR "/"});
+    engine::FileUtils::getInstance()->setSearchPaths(contentPaths());
+    engine::FileUtils::getInstance()->setWritablePath(dir.path());
     engine::UserDefault::getInstance()->open(dir.file("UserDefault.sqlite"));
     engine::AudioEngine::setInstance(nullptr);
     DataHandle::resetForTests();
@@ -38,34 +44,19 @@ class StartUpFixture : public ::testing::Test {
     engine::FileUtils::destroyInstance();
   }
 
-  // Frames as the headless binary runs them: decoding keeps pace.
+  static int endCode() { return engine::Director::getInstance()->getEndCode(); }
+  // Frames until `n` have passed or the game asked the run to end, as the loop would stop then.
   void frames(int n) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && endCode() == 0; ++i) {
       engine::TextureCache::getInstance()->waitForPendingLoads();
       loop.advanceFrames(1);
     }
   }
-  std::string sceneName() {
+  static std::string sceneName() {
     auto* scene = engine::Director::getInstance()->getRunningScene();
     return scene ? scene->getName() : "";
   }
-  // A finger on the centre of the visible node of that name.
-  bool tap(const std::string& name) {
-    engine::Node* node = engine::Director::getInstance()->getRunningScene()->findDescendant(
-        [&](engine::Node* n) { return n->getName() == name && n->isVisibleInTree(); });
-    if (!node) return false;
-    engine::Size size = node->getContentSize();
-    engine::Vec2 p = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    auto* events = engine::Director::getInstance()->getEventDispatcher();
-    events->dispatchTouchBegan(p);
-    events->dispatchTouchEnded(p);
-    return true;
-  }
-  std::vector<std::string> messageNames() {
-    std::vector<std::string> names;
-    for (auto& m : host.getMessages()) names.push_back(m.name);
-    return names;
-  }
+  static bool tap(const std::string& name) { return tapVisibleNode(name); }
 
   TempDir dir;
   DesktopHost host;
