@@ -85,6 +85,21 @@ PixelRect toPixels(const Rect& r) {
 
 double areaOf(const PixelRect& p) { return p.isEmpty() ? 0.0 : double(p.x1 - p.x0) * double(p.y1 - p.y0); }
 
+// The same commands over the same vertices: a still screen's frames, found
+// without working out any draw.
+bool sameList(const DisplayList& a, const DisplayList& b) {
+  const auto &ca = a.commands(), &cb = b.commands();
+  if (ca.size() != cb.size() || a.vertices().size() != b.vertices().size()) return false;
+  for (size_t i = 0; i < ca.size(); ++i) {
+    const DrawCommand &x = ca[i], &y = cb[i];
+    if (x.kind != y.kind || x.texture.get() != y.texture.get() || x.first != y.first || x.count != y.count ||
+        x.blend != y.blend || x.inverted != y.inverted || !sameRects(x.clipRects, y.clipRects))
+      return false;
+  }
+  return a.vertices().empty() ||
+         std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(Vertex)) == 0;
+}
+
 }  // namespace
 
 void FrameDamage::findDraws(const DisplayList& list, const FrameMapping& mapping, std::vector<Draw>& draws,
@@ -142,12 +157,13 @@ bool FrameDamage::sameDraw(const Draw& old, const Draw& now, const DisplayList& 
 }
 
 const std::vector<PixelRect>& FrameDamage::compare(const DisplayList& list, const FrameMapping& mapping) {
-  findDraws(list, mapping, draws_, clipParents_);
   changed_.clear();
   const bool sameView = valid_ && mapping.frameWidth() == lastWidth_ && mapping.frameHeight() == lastHeight_ &&
                         mapping.designBounds().equals(lastDesign_) &&
                         mapping.viewport().x0 == lastViewport_.x0 && mapping.viewport().y0 == lastViewport_.y0 &&
                         mapping.viewport().x1 == lastViewport_.x1 && mapping.viewport().y1 == lastViewport_.y1;
+  if (sameView && sameList(list, last_)) return changed_;
+  findDraws(list, mapping, draws_, clipParents_);
   digests_.clear();
   for (const Draw& d : draws_) digests_.push_back(d.digest);
   if (!sameView) {
