@@ -184,6 +184,34 @@ void flatSpans(uint32_t* frame, int stride, const PixelRect& area, uint32_t colo
   }
 }
 
+// One row of a textured triangle of one colour: texel coordinates in 32.32
+// fixed point, (u, v) at the first pixel, stepped by (du, dv). Clamping is
+// needed only when the row's ends leave the texture.
+template <bool Clamp, class Op>
+void triangleRow(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv,
+                 const uint8_t* texels, int tw, int th, Op op) {
+  for (; px < pxEnd; ++px, u += du, v += dv) {
+    int tx = int(u >> 32), ty = int(v >> 32);
+    if (Clamp) tx = std::clamp(tx, 0, tw - 1), ty = std::clamp(ty, 0, th - 1);
+    uint32_t t;
+    std::memcpy(&t, texels + (size_t(ty) * size_t(tw) + size_t(tx)) * 4, 4);
+    op(row[px], t);
+  }
+}
+
+template <class Op>
+void triangleSpan(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv,
+                  const uint8_t* texels, int tw, int th, Op op) {
+  const int64_t n = pxEnd - px - 1;
+  const int64_t u1 = u + du * n, v1 = v + dv * n;
+  const bool inside = std::min(u, u1) >= 0 && (std::max(u, u1) >> 32) < tw && std::min(v, v1) >= 0 &&
+                      (std::max(v, v1) >> 32) < th;
+  if (inside)
+    triangleRow<false>(row, px, pxEnd, u, v, du, dv, texels, tw, th, op);
+  else
+    triangleRow<true>(row, px, pxEnd, u, v, du, dv, texels, tw, th, op);
+}
+
 void fillRows(uint32_t* frame, int stride, const PixelRect& area, uint32_t colour) {
   if (area.isEmpty()) return;
   for (int py = area.y0; py < area.y1; ++py)
@@ -297,6 +325,11 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
     auto edgeX = [](const Corner& a, const Corner& b, float y) {
       return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
     };
+    // Texel coordinates in 32.32 fixed point, stepped from each row's own
+    // first pixel whatever the scissor: whole steps are exact, so a frame
+    // drawn in pieces matches one drawn whole.
+    auto fixed = [](double value) { return std::llround(value * 4294967296.0); };
+    const int64_t du = fixed(ddx[0]), dv = fixed(ddx[1]);
     int rowBegin = std::max(firstPixelFrom(c[0].y), scissor_.y0);
     int rowEnd = std::min(firstPixelFrom(c[2].y), scissor_.y1);
     for (int py = rowBegin; py < rowEnd; ++py) {
@@ -304,27 +337,35 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
       float xa = edgeX(c[0], c[2], yc);
       float xb = yc < c[1].y ? edgeX(c[0], c[1], yc) : edgeX(c[1], c[2], yc);
       if (xa > xb) std::swap(xa, xb);
-      int px = std::max(firstPixelFrom(xa), scissor_.x0);
+      const int first = firstPixelFrom(xa);
+      int px = std::max(first, scissor_.x0);
       int pxEnd = std::min(firstPixelFrom(xb), scissor_.x1);
       if (px >= pxEnd) continue;
-      // Each pixel's attributes straight from the plane, never stepped from
-      // where the scissor starts the row: drawn in pieces or whole, a pixel
-      // comes out the same.
-      float down[6];
-      for (int a = 0; a < 6; ++a) down[a] = ddy[a] * (yc - c[0].y);
+      const double across = first + 0.5 - c[0].x, down = yc - c[0].y;
+      int64_t tu = fixed(c[0].attr[0] + ddx[0] * across + ddy[0] * down) + du * (px - first);
+      int64_t tv = fixed(c[0].attr[1] + ddx[1] * across + ddy[1] * down) + dv * (px - first);
       uint32_t* row = frame_ + size_t(py) * size_t(width_);
-      for (; px < pxEnd; ++px) {
-        float at[6];
-        for (int a = 0; a < 6; ++a) at[a] = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + down[a];
-        uint32_t t = tex.bytes ? tex.texel(int(std::floor(at[0])), int(std::floor(at[1]))) : flat;
-        if (!uniform) {
-          auto channel = [](float f) { return uint8_t(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
-          Tint<Blend>{Color4B(channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5]))}(row[px], t);
-        } else if (!tex.bytes || white) {
-          Fade<Blend>{tex.bytes ? colour.a : 255u}(row[px], t);
-        } else {
-          Tint<Blend>{colour}(row[px], t);
+      if (uniform && tex.bytes) {
+        auto span = [&](auto op) { triangleSpan(row, px, pxEnd, tu, tv, du, dv, tex.bytes, tex.w, tex.h, op); };
+        if (!white)
+          span(Tint<Blend>{colour});
+        else if (colour.a == 255)
+          span(Straight<Blend>{});
+        else
+          span(Fade<Blend>{colour.a});
+        continue;
+      }
+      for (; px < pxEnd; ++px, tu += du, tv += dv) {
+        uint32_t t = tex.bytes ? tex.texel(int(tu >> 32), int(tv >> 32)) : flat;
+        if (uniform) {
+          Fade<Blend>{255u}(row[px], t);
+          continue;
         }
+        auto channel = [&](int a) {
+          float f = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + ddy[a] * (yc - c[0].y);
+          return uint8_t(std::clamp(f + 0.5f, 0.0f, 255.0f));
+        };
+        Tint<Blend>{Color4B(channel(2), channel(3), channel(4), channel(5))}(row[px], t);
       }
     }
   }
