@@ -7,6 +7,7 @@
 namespace {
 bool hasFixedSeed = false;
 long fixedSeed = 0;
+RandomDrawTap drawTap = nullptr;
 }  // namespace
 
 void setFixedRandomSeed(long seed) {
@@ -18,4 +19,12 @@ void clearFixedRandomSeed() { hasFixedSeed = false; }
 
 void seedRandomFromTime() { srand48(hasFixedSeed ? fixedSeed : long(engine::Clock::get().now())); }
 
-int randomBelow(int n) { return int(lrand48() % long(n)); }
+int randomBelow(int n) {
+  const int drawn = int(lrand48() % long(n));
+  if (drawTap) drawTap(n, drawn);
+  return drawn;
+}
+
+int effectRandomBelow(int n) { return int(lrand48() % long(n)); }
+
+void setRandomDrawTap(RandomDrawTap tap) { drawTap = tap; }

@@ -4,8 +4,9 @@
 
 namespace {
 
+// Nine digits at most: no array is longer, and the number always fits.
 bool isIndex(const std::string& s) {
-  if (s.empty()) return false;
+  if (s.empty() || s.size() > 9) return false;
   for (char c : s)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;

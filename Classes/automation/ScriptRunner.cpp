@@ -6,16 +6,20 @@
 #include <sstream>
 
 #include "automation/JsonPath.h"
+#include "engine/base/JsonText.h"
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kDragSteps = 6;
 
+// The blanks that split words, so that a line of blanks has no words.
+constexpr const char* kBlanks = " \t\r\n\v\f";
+
 std::string trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r\n");
+  size_t a = s.find_first_not_of(kBlanks);
   if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t\r\n");
+  size_t b = s.find_last_not_of(kBlanks);
   return s.substr(a, b - a + 1);
 }
 
@@ -39,9 +43,11 @@ bool toNumber(const std::string& s, double& out) {
 
 // A script value: JSON when it parses, else the bare word as a string.
 nlohmann::json scriptValue(const std::string& text) {
-  nlohmann::json v = nlohmann::json::parse(text, nullptr, false);
-  if (v.is_discarded()) return nlohmann::json(text);
-  return v;
+  try {
+    return engine::parseJsonText(text);
+  } catch (const engine::JsonTextFault&) {
+    return nlohmann::json(text);
+  }
 }
 
 bool compare(const nlohmann::json& actual, const std::string& op, const nlohmann::json& expected, bool& ok) {
@@ -279,8 +285,12 @@ bool ScriptRunner::execute(const std::string& line) {
     if (w.size() < 2) return fail("host takes a callback name and a JSON value");
     size_t at = line.find(w[1], 4) + w[1].size();
     std::string json = trim(line.substr(at));
-    nlohmann::json value = json.empty() ? nlohmann::json() : nlohmann::json::parse(json, nullptr, false);
-    if (value.is_discarded()) return fail("the host value is not valid JSON");
+    nlohmann::json value;
+    try {
+      if (!json.empty()) value = engine::parseJsonText(json);
+    } catch (const engine::JsonTextFault& e) {
+      return fail(std::string("the host value is not valid JSON (") + e.what() + ")");
+    }
     std::string error;
     if (!target_.deliverHostCallback(w[1], value, error)) return fail(error);
     return true;

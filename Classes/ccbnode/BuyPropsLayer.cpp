@@ -63,6 +63,7 @@ void BuyPropsLayer::buyProps(engine::Ref*) {
   // Without an offer the price would be 0: nothing to sell.
   if (tool == TOOL_NONE) return;
   auto* data = DataHandle::getInstance();
+  DataHandle::SaveGroup saving(*data);  // the gems and the props they buy
   if (!data->costGems(price)) {
     addBuyGemsNode();
     return;

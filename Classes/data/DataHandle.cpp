@@ -68,11 +68,14 @@ void DataHandle::initUserDefault() {
 }
 
 void DataHandle::firstStart() {
+  SaveGroup saving(*this);  // the record and the flag that says it is there
   storeInfo[STORE_LIFE] = kMostLives;
   saveStringByKey(SAVE_STORE);
-  auto* store = engine::UserDefault::getInstance();
-  store->setBoolForKey("isHaveSaveFileXml", true);
-  store->flush();
+  engine::UserDefault::getInstance()->setBoolForKey("isHaveSaveFileXml", true);
+}
+
+void DataHandle::commit() {
+  if (openSaveGroups == 0) engine::UserDefault::getInstance()->flush();
 }
 
 void DataHandle::initSetting() {

@@ -1,7 +1,8 @@
 #pragma once
 // The single owner of everything that outlives a run: the saved progress and
 // economy, and the level catalogue read at start-up. Every change is written
-// to the settings store and flushed at once; nothing is saved later.
+// to the settings store and flushed at once (with the rest of its SaveGroup,
+// when one is open); nothing is saved later.
 //
 // Two kinds of store entry: plain ones under readable keys ("unlock%d",
 // "MaxLevelId", ...) and coded records under "data%d", each the Base64 of
@@ -47,6 +48,23 @@ class DataHandle {
   static constexpr int kRewardDays = 7;
   static constexpr int kMostStars = 3;
   static constexpr const char* kCatalogueFile = "data/MissionData.plist";
+
+  // While one is open, the operations below save without flushing, and the
+  // outermost group flushes them all as one commit when it closes: a killed
+  // process keeps all of an action that changes several things (gems spent
+  // on what they buy, a won level and the next one opened) or none of it.
+  class SaveGroup {
+   public:
+    explicit SaveGroup(DataHandle& data) : data_(data) { ++data_.openSaveGroups; }
+    ~SaveGroup() {
+      if (--data_.openSaveGroups == 0) data_.commit();
+    }
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+
+   private:
+    DataHandle& data_;
+  };
 
   static DataHandle* getInstance();
   // Test-only: destroys the instance so the next getInstance() starts again
@@ -177,6 +195,8 @@ class DataHandle {
   DataHandle(const DataHandle&) = delete;
   DataHandle& operator=(const DataHandle&) = delete;
 
+  // Flushes the store, unless a SaveGroup is open.
+  void commit();
   void firstStart();
   // Brings every saved number back inside what it can mean, one line each.
   void clampSavedRecords();
@@ -186,4 +206,6 @@ class DataHandle {
   int takeRewardDay(int day, int64_t now);
   // The decoded text under a code after its tag; false when it fails the tag test.
   bool loadTagged(EncryptionCode code, std::string& rest);
+
+  int openSaveGroups = 0;
 };

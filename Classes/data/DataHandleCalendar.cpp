@@ -2,7 +2,6 @@
 // and the free lucky spin.
 #include "data/DataHandle.h"
 #include "engine/base/Clock.h"
-#include "engine/io/UserDefault.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ bool DataHandle::isFreeLuckSpin() {
 void DataHandle::saveLuckSpinTime() {
   storeInfo[STORE_LUCK_SPIN_TIME] = getCurrTimeSec();
   saveStringByKey(SAVE_STORE);
-  engine::UserDefault::getInstance()->flush();
 }
 
 int DataHandle::getLuckSpinCount(bool free) {
@@ -47,7 +45,6 @@ int DataHandle::getLuckSpinCount(bool free) {
 void DataHandle::addLuckSpinCount(bool free) {
   storeInfo[free ? STORE_FREE_SPIN_COUNT : STORE_PAID_SPIN_COUNT] += 1;
   saveStringByKey(SAVE_STORE);
-  engine::UserDefault::getInstance()->flush();
 }
 
 bool DataHandle::isDailyReward() {
@@ -57,6 +54,7 @@ bool DataHandle::isDailyReward() {
 }
 
 int DataHandle::getRewardDay() {
+  SaveGroup saving(*this);  // a new week and its first day are one change
   const int64_t now = getCurrTimeSec();
   int next = 1;
   while (next <= kRewardDays && dailyRewardInfo[next] != 0) ++next;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/GameRandom.h"
 #include "data/DataHandle.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -157,7 +158,7 @@ CandyType DataHandle::randomCandyType(int level, const std::vector<CandyType>& e
   // With every type excluded a repeat beats no candy; a level without types was reported at load.
   if (all == 0) return CANDY_1;
   const bool skipExcluded = allowed > 0;
-  size_t pick = size_t(lrand48() % long(skipExcluded ? allowed : all));
+  size_t pick = size_t(randomBelow(int(skipExcluded ? allowed : all)));
   CandyType chosen = CANDY_1;
   forEachRandomType(*this, level, [&](CandyType type) {
     if (skipExcluded && isExcluded(type)) return;

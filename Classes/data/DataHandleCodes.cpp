@@ -25,9 +25,7 @@ void storeCoded(int code, const std::string& plain) {
     engine::logError("DataHandle: save code %d is not one of 0 - 21; nothing stored", code);
     return;
   }
-  auto* store = engine::UserDefault::getInstance();
-  store->setStringForKey(keyOf(code), Encryption::Encode(plain));
-  store->flush();
+  engine::UserDefault::getInstance()->setStringForKey(keyOf(code), Encryption::Encode(plain));
 }
 
 }  // namespace
@@ -54,7 +52,10 @@ bool DataHandle::loadTagged(EncryptionCode code, std::string& rest) {
   return true;
 }
 
-void DataHandle::saveStringByKey(EncryptionCode code, const std::string& text) { storeCoded(code, tagOf(code) + text); }
+void DataHandle::saveStringByKey(EncryptionCode code, const std::string& text) {
+  storeCoded(code, tagOf(code) + text);
+  commit();
+}
 
 std::string DataHandle::loadStringByKey(EncryptionCode code) {
   std::string rest;
@@ -64,6 +65,7 @@ std::string DataHandle::loadStringByKey(EncryptionCode code) {
 
 void DataHandle::saveIntegerByKey(EncryptionCode code, int value) {
   storeCoded(code, tagOf(code) + std::to_string(value));
+  commit();
 }
 
 int DataHandle::loadIntegerByKey(EncryptionCode code) {
@@ -74,6 +76,7 @@ int DataHandle::loadIntegerByKey(EncryptionCode code) {
 void DataHandle::saveBoolByKey(EncryptionCode code, bool value) {
   const std::string& tag = tagOf(code);
   storeCoded(code, tag + (value ? "true" : "false") + tag);
+  commit();
 }
 
 bool DataHandle::loadBoolByKey(EncryptionCode code) {

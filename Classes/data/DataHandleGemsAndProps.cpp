@@ -16,6 +16,7 @@ bool DataHandle::costGems(int n) {
 bool DataHandle::isUnlockProps(ToolType tool) { return toolUnlockInfo[tool]; }
 
 void DataHandle::unlockProps(ToolType tool, int n) {
+  SaveGroup saving(*this);
   toolUnlockInfo[tool] = true;
   toolCountInfo[tool] += n;
   saveStringByKey(SAVE_TOOL_COUNT);

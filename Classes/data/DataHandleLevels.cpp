@@ -46,7 +46,7 @@ bool DataHandle::unlockLevel(int level) {
     maxLevelId = level;
     store->setIntegerForKey("MaxLevelId", maxLevelId);
   }
-  store->flush();
+  commit();
   return true;
 }
 
@@ -59,7 +59,7 @@ void DataHandle::saveLevelData(int level) {
   const LevelStoreData& data = levelStoreData[level];
   store->setBoolForKey(unlockKey(level), data.isUnlocked);
   store->setIntegerForKey(resultKey(level), data.result);
-  store->flush();
+  commit();
 }
 
 bool DataHandle::nextLevel() {
@@ -69,8 +69,8 @@ bool DataHandle::nextLevel() {
 }
 
 void DataHandle::saveDataAfterEnd() {
+  SaveGroup saving(*this);
   saveStringByKey(SAVE_TOOL_UNLOCK);
   saveStringByKey(SAVE_TOOL_COUNT);
   saveStringByKey(SAVE_STORE);
-  engine::UserDefault::getInstance()->flush();
 }

@@ -1,6 +1,5 @@
 // Lives: spent on lost levels, refilled one per interval up to the most.
 #include "data/DataHandle.h"
-#include "engine/io/UserDefault.h"
 
 bool DataHandle::isHaveLife() { return storeInfo[STORE_LIFE] > 0; }
 
@@ -55,5 +54,4 @@ void DataHandle::getLifeCountDownTime(int& minutes, int& seconds) {
   }
   storeInfo[STORE_LIFE_TIME] = now;
   saveStringByKey(SAVE_STORE);
-  engine::UserDefault::getInstance()->flush();
 }

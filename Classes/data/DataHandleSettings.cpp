@@ -10,14 +10,14 @@ void DataHandle::switchSoundOn() {
   soundOn = !soundOn;
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("SoundOn", soundOn);
-  store->flush();
+  commit();
 }
 
 void DataHandle::switchBgmOn() {
   bgmOn = !bgmOn;
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("BgmOn", bgmOn);
-  store->flush();
+  commit();
 }
 
 bool DataHandle::isNewUser() { return engine::UserDefault::getInstance()->getBoolForKey("isNewUser", true); }
@@ -25,7 +25,7 @@ bool DataHandle::isNewUser() { return engine::UserDefault::getInstance()->getBoo
 void DataHandle::setUserStatus(bool isNew) {
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey("isNewUser", isNew);
-  store->flush();
+  commit();
 }
 
 bool DataHandle::getNewComerHelp() { return getNewComerHelp(levelInd); }
@@ -37,5 +37,5 @@ bool DataHandle::getNewComerHelp(int level) {
 void DataHandle::setNewComerHelp() {
   auto* store = engine::UserDefault::getInstance();
   store->setBoolForKey(newComerHelpKey(levelInd), true);
-  store->flush();
+  commit();
 }

@@ -40,6 +40,7 @@ bool DailyRewardLayer::assignMember(engine::Ref* target, const std::string& name
 // that lacks the box still pays what the economy has marked as taken.
 void DailyRewardLayer::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
   DataHandle* data = DataHandle::getInstance();
+  DataHandle::SaveGroup saving(*data);  // the day marked taken and its prize
   rewardDay = data->getRewardDay();
   if (rewardDay > 0) {
     const Prize prize = dailyRewardPrize(rewardDay, data->getRewardIndex());

@@ -213,6 +213,7 @@ void GameLevelLayer::buyLives(int gems, void (DataHandle::*purchase)()) {
   if (!lifeShop || lifeShop->isClosing()) return;
   playButtonSound();
   DataHandle* data = DataHandle::getInstance();
+  DataHandle::SaveGroup saving(*data);  // the gems and the lives they buy
   if (!data->costGems(gems)) {
     addBuyGemsNode();
     return;

@@ -61,6 +61,14 @@ struct GamePlayLayer::TypeSnapshot {
     candy->setIgnoreCheck(false);
     candy->setIsHetiItem(false);
     candy->setIsNeedHeti(false);
+    // What a removal leaves on a piece that stayed (under ice, or made the
+    // special of a line) was that pass's: a line's mark on all its pieces,
+    // and the blast a pair's wide blast replaced.
+    if (!candy->getIsNeedRemove()) {
+      candy->setRemoveMode(REMOVE_NONE);
+      candy->setIgnoreComboAction(false);
+      candy->setComboAction(COMBO_NONE);
+    }
   }
 };
 
@@ -279,7 +287,7 @@ void GamePlayLayer::markMergeGroup(ChainGroup& group) {
 }
 
 void GamePlayLayer::checkAndRemoveChain() {
-  bool specialMade = false;
+  bool specialMade = false, lineFound = false;
   mergeMarked = false;
   const TypeSnapshot types(candyGrid);
   for (int index = 0; index < rowCount * colCount; ++index) {
@@ -291,6 +299,7 @@ void GamePlayLayer::checkAndRemoveChain() {
     findSameCandy(area, types, row, col);
     ChainGroup group;
     collectRuns(area, group);
+    lineFound = true;
     if (isBarfix(c->getCandyType()))
       markMergeGroup(group);
     else if (markCandyGroup(group))
@@ -300,7 +309,10 @@ void GamePlayLayer::checkAndRemoveChain() {
   const bool removed = removeCandy();
   // Only this pass's marking sets merge flags, after the snapshot cleared them.
   const bool merged = mergeMarked && removeHeti();
-  if (removed || merged)
+  // The move goes on after a line that only broke the ice over its pieces
+  // (the next pass finds it again) and after a cake that reached its box
+  // (it frees its cell with no removal).
+  if (removed || merged || lineFound || needFill)
     canTouch = false;  // no swap until what this pass started has ended
   else
     endOfMove();

@@ -71,7 +71,7 @@ const GamePlayLayer::FlightCourses& GamePlayLayer::flightCourses() {
 engine::BezierConfig GamePlayLayer::goalCurve(const FlightCourses& at, const engine::Vec2& start, int slot) const {
   const bool known = slot >= 0 && slot < int(at.goals.size()) && at.goals[size_t(slot)].shown;
   const engine::Vec2 end = known ? at.goals[size_t(slot)].point : start;
-  const float side = randomBelow(2) == 0 ? -200.0f : 200.0f;
+  const float side = effectRandomBelow(2) == 0 ? -200.0f : 200.0f;
   return {start + engine::Vec2(0, -100), start + engine::Vec2(side, -100), end};
 }
 

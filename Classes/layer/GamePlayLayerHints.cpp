@@ -4,50 +4,13 @@
 #include <algorithm>
 
 #include "app/GameRandom.h"
+#include "board/HintShapes.h"
 #include "layer/GamePlayLayer.h"
 
 namespace {
 
 constexpr const char* kTipTimer = "startTip";
 constexpr float kTipInterval = 7.0f;
-
-// A swap that completes a line: the mover A of the line's type swaps with
-// the partner B, which leaves its cell towards A. Offsets from the scanned cell.
-struct TipPattern {
-  int moverRow, moverCol;
-  int partnerRow, partnerCol;
-  SlideDirection partnerLeaves;
-};
-
-// Two of a type already in line: the scanned cell and the one at `other`.
-struct TipShape {
-  int otherRow, otherCol;
-  std::vector<TipPattern> patterns;
-};
-
-const std::vector<TipShape>& tipShapes() {
-  static const std::vector<TipShape> shapes = {
-      {0, 1,  // a horizontal pair
-       {{0, -2, 0, -1, SLIDE_LEFT},
-        {-1, -1, 0, -1, SLIDE_DOWN},
-        {-1, 2, 0, 2, SLIDE_DOWN},
-        {0, 3, 0, 2, SLIDE_RIGHT},
-        {1, 2, 0, 2, SLIDE_UP},
-        {1, -1, 0, -1, SLIDE_UP}}},
-      {0, 2,  // a horizontal gap
-       {{-1, 1, 0, 1, SLIDE_DOWN}, {1, 1, 0, 1, SLIDE_UP}}},
-      {1, 0,  // a vertical pair
-       {{-2, 0, -1, 0, SLIDE_DOWN},
-        {-1, 1, -1, 0, SLIDE_RIGHT},
-        {2, 1, 2, 0, SLIDE_RIGHT},
-        {3, 0, 2, 0, SLIDE_UP},
-        {2, -1, 2, 0, SLIDE_LEFT},
-        {-1, -1, -1, 0, SLIDE_LEFT}}},
-      {2, 0,  // a vertical gap
-       {{1, -1, 1, 0, SLIDE_LEFT}, {1, 1, 1, 0, SLIDE_RIGHT}}},
-  };
-  return shapes;
-}
 
 // Plain and colour candies and the merge pieces can make lines.
 bool makesLines(CandyType type) {

@@ -94,6 +94,7 @@ void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars)
   showText(mScoreLabel.get(), std::to_string(score));
 
   auto* data = DataHandle::getInstance();
+  DataHandle::SaveGroup saving(*data);  // the next level opened and this result
   if (levelId == DataHandle::kLevelCount) {
     if (pNextBtn) pNextBtn->setEnabled(false);
   } else {

@@ -93,14 +93,18 @@ void LuckSpinLayer::touchFreeSpinBtn(engine::Ref*) {
     updateLuckSpinStatus();
     return;
   }
-  switchSpin(true);
-  DataHandle::getInstance()->saveLuckSpinTime();
+  {
+    DataHandle::SaveGroup saving(*DataHandle::getInstance());  // the prize and the day's spin used
+    switchSpin(true);
+    DataHandle::getInstance()->saveLuckSpinTime();
+  }
   updateLuckSpinStatus();
 }
 
 void LuckSpinLayer::touchPaidSpinBtn(engine::Ref*) {
   MusicDefine::playEffect("music/btn.mp3");
   if (isSpinning()) return;
+  DataHandle::SaveGroup saving(*DataHandle::getInstance());  // the gems and the prize they won
   if (!DataHandle::getInstance()->costGems(spinCost)) {
     if (GemShopScreen* map = GemShopScreen::current(GemShopScreen::Kind::LevelMap)) map->addBuyGemsNode();
     return;

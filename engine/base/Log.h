@@ -1,5 +1,6 @@
 #pragma once
-// The platform log: one line per message on stderr, printf-style.
+// The platform log: one line per message on stderr, printf-style (line
+// breaks inside a message are written as \n).
 // Tests may install a sink to read what was logged.
 #include <functional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonText.h"
 #include "engine/io/ContentFileCache.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ std::shared_ptr<const nlohmann::json> JsonDocumentCache::find(const std::string&
   bool malformed = false, missing = false;
   auto parse = [&](const std::string& text, const std::string&) -> std::shared_ptr<const nlohmann::json> {
     try {
-      return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
+      return std::make_shared<const nlohmann::json>(parseJsonText(text));
+    } catch (const JsonTextFault& e) {
       malformed = true;
       detail = e.what();
       return nullptr;

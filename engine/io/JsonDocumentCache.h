@@ -17,7 +17,7 @@ class JsonDocumentCache {
   static JsonDocumentCache& instance();
 
   // The parsed document, or null with the fault (and, for malformed JSON,
-  // the parser's message in `detail`).
+  // what is wrong with it in `detail`, as JsonTextFault words it).
   std::shared_ptr<const nlohmann::json> find(const std::string& name, Fault& fault, std::string& detail);
   void clear();
 

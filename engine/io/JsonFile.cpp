@@ -1,20 +1,14 @@
 #include "engine/io/JsonFile.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/io/JsonDocumentCache.h"
 
 namespace engine {
 namespace {
-
-// "[json.exception.parse_error.101] parse error at line 1, ..." -> "parse error at line 1, ..."
-std::string withoutExceptionTag(const char* what) {
-  std::string text = what;
-  if (!text.empty() && text[0] == '[') {
-    size_t end = text.find("] ");
-    if (end != std::string::npos) text.erase(0, end + 2);
-  }
-  return text;
-}
 
 const Json* optionalField(const Json& object, const char* key) {
   if (!object.is_object()) return nullptr;
@@ -27,13 +21,11 @@ const Json* optionalField(const Json& object, const char* key) {
 bool parseJsonContent(const std::string& text, const std::string& source,
                       const std::function<void(const Json&)>& build) {
   try {
-    Json document = Json::parse(text);
+    Json document = parseJsonText(text);
     build(document);
     return true;
-  } catch (const Json::parse_error& e) {
-    logError("%s: malformed JSON: %s", source.c_str(), withoutExceptionTag(e.what()).c_str());
   } catch (const std::exception& e) {
-    logError("%s: %s", source.c_str(), withoutExceptionTag(e.what()).c_str());
+    logError("%s: %s", source.c_str(), withoutJsonExceptionTag(e.what()).c_str());
   }
   return false;
 }
@@ -43,7 +35,7 @@ bool readJsonContent(const std::string& path, const std::function<void(const Jso
   std::string detail;
   std::shared_ptr<const Json> document = JsonDocumentCache::instance().find(path, fault, detail);
   if (fault == JsonDocumentCache::Fault::Malformed) {
-    logError("%s: malformed JSON: %s", path.c_str(), withoutExceptionTag(detail.c_str()).c_str());
+    logError("%s: %s", path.c_str(), detail.c_str());
     return false;
   }
   if (!document) {
@@ -54,7 +46,7 @@ bool readJsonContent(const std::string& path, const std::function<void(const Jso
     build(*document);
     return true;
   } catch (const std::exception& e) {
-    logError("%s: %s", path.c_str(), withoutExceptionTag(e.what()).c_str());
+    logError("%s: %s", path.c_str(), withoutJsonExceptionTag(e.what()).c_str());
   }
   return false;
 }
@@ -72,7 +64,10 @@ const Json& requiredField(const Json& object, const char* key) {
 
 float toNumber(const Json& value, const std::string& what) {
   if (!value.is_number()) throw JsonFault(what + " must be a number");
-  return value.get<float>();
+  // Past a float's range it would read as infinity.
+  const double number = value.get<double>();
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) throw JsonFault(what + " is out of range");
+  return float(number);
 }
 
 float numberField(const Json& object, const char* key, float fallback) {
@@ -122,7 +117,7 @@ void inContext(const std::string& where, const std::function<void()>& body) {
   try {
     body();
   } catch (const std::exception& e) {
-    throw JsonFault(where + ": " + withoutExceptionTag(e.what()));
+    throw JsonFault(where + ": " + withoutJsonExceptionTag(e.what()));
   }
 }
 

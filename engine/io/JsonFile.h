@@ -41,7 +41,7 @@ bool boolField(const Json& object, const char* key, bool fallback);
 std::string stringField(const Json& object, const char* key, const std::string& fallback);
 // [x, y]
 Vec2 vec2Field(const Json& object, const char* key, Vec2 fallback);
-// Value of a number, or a fault naming `what`.
+// Value of a number, or a fault naming `what` (also for one past a float's range).
 float toNumber(const Json& value, const std::string& what);
 // "name", in double quotes, as faults cite keys and names.
 std::string inQuotes(const std::string& name);

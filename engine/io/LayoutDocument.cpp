@@ -1,5 +1,6 @@
 #include "engine/io/LayoutDocument.h"
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/io/LayoutFields.h"
 #include "engine/io/TimelineParser.h"
@@ -38,9 +39,9 @@ std::shared_ptr<const LayoutDocument> LayoutDocument::parse(const std::string& t
   auto document = std::make_shared<LayoutDocument>();
   document->file = file;
   try {
-    document->json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    logError("layout \"%s\": malformed JSON: %s", file.c_str(), e.what());
+    document->json = parseJsonText(text);
+  } catch (const JsonTextFault& e) {
+    logError("layout \"%s\": %s", file.c_str(), e.what());
     return nullptr;
   }
   LayoutFields fields(document->json, file, "");

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/JsonValue.h"
 #include "engine/base/Log.h"
 #include "engine/io/CommonNodeFields.h"
@@ -62,7 +63,16 @@ RefPtr<Node> LayoutReader::readTopLevel(const LayoutDocument* document, Ref* own
   owner_ = owner;
   animationManager_ = nullptr;
   includeStack_.clear();
-  RefPtr<Node> root = document ? readDocument(*document, parentSize) : nullptr;
+  RefPtr<Node> root;
+  try {
+    if (document) root = readDocument(*document, parentSize);
+  } catch (const std::exception& e) {
+    // Every field is checked before it is read; this is the last guard, so
+    // that what slipped past them refuses the file instead of ending the game.
+    logError("layout \"%s\": %s", includeStack_.empty() ? document->file.c_str() : includeStack_.back().c_str(),
+             withoutJsonExceptionTag(e.what()).c_str());
+    root = nullptr;
+  }
   if (!root) animationManager_ = nullptr;
   return root;
 }

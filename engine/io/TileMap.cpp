@@ -18,6 +18,8 @@ namespace {
 constexpr uint32_t kFlagBits = 0xF0000000u;
 // Far beyond any level, small enough that a hostile size cannot exhaust memory.
 constexpr long kMaxTilesPerLayer = 1L << 22;
+// Groups of layers are read recursively; a level has none, an editor a few.
+constexpr int kDeepestGroup = 32;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ class TmxReader {
     for (pugi::xml_node tileset : root.children("tileset")) {
       if (!readTileSet(tileset)) return false;
     }
-    return readLayers(root, width, height);
+    return readLayers(root, width, height, 0);
   }
 
   const std::string& fault() const { return fault_; }
@@ -82,9 +84,10 @@ class TmxReader {
   }
 
   // Layers inside group layers count as the map's own, in file order.
-  bool readLayers(pugi::xml_node parent, int mapWidth, int mapHeight) {
+  bool readLayers(pugi::xml_node parent, int mapWidth, int mapHeight, int depth) {
+    if (depth > kDeepestGroup) return fail("groups nest deeper than " + std::to_string(kDeepestGroup), parent);
     for (pugi::xml_node node : parent.children()) {
-      if (std::strcmp(node.name(), "group") == 0 && !readLayers(node, mapWidth, mapHeight)) return false;
+      if (std::strcmp(node.name(), "group") == 0 && !readLayers(node, mapWidth, mapHeight, depth + 1)) return false;
       if (std::strcmp(node.name(), "layer") == 0 && !readLayer(node, mapWidth, mapHeight)) return false;
     }
     return true;

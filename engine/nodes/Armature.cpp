@@ -11,12 +11,22 @@ namespace engine {
 
 RefPtr<Armature> Armature::create(const std::string& name) { return createNode<Armature>(name); }
 
+RefPtr<Armature> Armature::createWithData(std::shared_ptr<const ArmatureData> data) {
+  return createNode<Armature>(std::move(data));
+}
+
 bool Armature::init(const std::string& name) {
-  data_ = ArmatureDataManager::getInstance()->getArmatureData(name);
-  if (!data_) {
+  std::shared_ptr<const ArmatureData> data = ArmatureDataManager::getInstance()->getArmatureData(name);
+  if (!data) {
     logError("Armature: no armature named \"%s\" (is its file registered?)", name.c_str());
     return false;
   }
+  return init(std::move(data));
+}
+
+bool Armature::init(std::shared_ptr<const ArmatureData> data) {
+  if (!data) return false;
+  data_ = std::move(data);
   setContentSize(data_->size);
   for (const BoneData& b : data_->bones) {
     RefPtr<Node> bone = Node::create();

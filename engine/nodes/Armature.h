@@ -20,7 +20,10 @@ class Armature : public Node {
  public:
   // Null, after one error line, when no registered file holds `name`.
   static RefPtr<Armature> create(const std::string& name);
+  // From data in hand (a file read outside the registry).
+  static RefPtr<Armature> createWithData(std::shared_ptr<const ArmatureData> data);
   bool init(const std::string& name);
+  bool init(std::shared_ptr<const ArmatureData> data);
 
   ArmatureAnimation* getAnimation() const { return animation_.get(); }
   const ArmatureData& getArmatureData() const { return *data_; }

@@ -160,7 +160,8 @@ MovementData readMovement(const Json& o, const ArmatureData& armature) {
   rejectUnknownKeys(o, {"name", "frames", "loop", "blend", "tracks"});
   MovementData m;
   m.frames = toNumber(requiredField(o, "frames"), "\"frames\"");
-  if (m.frames <= 0) throw JsonFault("\"frames\" must be above 0");
+  // A shorter loop would wrap thousands of times in one update.
+  if (m.frames < 1) throw JsonFault("\"frames\" must be at least 1");
   m.loop = boolField(o, "loop", false);
   m.blend = numberField(o, "blend", 0);
   if (m.blend < 0) throw JsonFault("\"blend\" must not be negative");
@@ -175,6 +176,9 @@ MovementData readMovement(const Json& o, const ArmatureData& armature) {
 // Far above what a puppet needs; names are looked up by scanning, so a file
 // listing thousands would take minutes to read.
 constexpr size_t kMostBones = 256, kMostMovements = 256;
+// Every update advances a movement by its frames per second; faster than
+// this a loop would wrap thousands of times in one update.
+constexpr float kFastestFrameRate = 1000;
 
 std::shared_ptr<ArmatureData> buildArmature(const Json& o) {
   if (!o.is_object()) throw JsonFault("the armature must be a JSON object");
@@ -185,7 +189,8 @@ std::shared_ptr<ArmatureData> buildArmature(const Json& o) {
   Vec2 size = vec2Field(o, "size", Vec2());
   a->size = Size(size.x, size.y);
   a->frameRate = numberField(o, "frameRate", a->frameRate);
-  if (a->frameRate <= 0) throw JsonFault("\"frameRate\" must be above 0");
+  if (a->frameRate <= 0 || a->frameRate > kFastestFrameRate)
+    throw JsonFault("\"frameRate\" must be above 0 and at most " + std::to_string(int(kFastestFrameRate)));
 
   const Json& bones = requiredField(o, "bones");
   if (!bones.is_array() || bones.empty()) throw JsonFault("\"bones\" must be a non-empty list");

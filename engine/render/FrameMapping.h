@@ -20,8 +20,16 @@ struct PixelRect {
   }
 };
 
+// Far past any frame. An edge beyond it (or no number at all, from a node
+// scaled past a float's range) is taken to lie there, so that converting it
+// to a pixel never overflows.
+constexpr float kFarthestEdge = 1 << 24;
+
 // The first pixel whose centre is at or beyond the edge `v`.
-inline int firstPixelFrom(float v) { return int(std::ceil(v - 0.5f)); }
+inline int firstPixelFrom(float v) {
+  const float held = v > -kFarthestEdge ? std::min(v, kFarthestEdge) : -kFarthestEdge;
+  return int(std::ceil(held - 0.5f));
+}
 
 class FrameMapping {
  public:

@@ -86,13 +86,26 @@ struct Tint {
   }
 };
 
+// The texel at `t` texels along an axis of `n`, held to the edge outside it
+// (also for a coordinate no int holds, or none at all).
+int texelIndex(double t, int n) { return t >= 0 ? (t < n ? int(t) : n - 1) : 0; }
+
+// `v` held within +-limit; no number at all counts as -limit.
+double held(double v, double limit) { return v >= -limit ? std::min(v, limit) : -limit; }
+
+// Texel coordinates go in 32.32 fixed point, stepped from a first pixel
+// inside the frame. A shape stretched or shifted past all sense has its
+// start and step held where a row of any frame (8192 pixels at most) still
+// fits in 64 bits.
+constexpr double kFarthestTexel = 1 << 30, kLongestTexelStep = 1 << 16;
+int64_t fixedPoint(double v) { return std::llround(v * 4294967296.0); }
+
 struct TextureView {
   const uint8_t* bytes = nullptr;  // null: flat colour
   int w = 1, h = 1;
   bool opaque = false;
-  uint32_t texel(int x, int y) const {
-    x = std::clamp(x, 0, w - 1);
-    y = std::clamp(y, 0, h - 1);
+  uint32_t texel(double tx, double ty) const {
+    const int x = texelIndex(tx, w), y = texelIndex(ty, h);
     uint32_t t;
     std::memcpy(&t, bytes + (size_t(y) * size_t(w) + size_t(x)) * 4, 4);
     return t;
@@ -150,7 +163,7 @@ void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint
   const int maxX = tw - 1;
   const int n = area.x1 - area.x0;
   for (int py = area.y0; py < area.y1; ++py) {
-    int ty = std::clamp(int(std::floor(ty0 + (py - y0) * dty)), 0, th - 1);
+    int ty = texelIndex(ty0 + (py - y0) * dty, th);
     const uint8_t* __restrict source = texels + size_t(ty) * size_t(tw) * 4;
     uint32_t* __restrict row = frame + size_t(py) * size_t(stride) + area.x0;
     int64_t fx = start;
@@ -164,11 +177,13 @@ void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint
   }
 }
 
+// (x0, y0) lies in the frame, so that `area` starts at most a frame's width
+// of steps from it.
 template <class Op>
 void texturedSpans(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw,
                    int th, int x0, int y0, double tx0, double dtx, double ty0, double dty, Op op) {
-  const int64_t step = std::llround(dtx * 4294967296.0);
-  const int64_t start = std::llround(tx0 * 4294967296.0) + step * (area.x0 - x0);
+  const int64_t step = fixedPoint(held(dtx, kLongestTexelStep));
+  const int64_t start = fixedPoint(held(tx0, kFarthestTexel)) + step * (area.x0 - x0);
   const int64_t first = start >> 32, last = (start + step * (area.x1 - area.x0 - 1)) >> 32;
   if (std::min(first, last) >= 0 && std::max(first, last) < tw)
     texturedRows<false>(frame, stride, area, texels, tw, th, start, step, y0, ty0, dty, op);
@@ -269,8 +284,9 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
         flatSpans(frame_, width_, area, pack(c), Fade<Blend>{255});
       return;
     }
-    // Texel coordinates at the quad's first pixel centre, and per pixel.
-    const int x0 = q.pixels.x0, y0 = q.pixels.y0;
+    // Texel coordinates at the quad's first pixel centre in the frame, and
+    // per pixel.
+    const int x0 = std::max(q.pixels.x0, 0), y0 = std::max(q.pixels.y0, 0);
     double dtx = (double(q.u1) - q.u0) * tex.w / (double(q.p1.x) - q.p0.x);
     double dty = (double(q.v1) - q.v0) * tex.h / (double(q.p1.y) - q.p0.y);
     double tx0 = double(q.u0) * tex.w + (x0 + 0.5 - q.p0.x) * dtx;
@@ -325,11 +341,11 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
     auto edgeX = [](const Corner& a, const Corner& b, float y) {
       return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
     };
-    // Texel coordinates in 32.32 fixed point, stepped from each row's own
-    // first pixel whatever the scissor: whole steps are exact, so a frame
-    // drawn in pieces matches one drawn whole.
-    auto fixed = [](double value) { return std::llround(value * 4294967296.0); };
-    const int64_t du = fixed(ddx[0]), dv = fixed(ddx[1]);
+    // Texel coordinates in fixed point, stepped from each row's own first
+    // pixel in the frame whatever the scissor: whole steps are exact, so a
+    // frame drawn in pieces matches one drawn whole.
+    const int64_t du = fixedPoint(held(ddx[0], kLongestTexelStep));
+    const int64_t dv = fixedPoint(held(ddx[1], kLongestTexelStep));
     int rowBegin = std::max(firstPixelFrom(c[0].y), scissor_.y0);
     int rowEnd = std::min(firstPixelFrom(c[2].y), scissor_.y1);
     for (int py = rowBegin; py < rowEnd; ++py) {
@@ -337,13 +353,13 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
       float xa = edgeX(c[0], c[2], yc);
       float xb = yc < c[1].y ? edgeX(c[0], c[1], yc) : edgeX(c[1], c[2], yc);
       if (xa > xb) std::swap(xa, xb);
-      const int first = firstPixelFrom(xa);
+      const int first = std::max(firstPixelFrom(xa), 0);
       int px = std::max(first, scissor_.x0);
       int pxEnd = std::min(firstPixelFrom(xb), scissor_.x1);
       if (px >= pxEnd) continue;
       const double across = first + 0.5 - c[0].x, down = yc - c[0].y;
-      int64_t tu = fixed(c[0].attr[0] + ddx[0] * across + ddy[0] * down) + du * (px - first);
-      int64_t tv = fixed(c[0].attr[1] + ddx[1] * across + ddy[1] * down) + dv * (px - first);
+      int64_t tu = fixedPoint(held(c[0].attr[0] + ddx[0] * across + ddy[0] * down, kFarthestTexel)) + du * (px - first);
+      int64_t tv = fixedPoint(held(c[0].attr[1] + ddx[1] * across + ddy[1] * down, kFarthestTexel)) + dv * (px - first);
       uint32_t* row = frame_ + size_t(py) * size_t(width_);
       if (uniform && tex.bytes) {
         auto span = [&](auto op) { triangleSpan(row, px, pxEnd, tu, tv, du, dv, tex.bytes, tex.w, tex.h, op); };
@@ -356,14 +372,14 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
         continue;
       }
       for (; px < pxEnd; ++px, tu += du, tv += dv) {
-        uint32_t t = tex.bytes ? tex.texel(int(tu >> 32), int(tv >> 32)) : flat;
+        uint32_t t = tex.bytes ? tex.texel(double(tu >> 32), double(tv >> 32)) : flat;
         if (uniform) {
           Fade<Blend>{255u}(row[px], t);
           continue;
         }
         auto channel = [&](int a) {
           float f = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + ddy[a] * (yc - c[0].y);
-          return uint8_t(std::clamp(f + 0.5f, 0.0f, 255.0f));
+          return f > 0 ? uint8_t(std::min(f + 0.5f, 255.0f)) : uint8_t(0);
         };
         Tint<Blend>{Color4B(channel(2), channel(3), channel(4), channel(5))}(row[px], t);
       }

@@ -8,12 +8,14 @@ struct BotOptions {
   int level = 0;  // 0 with `all`
   bool all = false;
   int games = 0;
+  long moves = 0;  // with --moves: games in turn until this many moves, instead of `games`
+  bool check = false;
   bool hasSeed = false;
   long seed = 0;
   bool help = false;
 };
 
 // False with `error` set on an unknown option, a bad value, or a missing
-// --level / --all or --games.
+// --level / --all or --games / --moves.
 bool parseBotOptions(const std::vector<std::string>& args, int levelCount, BotOptions& options, std::string& error);
 std::string botUsage();

@@ -1,5 +1,8 @@
 #include "BotPlayer.h"
 
+#include <optional>
+
+#include "CheckedGame.h"
 #include "MoveChoice.h"
 #include "app/GameRandom.h"
 #include "app/GameScenes.h"
@@ -76,6 +79,8 @@ GameOutcome BotPlayer::play(int level, long seed) {
   const int finishedBefore = finished_;
   bool goalsMet = false, declined = false;
   long idleFrames = 0;
+  std::optional<CheckedGame> checks;
+  if (checking_) checks.emplace(level, seed);
   for (; frames_ - firstFrame < kMostGameFrames; frame()) {
     GamePlayLayer* play = GamePlayLayer::getInstance();
     if (!play) break;
@@ -96,8 +101,10 @@ GameOutcome BotPlayer::play(int level, long seed) {
     }
     if (!readyForSwap(*play)) {
       idleFrames = 0;
+      if (checks && !checks->touchComesBack(*play)) break;
       continue;
     }
+    if (checks && !checks->mayMove(*play)) continue;
     const std::optional<GamePlayLayer::HintMove> move = chooseMove(*play);
     if (!move) {
       if (++idleFrames > kMostIdleFrames) break;
@@ -109,12 +116,17 @@ GameOutcome BotPlayer::play(int level, long seed) {
     loop_.injectTouch(engine::TouchPhase::Ended, cellInFrame(*play, move->to));
     if (play->stepCount < stepsBefore) {
       ++outcome.moves;
+      if (checks) checks->moved();
       idleFrames = 0;
     } else if (++idleFrames > kMostIdleFrames) {
       break;
     }
   }
   outcome.frames = frames_ - firstFrame;
+  if (checks) {
+    outcome.checkedMoves = checks->checkedMoves();
+    outcome.faults = checks->faults();
+  }
   outcome.stuck = !(GamePlayLayer::getInstance() && GamePlayLayer::getInstance()->resultOpen);
   return outcome;
 }

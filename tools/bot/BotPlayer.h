@@ -20,12 +20,17 @@ struct GameOutcome {
   long frames = 0;
   bool stuck = false;  // no swap for a long time, or the game never ended: counted as lost
   bool noPlayScreen = false;  // the level's screen did not open (missing or broken content)
+  int checkedMoves = 0;  // with checks on: the settled moves checked
+  int faults = 0;        // and the faults they found
 };
 
 class BotPlayer : public HostEndpoint {
  public:
   // The loop has launched the game; `startUp` waits for its loading screen to leave.
   explicit BotPlayer(engine::HeadlessLoop& loop) : loop_(loop) {}
+  // Checks every game's board after each move that settles (see
+  // CheckedGame), holding the next swap while the checks wait.
+  void checkSettledMoves(bool on) { checking_ = on; }
   bool startUp();
 
   // One game of `level`; the seed fixes every random draw of the game.
@@ -39,5 +44,6 @@ class BotPlayer : public HostEndpoint {
 
   engine::HeadlessLoop& loop_;
   long frames_ = 0;
+  bool checking_ = false;
   int finished_ = 0;  // "finishLevel" messages so far
 };

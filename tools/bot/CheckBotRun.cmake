@@ -1,5 +1,5 @@
 # One seeded game of level 1: a level line and the summary, exit 0; then a
-# misspelt option: one error line, exit 2.
+# misspelt option: one error line, exit 2; then the game with --check.
 execute_process(COMMAND ${BOT} --level 1 --games 1 --seed 1
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -15,4 +15,12 @@ execute_process(COMMAND ${BOT} --levle 1 --games 1
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 2 OR NOT err MATCHES "^drupelle-bot: unknown option '--levle' \\(see --help\\)\n$" OR NOT out STREQUAL "")
   message(FATAL_ERROR "a misspelt option: exit ${code}\n${out}${err}")
+endif()
+
+# The same game with the checks: one more line before the total, no fault.
+execute_process(COMMAND ${BOT} --level 1 --games 1 --seed 1 --check
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(check_line "checks: [1-9][0-9]* settled moves checked, 0 faults, rss [0-9]+ MB at the start, [0-9]+ MB now")
+if(NOT code EQUAL 0 OR NOT out MATCHES "^${level_line}\n${check_line}\n${summary_line}\n$" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "a checked game: exit ${code}\n${out}${err}")
 endif()

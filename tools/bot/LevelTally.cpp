@@ -34,3 +34,10 @@ std::string summaryLine(int games, long moves, double wallSeconds) {
                 wallSeconds > 0 ? std::lround(double(moves) / wallSeconds) : 0L);
   return text;
 }
+
+std::string checkLine(int checkedMoves, int faults, long startMegabytes, long nowMegabytes) {
+  char text[160];
+  std::snprintf(text, sizeof text, "checks: %d settled moves checked, %d faults, rss %ld MB at the start, %ld MB now",
+                checkedMoves, faults, startMegabytes, nowMegabytes);
+  return text;
+}

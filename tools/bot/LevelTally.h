@@ -24,3 +24,6 @@ struct LevelTally {
 
 // "total: 1580 games, 41230 moves, 312.5 s wall, 132 moves/s"
 std::string summaryLine(int games, long moves, double wallSeconds);
+
+// "checks: 39650 settled moves checked, 0 faults, rss 180 MB at the start, 184 MB now"
+std::string checkLine(int checkedMoves, int faults, long startMegabytes, long nowMegabytes);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,16 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The process's resident memory, in whole megabytes; 0 where it cannot be read.
+long residentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +80,7 @@ int main(int argc, char** argv) {
 
   engine::HeadlessLoop loop;
   BotPlayer player(loop);
+  player.checkSettledMoves(options.check);
   HostBridge::setHost(&player);
   engine::Director::getInstance()->setView(engine::View::create("Drupelle"));
   // Start-up hands over to a play screen, so no menu or map is left to act on its own.
@@ -81,30 +93,56 @@ int main(int argc, char** argv) {
   } else {
     const long baseSeed = options.hasSeed ? options.seed : long(std::time(nullptr));
     const int first = options.all ? 1 : options.level, last = options.all ? DataHandle::kLevelCount : options.level;
+    const long startRss = residentMegabytes();
     const auto runStart = std::chrono::steady_clock::now();
-    int games = 0;
+    std::map<int, LevelTally> tallies;
     long moves = 0;
-    for (int level = first; level <= last; ++level) {
-      const auto levelStart = std::chrono::steady_clock::now();
-      LevelTally tally;
-      tally.level = level;
-      for (int game = 0; game < options.games && code == 0; ++game) {
-        engine::AudioEngine::getInstance()->clearRequests();
-        const GameOutcome outcome = player.play(level, seedOfGame(baseSeed, level, game));
-        if (outcome.noPlayScreen) {
-          std::fprintf(stderr, "drupelle-bot: level %d: the play screen did not open\n", level);
-          code = 1;
-        }
-        tally.add(outcome);
+    int checkedMoves = 0, faults = 0;
+    // One game; false when the level's screen would not open.
+    auto playGame = [&](int level, int game) {
+      engine::AudioEngine::getInstance()->clearRequests();
+      const auto gameStart = std::chrono::steady_clock::now();
+      const GameOutcome outcome = player.play(level, seedOfGame(baseSeed, level, game));
+      if (outcome.noPlayScreen) {
+        std::fprintf(stderr, "drupelle-bot: level %d: the play screen did not open\n", level);
+        return false;
       }
-      if (code != 0) break;
-      tally.wallSeconds = secondsSince(levelStart);
+      LevelTally& tally = tallies[level];
+      tally.level = level;
+      tally.add(outcome);
+      tally.wallSeconds += secondsSince(gameStart);
+      moves += outcome.moves;
+      checkedMoves += outcome.checkedMoves;
+      faults += outcome.faults;
+      return true;
+    };
+    auto printLine = [](const LevelTally& tally) {
       std::printf("%s\n", tally.line().c_str());
       std::fflush(stdout);
-      games += tally.games;
-      moves += tally.moves;
+    };
+    if (options.moves == 0) {
+      for (int level = first; level <= last && code == 0; ++level) {
+        for (int game = 0; game < options.games && code == 0; ++game)
+          if (!playGame(level, game)) code = 1;
+        if (code == 0) printLine(tallies[level]);
+      }
+    } else {
+      for (int round = 0; moves < options.moves && code == 0; ++round) {
+        for (int level = first; level <= last && moves < options.moves && code == 0; ++level)
+          if (!playGame(level, round)) code = 1;
+        if (code == 0 && options.check)
+          std::fprintf(stderr, "drupelle-bot: round %d: %ld moves; %s\n", round + 1, moves,
+                       checkLine(checkedMoves, faults, startRss, residentMegabytes()).c_str());
+      }
+      if (code == 0)
+        for (const auto& [level, tally] : tallies) printLine(tally);
     }
-    if (code == 0) std::printf("%s\n", summaryLine(games, moves, secondsSince(runStart)).c_str());
+    if (code == 0) {
+      int games = 0;
+      for (const auto& [level, tally] : tallies) games += tally.games;
+      if (options.check) std::printf("%s\n", checkLine(checkedMoves, faults, startRss, residentMegabytes()).c_str());
+      std::printf("%s\n", summaryLine(games, moves, secondsSince(runStart)).c_str());
+    }
   }
   loop.finish();
   HostBridge::setHost(nullptr);

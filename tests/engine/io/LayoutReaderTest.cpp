@@ -190,15 +190,22 @@ TEST_F(LayoutRead, UnreadableDocumentsGiveANullRootAndOneErrorNamingTheFile) {
     const char* text;  // null: read the missing file instead
     const char* fault;
   };
-  // Deep enough to run the reader out of stack, if it tried.
-  std::string deep = R"({"root": )";
-  for (int i = 0; i < 100000; ++i) deep += R"({"class": "Node", "children": [)";
-  deep += R"({"class": "Node"})";
-  for (int i = 0; i < 100000; ++i) deep += "]}";
-  deep += "}";
+  // Nodes nested `levels` deep.
+  auto nested = [](int levels) {
+    std::string text = R"({"root": )";
+    for (int i = 0; i < levels; ++i) text += R"({"class": "Node", "children": [)";
+    text += R"({"class": "Node"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "}";
+  };
+  // Deeper than our layouts but within what JSON may nest; and deep enough
+  // to run every walk of the tree out of stack, if it were parsed at all.
+  const std::string deep = nested(70), deeper = nested(100000);
   const Case cases[] = {
       {nullptr, "cannot read the file"},
       {deep.c_str(), "nodes nest deeper than 64"},
+      {deeper.c_str(), "JSON nests deeper than 256 levels"},
+      {R"({"root": {"class": "Layer", "position": [1e400, 0]}})", "malformed JSON: number overflow"},
       {R"({"root": {"class": "Layer",})", "malformed JSON"},
       {R"([1, 2])", "no \"root\""},
       {R"({"timelines": []})", "no \"root\""},

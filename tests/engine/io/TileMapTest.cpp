@@ -26,6 +26,15 @@ std::string mapWith(const std::string& layer) {
          layer + "</map>";
 }
 
+// `layer` inside `depth` groups.
+std::string groupsAround(const std::string& layer, int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<group>";
+  text += layer;
+  for (int i = 0; i < depth; ++i) text += "</group>";
+  return text;
+}
+
 }  // namespace
 
 // The same 3 x 2 map in every encoding the reader accepts.
@@ -74,6 +83,12 @@ TEST(TileMap, MalformedMapGivesNullAndOneLineNamingFileAndFault) {
       {R"(<map orientation="isometric" width="2" height="1" tilewidth="84" tileheight="84"/>)",
        "orientation 'isometric'"},
       {R"(<map infinite="1" width="2" height="1" tilewidth="84" tileheight="84"/>)", "infinite"},
+      // Groups nest layers recursively: a deep nest is refused before it runs the reader out of stack.
+      {mapWith(groupsAround(R"(<layer name="a"><data encoding="csv">1,2</data></layer>)", 100000)),
+       "groups nest deeper than 32"},
+      // A line break quoted from the file stays inside the one error line.
+      {mapWith(R"(<layer name="a"><data encoding="csv">1,
+-2</data></layer>)"), "bad CSV entry '\\n-2'"},
       {mapWith(R"(<layer name="a"/>)"), "layer 'a' has no <data>"},
       {mapWith(R"(<layer name="a"><data encoding="csv">1,2,3</data></layer>)"), "3 tiles, expected 2"},
       {mapWith(R"(<layer name="a"><data encoding="csv">1,,2</data></layer>)"), "bad CSV entry"},

@@ -1,8 +1,6 @@
 #include "engine/io/UserDefault.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +12,7 @@
 #include <sstream>
 
 #include "engine/io/FileUtils.h"
+#include "support/ChildProcess.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -43,50 +42,6 @@ void makeDatabase(const std::string& path, const char* sql) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
-}
-
-// A child process with a pipe back to the parent; killed if still alive at the end.
-class Child {
- public:
-  template <class Body>
-  explicit Child(Body body) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      body(fds[1]);
-      _exit(0);
-    }
-    close(fds[1]);
-    readFd_ = fds[0];
-  }
-  ~Child() {
-    kill();
-    if (readFd_ >= 0) close(readFd_);
-  }
-
-  // Waits for the next 4-byte message; false on timeout or a closed pipe.
-  bool read(int32_t& message, int timeoutMs = 10000) {
-    pollfd p{readFd_, POLLIN, 0};
-    if (poll(&p, 1, timeoutMs) != 1) return false;
-    return ::read(readFd_, &message, sizeof message) == sizeof message;
-  }
-  void kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  bool started() const { return pid_ > 0; }
-
- private:
-  pid_t pid_ = -1;
-  int readFd_ = -1;
-};
-
-void tell(int fd, int32_t message) {
-  if (write(fd, &message, sizeof message) != sizeof message) _exit(2);
 }
 
 }  // namespace
@@ -144,7 +99,7 @@ TEST(UserDefault, ValuesSurviveReopenWithTheirTypes) {
 TEST(UserDefault, AKilledProcessKeepsExactlyTheFlushedValues) {
   TempDir dir;
   std::string path = dir.file("UserDefault.sqlite");
-  Child child([&](int fd) {
+  ChildProcess child([&](int fd) {
     UserDefault store;
     if (!store.open(path)) _exit(1);
     for (int i = 0; i < 10; ++i) store.setIntegerForKey("flushed" + std::to_string(i), i);
@@ -152,7 +107,7 @@ TEST(UserDefault, AKilledProcessKeepsExactlyTheFlushedValues) {
     if (!store.flush()) _exit(1);
     store.setStringForKey("name", "unflushed");
     store.setIntegerForKey("extra", 99);
-    tell(fd, 1);
+    ChildProcess::tell(fd, 1);
     pause();
   });
   ASSERT_TRUE(child.started());
@@ -173,14 +128,14 @@ TEST(UserDefault, AKillDuringFlushesLeavesOnlyWholeTransactions) {
   std::string path = dir.file("UserDefault.sqlite");
   std::mt19937 random(7);
   for (int round = 0; round < 4; ++round) {
-    Child child([&](int fd) {
+    ChildProcess child([&](int fd) {
       UserDefault store;
       if (!store.open(path)) _exit(1);
       int start = store.getIntegerForKey("k0");
       for (int32_t counter = start + 1;; ++counter) {
         for (int k = 0; k < kKeys; ++k) store.setIntegerForKey("k" + std::to_string(k), counter);
         if (!store.flush()) _exit(1);
-        tell(fd, counter);
+        ChildProcess::tell(fd, counter);
       }
     });
     ASSERT_TRUE(child.started());
@@ -316,7 +271,7 @@ TEST(UserDefault, AStoreThatCannotBeWrittenIsStillRead) {
       fs::permissions(dir.path(), fs::perms(0555));
       fs::permissions(path, fs::perms(0444));
     }
-    Child child([&](int fd) {
+    ChildProcess child([&](int fd) {
       if (limit == Limit::FullDisk) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit none{0, 0};
@@ -327,13 +282,13 @@ TEST(UserDefault, AStoreThatCannotBeWrittenIsStillRead) {
       LogCapture log;
       UserDefault store;
       const bool opened = store.open(path);
-      tell(fd, opened);
-      tell(fd, store.getIntegerForKey("gems", -1));
+      ChildProcess::tell(fd, opened);
+      ChildProcess::tell(fd, store.getIntegerForKey("gems", -1));
       store.setIntegerForKey("gems", 41);
-      tell(fd, store.flush());
-      tell(fd, store.getIntegerForKey("gems", -1));
-      tell(fd, log.count("read the saved settings, but progress will not be kept"));
-      tell(fd, int32_t(log.errors.size()));
+      ChildProcess::tell(fd, store.flush());
+      ChildProcess::tell(fd, store.getIntegerForKey("gems", -1));
+      ChildProcess::tell(fd, log.count("read the saved settings, but progress will not be kept"));
+      ChildProcess::tell(fd, int32_t(log.errors.size()));
     });
     int32_t opened = -1, gemsRead = -1, flushed = -1, gemsKept = -1, warnings = -1, errors = -1;
     for (int32_t* answer : {&opened, &gemsRead, &flushed, &gemsKept, &warnings, &errors})
@@ -361,12 +316,12 @@ TEST(UserDefault, ADamagedFileTakesItsWriteAheadLogAlong) {
     ASSERT_TRUE(store.open(path));
     for (int k = 0; k < 500; ++k) store.setStringForKey("k" + std::to_string(k), std::string(200, 'v'));
   }
-  Child child([&](int fd) {
+  ChildProcess child([&](int fd) {
     UserDefault store;
     if (!store.open(path)) _exit(1);
     store.setStringForKey("k1", "changed");
     if (!store.flush()) _exit(1);
-    tell(fd, 1);
+    ChildProcess::tell(fd, 1);
     pause();
   });
   int32_t message = 0;

@@ -9,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "support/LogCapture.h"
 #include "support/RenderFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -189,6 +190,13 @@ TEST_F(ArmatureTest, BadFilesLogOneLineAndRegisterNothing) {
       {"typo", file(R"({"name": "b", "positon": [1, 2]})", ""), "unknown key \"positon\""},
       {"too many bones", file(manyBones, ""), "\"bones\" lists more than 256"},
       {"too many movements", file(bone, manyMovements), "\"movements\" lists more than 256"},
+      {"past any number", R"({"armature": "bad", "frameRate": 1e400, "bones": [{"name": "b"}]})",
+       "malformed JSON: number overflow"},
+      {"past a float", file(R"({"name": "b", "rotation": 1e39})", ""), "\"rotation\" is out of range"},
+      {"too deep", file(std::string(300, '[') + std::string(300, ']'), ""), "JSON nests deeper than 256 levels"},
+      // Either would wrap a loop countless times in one update.
+      {"too fast", R"({"armature": "bad", "frameRate": 1e30, "bones": [{"name": "b"}]})", "at most 1000"},
+      {"under a frame", file(bone, R"({"name": "m", "frames": 1e-30, "loop": true})"), "at least 1"},
   };
   for (const auto& c : cases) {
     LogCapture log;
@@ -198,10 +206,15 @@ TEST_F(ArmatureTest, BadFilesLogOneLineAndRegisterNothing) {
     EXPECT_NE(log.errors[0].find(c[2]), std::string::npos) << log.errors[0];
   }
 
-  LogCapture log;
-  EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo("armature/none/none.ExportJson"));
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("armature/none/none.ExportJson"), std::string::npos);
+  TempDir dir;
+  FileUtils::getInstance()->addSearchPath(dir.path());
+  dir.write("armature/huge/huge.ExportJson", R"({"armature": "huge", "frameRate": 1e400, "bones": [{"name": "b"}]})");
+  for (const char* path : {"armature/none/none.ExportJson", "armature/huge/huge.ExportJson"}) {
+    LogCapture log;
+    EXPECT_FALSE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(path), std::string::npos);
+  }
 }
 
 TEST_F(ArmatureTest, ShippedArmaturesHaveTheMovementsTheGamePlays) {

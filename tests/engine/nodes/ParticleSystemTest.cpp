@@ -259,7 +259,7 @@ TEST_F(ParticleSystemTest, BurstsPlayAsFreshSystemsPlacedAtTheirPointsWould) {
 TEST_F(ParticleSystemTest, BadEmitterFilesLogOneLineAndGiveNothing) {
   struct Case {
     const char* what;
-    const char* json;
+    std::string json;
     const char* fault;
   };
   const Case cases[] = {
@@ -273,6 +273,9 @@ TEST_F(ParticleSystemTest, BadEmitterFilesLogOneLineAndGiveNothing) {
       {"bad blend", R"({"texture": "a.png", "blend": "screen"})", "\"blend\""},
       {"no life", R"({"texture": "a.png", "life": 0})", "\"life\""},
       {"room for too many", R"({"texture": "a.png", "maxParticles": 2147483647})", "at most 10000"},
+      {"past any number", R"({"texture": "a.png", "speed": -1e400})", "malformed JSON: number overflow"},
+      {"past a float", R"({"texture": "a.png", "emissionRate": 1e39})", "\"emissionRate\" is out of range"},
+      {"too deep", R"({"texture": "a.png", "gravity": )" + std::string(1000, '[') + "}", "nests deeper than 256"},
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -167,6 +167,28 @@ TEST(ScriptRunner, FailuresNameTheLine) {
   }
 }
 
+TEST(ScriptRunner, HostileValuesAndPathsFailTheirLine) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const struct {
+    std::string line, fragment;
+  } cases[] = {
+      {"host purchaseCallback " + deep, "test.script:1: the host value is not valid JSON (JSON nests deeper than 256"},
+      {R"(host purchaseCallback {"productId": 1e400})", "not valid JSON (malformed JSON: number overflow"},
+      {"expect popups.99999999999999999999 == 1", "there is no popups.99999999999999999999"},
+      {"expect data.lives == " + deep, "expected data.lives == [[["},
+  };
+  for (const auto& c : cases) {
+    FakeTarget t;
+    std::string error;
+    EXPECT_EQ(run(t, {c.line}, &error), ScriptRunner::Status::Failed);
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << error.substr(0, 200);
+    EXPECT_TRUE(t.events.empty());
+  }
+  FakeTarget t;
+  EXPECT_EQ(run(t, {"\v\f", "key\vback"}), ScriptRunner::Status::Finished) << "blanks of every kind split words";
+  EXPECT_EQ(t.events, (std::vector<std::string>{"key6"}));
+}
+
 TEST(ScriptRunner, LoadsAFileLineByLineAndRefusesWhatIsNoReadableFile) {
   TempDir dir;
   std::vector<std::string> lines;

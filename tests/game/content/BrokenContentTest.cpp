@@ -45,11 +45,8 @@ struct Broken {
   Breaker make;      // empty: the file is missing
   Use use;
   Outcome outcome;
-  const char* awaits = nullptr;  // the fix elsewhere this row waits for; it crashes until then
 };
 
-constexpr const char* kParserExceptions = "every reader catches every exception its JSON parser throws";
-constexpr const char* kDepthBound = "JSON values are converted to a bounded depth";
 
 void PrintTo(const Broken& row, std::ostream* out) { *out << row.reader << " " << row.kind << " " << row.file; }
 
@@ -122,12 +119,12 @@ const Broken kRows[] = {
      [](const std::string& s) { return replaced(s, "\"class\": \"Layer\"", "\"class\": 5"); }, Use::Menu, Outcome::Exits},
     {"layout", "outofrange", "ui/PauseLayer.ccbi",
      [](const std::string& s) { return replaced(s, "\"root\": {", "\"root\": { \"scale\": 1e400,"); }, Use::Play,
-     Outcome::LeavesOut, kParserExceptions},
+     Outcome::LeavesOut},
     {"layout", "toodeep", "ui/PauseLayer.ccbi",
      [](const std::string& s) {
        return replaced(s, "\"root\": {", "\"root\": { \"customProperties\": " + deepJson("deep") + ",");
      },
-     Use::Play, Outcome::LeavesOut, kDepthBound},
+     Use::Play, Outcome::LeavesOut},
 
     // The girl on the play screen is left out; the level plays.
     {"armature", "missing", "armature/girl/girl.ExportJson", {}, Use::Play, Outcome::LeavesOut},
@@ -138,7 +135,7 @@ const Broken kRows[] = {
      Outcome::LeavesOut},
     {"armature", "outofrange", "armature/girl/girl.ExportJson",
      [](const std::string& s) { return replaced(s, "\"frameRate\": 60", "\"frameRate\": 1e400"); }, Use::Play,
-     Outcome::LeavesOut, kParserExceptions},
+     Outcome::LeavesOut},
     {"armature", "toodeep", "armature/girl/girl.ExportJson", [](const std::string&) { return deepJson("bones"); },
      Use::Play, Outcome::LeavesOut},
 
@@ -262,7 +259,6 @@ class BrokenContent : public GameOnBrokenContent, public ::testing::WithParamInt
 
 TEST_P(BrokenContent, NamesTheFileAndDoesWhatTheContentAllows) {
   const Broken& row = GetParam();
-  if (row.awaits) GTEST_SKIP() << "crashes until " << row.awaits;
   std::optional<std::string> contents;
   if (row.make) contents = row.make(readText(fs::path(DRUPELLE_ASSETS_DIR) / row.file));
   mirrorAssets(assets.path(), row.file, contents);

@@ -75,6 +75,35 @@ TEST_F(ChainTest, ShapesLeaveTheirSpecialsWhereTheRulesSay) {
   }
 }
 
+TEST_F(ChainTest, APieceThatStaysUnderIceLosesItsLineMark) {
+  LevelSpec spec;
+  spec.candy = quietBoardWith({{0, 0}, {0, 1}, {0, 2}});
+  spec.obstacle = std::vector<std::string>(9, ".........");
+  spec.obstacle[8][1] = '2';
+  start(spec);
+  layer->checkAndRemoveChain();
+  Candy* iced = at(0, 1);
+  EXPECT_FALSE(iced->getIsNeedRemove());
+  ASSERT_TRUE(settle());
+  // Else a blast of a later move would take it for part of a line, which
+  // breaks the bricks and bars beside it as a blast does not.
+  EXPECT_EQ(iced->getRemoveMode(), REMOVE_NONE);
+}
+
+TEST_F(ChainTest, ALineAllUnderIceBreaksTheIceAndTheMoveGoesOn) {
+  LevelSpec spec;
+  spec.candy = quietBoardWith({{0, 0}, {0, 1}, {0, 2}});
+  spec.obstacle = std::vector<std::string>(9, ".........");
+  spec.obstacle[8] = "111......";
+  start(spec);
+  layer->checkAndRemoveChain();
+  EXPECT_EQ(marked(), 0);
+  EXPECT_TRUE(layer->iceList.empty());
+  EXPECT_FALSE(layer->canTouch) << "the line is still there for the next pass";
+  layer->checkAndRemoveChain();
+  EXPECT_EQ(marked(), 3);
+}
+
 TEST_F(ChainTest, DiagonalTouchesMakeTwoGroups) {
   board({{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}, {1, 5}});
   layer->checkAndRemoveChain();

@@ -100,6 +100,25 @@ TEST_F(SpecialPairTest, ALineSpecialWithABombSweepsThreeLines) {
   EXPECT_EQ(effectCount("music/candy_baozhao.mp3"), 0) << "the bomb's own blast does not show";
 }
 
+TEST_F(SpecialPairTest, ALineSpecialSwappedIntoAFourBecomesItsSpecialWithNothingOfThePairLeft) {
+  LevelSpec spec;
+  spec.candy = quietBoardWith({{4, 4}, {3, 5}, {5, 5}, {6, 5}});
+  start(spec);
+  at(4, 4)->setComboMode(COMBO_LIGHTNING_H);
+  at(4, 5)->setComboMode(COMBO_BOMB);
+  swapPair({4, 4}, {4, 5});
+  layer->checkAndRemoveChain();
+  Candy* line = at(4, 5);
+  EXPECT_FALSE(line->getIsNeedRemove()) << "the four's special";
+  ASSERT_TRUE(settle());
+  // The pair's wide blast replaced the old line's own: that must not stay
+  // on the new special and hide its blast when it fires.
+  for (Candy* c : layer->candyGrid) {
+    EXPECT_FALSE(c->getIgnoreComboAction()) << c->getRow() << "," << c->getCol();
+    EXPECT_EQ(c->getComboAction(), COMBO_NONE) << c->getRow() << "," << c->getCol();
+  }
+}
+
 TEST_F(SpecialPairTest, TwoBombsBlastOneNowAndTheOtherOnceTheBoardSettles) {
   board();
   at(4, 4)->setComboMode(COMBO_BOMB);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "platform/render/ReferenceScene.h"
@@ -150,4 +151,24 @@ TEST(SoftwareRasterizerBands, ManyThreadsDrawExactlyWhatOneDraws) {
   ASSERT_EQ(one.height(), many.height());
   size_t n = size_t(one.width()) * size_t(one.height());
   EXPECT_TRUE(std::equal(one.pixels(), one.pixels() + n, many.pixels()));
+}
+
+// A node scaled or placed past all sense (from a layout or a font with such
+// numbers) must still draw without overflowing a pixel or texel index.
+TEST(SoftwareRasterizer, ShapesPastAnyFrameOrOfNoNumberAreHeldAtItsEdges) {
+  auto frame = view();
+  auto picture = quadrants();
+  const float far = 1e30f, none = std::numeric_limits<float>::quiet_NaN();
+  DisplayList list;
+  rect(list, nullptr, Rect(-far, -far, 2 * far, 2 * far), kRed);          // covers every pixel
+  rect(list, picture, Rect(-far, 0, 2 * far, 10), kWhite, Rect(0, 0, far, 1));  // a texel step past 64 bits
+  rect(list, picture, Rect(none, 0, 10, none), kWhite);
+  list.addRect(picture, AffineTransform::rotation(30), Rect(10, 10, far, 20), Rect(0, 0, none, far),
+               Color4B(255, 255, 255, 128), nullptr);
+  list.pushClip({Rect(-far, 20, 2 * far, none)}, false, nullptr);
+  rect(list, nullptr, Rect(0, 0, 50, 50), kBlue);
+  list.popClip();
+  SoftwareRasterizer rasterizer(1);
+  rasterizer.draw(list, *frame);
+  EXPECT_EQ(rasterizer.pixelAt(100, 5), kRed) << "where nothing after the cover lands";
 }

@@ -1,0 +1,26 @@
+#pragma once
+// What a step of the board did, for a view to show: plain values only.
+#include "node/BoardGeometry.h"
+#include "node/BoardTypes.h"
+
+struct BoardEvent {
+  enum Kind {
+    Cleared,      // cell, points, type: the piece left
+    SpecialMade,  // cell, mode: a line left a special
+    Blast,        // cell, mode: a special fired
+    FloorHit,     // cell: a floor lost a layer
+    IceHit,       // cell, amount: ice lost layers
+    Moved,        // from, cell: a piece fell
+    Entered,      // cell, type: a new piece came in at the top
+    GoalProgress, // goal, amount
+    Reshuffled,   // the dead board's candies changed places
+  };
+  Kind kind;
+  BoardPos cell{0, 0};
+  BoardPos from{0, 0};
+  int points = 0;
+  int amount = 0;
+  CandyType type = CANDY_NONE;
+  ComboMode mode = COMBO_NONE;
+  GoalType goal = GOAL_NONE;
+};

@@ -1,0 +1,55 @@
+// The swap: the bar test, which pieces may move, and the undo of a swap
+// that makes no line.
+#include "board/Board.h"
+#include "node/SlideRules.h"
+
+bool Board::isSlide(int row, int col, SlideDirection direction) const {
+  const SlideStep step = slideStep(direction);
+  auto bar = [&](int r, int c) { return isInsideBoard(r, c) ? level_.bars[size_t(cellIndex(r, c))] : 0; };
+  return !isSlideBlocked(direction, bar(row, col), bar(row + step.row, col + step.col));
+}
+
+void Board::exchange(const BoardPos& a, const BoardPos& b) {
+  std::swap(at(a.first, a.second), at(b.first, b.second));
+}
+
+int Board::runLength(const BoardPos& cell, int dRow, int dCol) const {
+  const Piece& piece = at(cell.first, cell.second);
+  if (!piece.isCandy() && !isBarfix(piece.type)) return 1;
+  int length = 1;
+  for (int sign : {-1, 1}) {
+    for (int k = 1;; ++k) {
+      const int r = cell.first + sign * k * dRow, c = cell.second + sign * k * dCol;
+      if (!isInsideBoard(r, c) || !at(r, c).present() || at(r, c).type != piece.type) break;
+      ++length;
+    }
+  }
+  return length;
+}
+
+Board::Swap Board::swap(const BoardPos& from, const BoardPos& to) {
+  if (!isInsideBoard(from.first, from.second) || !isInsideBoard(to.first, to.second)) return Swap::Refused;
+  const int dRow = to.first - from.first, dCol = to.second - from.second;
+  if (std::abs(dRow) + std::abs(dCol) != 1) return Swap::Refused;
+  const Piece &a = at(from.first, from.second), &b = at(to.first, to.second);
+  if (!a.present() || !b.present() || !a.canMove() || a.iceLocked || !b.canMove() || b.iceLocked) return Swap::Refused;
+  const SlideDirection direction = dRow > 0 ? SLIDE_UP : dRow < 0 ? SLIDE_DOWN : dCol < 0 ? SLIDE_LEFT : SLIDE_RIGHT;
+  if (!isSlide(from.first, from.second, direction)) return Swap::Refused;
+
+  if ((a.isSpecial() && b.isSpecial()) || (a.type == CANDY_COLOR && b.isCandy()) ||
+      (b.type == CANDY_COLOR && a.isCandy()))
+    return Swap::SpecialPair;
+  verticalSwap = dCol == 0;
+  exchange(from, to);
+  bool anyRun = false;
+  for (const BoardPos& cell : {to, from})
+    anyRun = anyRun || runLength(cell, 1, 0) >= 3 || runLength(cell, 0, 1) >= 3;
+  if (!anyRun) {
+    exchange(from, to);
+    return Swap::Undone;
+  }
+  swappedA = at(to.first, to.second).id;
+  swappedB = at(from.first, from.second).id;
+  --movesLeft_;
+  return Swap::Made;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The piece of one board cell as the match rules see it: its type, its
+// special, the colour a colour candy fires on, its ice, and the flags a
+// chain pass marks it with. A piece of id 0 is no piece: the cell was
+// emptied. Cells outside the board's shape hold a piece of no type.
+#include <cstdint>
+
+#include "node/BoardGeometry.h"
+#include "node/BoardTypes.h"
+
+struct Piece {
+  uint32_t id = 0;  // tells a piece apart from a later one in the same cell
+  CandyType type = CANDY_NONE;
+  CandyType colorType = CANDY_NONE;
+  ComboMode combo = COMBO_NONE;
+  RemoveMode removeMode = REMOVE_NONE;
+  int8_t iceLayers = 0;
+  int8_t iceHits = 0;  // layers broken this pass
+  bool iceLocked = false;
+  bool iceHit = false;
+  bool removeItem = false;  // a removal touches the cell this pass
+  bool needRemove = false;  // the piece goes
+  bool ignoreCheck = false;
+
+  bool present() const { return id != 0; }
+  bool isCandy() const { return ::isCandy(type); }
+  bool canMove() const { return canFallAndSwap(type); }
+  bool colorIsCandy() const { return ::isCandy(colorType); }
+  bool isSpecial() const { return combo != COMBO_NONE || type == CANDY_COLOR; }
+  void markNeedRemove(RemoveMode mode) {
+    needRemove = removeItem = true;
+    removeMode = mode;
+  }
+};

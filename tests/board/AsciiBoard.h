@@ -1,0 +1,113 @@
+#pragma once
+// A board written as text: nine rows, the top row (row 8) first.
+//   '1'-'6' a candy of that colour, 'c' a colour candy,
+//   'a'-'f' a row lightning of colour 1 - 6, 'g'-'l' a column lightning,
+//   'm'-'r' a bomb, '.' an empty cell, '#' no cell (outside the shape).
+// `ice` and `floor` rows give each cell's layers ('1'-'3', '.' none).
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+
+struct AsciiLevel {
+  explicit AsciiLevel(std::vector<std::string> rows) : pieces(std::move(rows)) {}
+  std::vector<std::string> pieces;
+  std::vector<std::string> ice, floor;
+  std::vector<std::pair<GoalType, int>> goals;
+  int moves = 20;
+  bool isDrop = false;
+};
+
+// Draws from a list, then from a small fixed generator.
+class ScriptedRandom : public BoardRandom {
+ public:
+  explicit ScriptedRandom(std::vector<int> draws = {}) {
+    for (int draw : draws) script.push(draw);
+  }
+  int below(int n) override {
+    ++drawn;
+    if (script.empty()) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      return int((state >> 33) % uint64_t(n));
+    }
+    const int draw = script.front();
+    script.pop();
+    return draw % n;
+  }
+  int drawn = 0;
+
+ private:
+  std::queue<int> script;
+  uint64_t state = 1;
+};
+
+inline BoardLevel asciiLevelRules(const AsciiLevel& text) {
+  BoardLevel level;
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardCols; ++col) {
+      const size_t index = size_t(cellIndex(row, col));
+      auto at = [&](const std::vector<std::string>& rows) {
+        return rows.empty() ? '.' : rows[size_t(kBoardRows - 1 - row)][size_t(col)];
+      };
+      level.shape[index] = at(text.pieces) == '#' ? 0 : MAP_CELL;
+      if (at(text.ice) != '.') level.ice[index] = MAP_ICE_1 + (at(text.ice) - '1');
+      if (at(text.floor) != '.') level.floor[index] = MAP_BG_1 + (at(text.floor) - '1');
+    }
+  }
+  level.readDropRows();
+  level.dropColumns[0] = 0x3fe;  // columns 1 - 9
+  level.isDrop = text.isDrop;
+  level.randomTypes = {CANDY_1, CANDY_2, CANDY_3, CANDY_4, CANDY_5, CANDY_6};
+  level.moves = text.moves;
+  for (size_t slot = 0; slot < text.goals.size(); ++slot) level.goals[slot] = text.goals[slot];
+  return level;
+}
+
+inline std::array<Piece, Board::kCells> asciiPieces(const AsciiLevel& text) {
+  std::array<Piece, Board::kCells> pieces{};
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardCols; ++col) {
+      const char ch = text.pieces[size_t(kBoardRows - 1 - row)][size_t(col)];
+      Piece& p = pieces[size_t(cellIndex(row, col))];
+      if (ch == '.') continue;
+      p.id = 1;
+      if (ch >= '1' && ch <= '6') p.type = CandyType(ch - '0');
+      if (ch == 'c') p.type = CANDY_COLOR;
+      if (ch >= 'a' && ch <= 'r') {
+        const int k = ch - 'a';
+        p.type = CandyType(k % 6 + 1);
+        p.combo = k < 6 ? COMBO_LIGHTNING_H : k < 12 ? COMBO_LIGHTNING_V : COMBO_BOMB;
+      }
+      if (!text.ice.empty() && text.ice[size_t(kBoardRows - 1 - row)][size_t(col)] != '.') {
+        p.iceLayers = int8_t(text.ice[size_t(kBoardRows - 1 - row)][size_t(col)] - '0');
+        p.iceLocked = true;
+      }
+    }
+  }
+  return pieces;
+}
+
+// The board's pieces written back as text, the same alphabet.
+inline std::vector<std::string> asciiRows(const Board& board) {
+  std::vector<std::string> rows;
+  for (int row = kBoardRows - 1; row >= 0; --row) {
+    std::string line;
+    for (int col = 0; col < kBoardCols; ++col) {
+      const Piece& p = board.at(row, col);
+      char ch = '.';
+      if (p.present() && p.type == CANDY_NONE) ch = '#';
+      if (isPlainColor(p.type)) {
+        const int k = p.type - 1;
+        ch = p.combo == COMBO_LIGHTNING_H ? char('a' + k)
+             : p.combo == COMBO_LIGHTNING_V ? char('g' + k)
+             : p.combo == COMBO_BOMB ? char('m' + k)
+                                    : char('0' + p.type);
+      }
+      if (p.type == CANDY_COLOR) ch = 'c';
+      line += ch;
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
