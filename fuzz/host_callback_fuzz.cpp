@@ -30,6 +30,7 @@ class HostOnly : public AutomationTarget {
   void advanceClock(long) override {}
   nlohmann::json state() override { return nlohmann::json::object(); }
   bool screenshot(const std::string&, std::string&) override { return true; }
+  engine::Size frameSize() override { return {720, 1280}; }
 };
 
 }  // namespace

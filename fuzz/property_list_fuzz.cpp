@@ -1,10 +1,11 @@
 // The level catalogue, a property list, as the game's data handle reads it
 // and answers the play screen's questions from it.
-#include <map>
+#include <string>
 
 #include "data/DataHandle.h"
 #include "engine/io/PropertyList.h"
 #include "fuzz/stage/FuzzStage.h"
+#include "node/GoalPictures.h"
 
 namespace {
 constexpr const char* kCatalogue = "data/MissionData.plist";
@@ -20,8 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   handle->initLevelInfo();
   for (int level = 0; level <= DataHandle::kLevelCount + 1; ++level) {
     handle->getLevelRules(level);
-    std::map<int, GoalInfo> goals;
-    handle->setGoalInfo(level, goals);
+    const LevelInfo& info = handle->getLevelInfo(level);
+    for (int slot = 1; slot <= 4; ++slot) {  // what the play screen's goal slots show
+      goalSmallPicture(info.taskType(slot));
+      std::to_string(info.taskCount(slot));
+    }
     handle->randomCandyType(level, {CANDY_1});
   }
   return 0;

@@ -46,6 +46,7 @@ class StandIn : public AutomationTarget {
             {"popups", {"PauseLayer"}}};
   }
   bool screenshot(const std::string&, std::string&) override { return true; }
+  engine::Size frameSize() override { return {720, 1280}; }
 
  private:
   int frames_ = 0;

@@ -21,7 +21,7 @@ void recordDraw(int n, int drawn) {
 // The screen's draws, handed out again in order; a draw of another range is a difference.
 class ReplayedDraws : public BoardRandom {
  public:
-  explicit ReplayedDraws(const std::vector<std::pair<int, int>>& made) : made(made) {}
+  explicit ReplayedDraws(const std::vector<std::pair<int, int>>& draws) : made(draws) {}
   int below(int n) override {
     if (next >= made.size() || made[next].first != n) {
       mismatch = true;
