@@ -5,7 +5,7 @@
 namespace {
 // Each shown whole as its screen is built, so its screen always holds it.
 const char* const kOneScreenPictures[] = {"ui/images/map/", "ui/images/bg/", "ui/images/main/bg.jpg"};
-}
+}  // namespace
 
 void dropOtherScreensPicturesOnceShown(engine::Scene* scene) {
   scene->scheduleOnce(

@@ -29,7 +29,7 @@ bool matchInOrder(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b
     history.insert(history.end(), furthest.begin() + (zero - d - 1), furthest.begin() + (zero + d + 2));
     for (int k = -d; k <= d; k += 2) {
       int row = (k == -d || (k != d && furthest[zero + k - 1] < furthest[zero + k + 1])) ? furthest[zero + k + 1]
-                                                                                       : furthest[zero + k - 1] + 1;
+                                                                                         : furthest[zero + k - 1] + 1;
       int col = row - k;
       while (row < rows && col < cols && at(row, col)) ++row, ++col;
       furthest[zero + k] = row;

@@ -79,9 +79,7 @@ PixelRect pixelsInside(const std::vector<Rect>& rects, const FrameMapping& mappi
 
 Rect toRect(const PixelRect& p) { return Rect(float(p.x0), float(p.y0), float(p.x1 - p.x0), float(p.y1 - p.y0)); }
 
-PixelRect toPixels(const Rect& r) {
-  return {int(r.getMinX()), int(r.getMinY()), int(r.getMaxX()), int(r.getMaxY())};
-}
+PixelRect toPixels(const Rect& r) { return {int(r.getMinX()), int(r.getMinY()), int(r.getMaxX()), int(r.getMaxY())}; }
 
 double areaOf(const PixelRect& p) { return p.isEmpty() ? 0.0 : double(p.x1 - p.x0) * double(p.y1 - p.y0); }
 
@@ -159,9 +157,9 @@ bool FrameDamage::sameDraw(const Draw& old, const Draw& now, const DisplayList& 
 const std::vector<PixelRect>& FrameDamage::compare(const DisplayList& list, const FrameMapping& mapping) {
   changed_.clear();
   const bool sameView = valid_ && mapping.frameWidth() == lastWidth_ && mapping.frameHeight() == lastHeight_ &&
-                        mapping.designBounds().equals(lastDesign_) &&
-                        mapping.viewport().x0 == lastViewport_.x0 && mapping.viewport().y0 == lastViewport_.y0 &&
-                        mapping.viewport().x1 == lastViewport_.x1 && mapping.viewport().y1 == lastViewport_.y1;
+                        mapping.designBounds().equals(lastDesign_) && mapping.viewport().x0 == lastViewport_.x0 &&
+                        mapping.viewport().y0 == lastViewport_.y0 && mapping.viewport().x1 == lastViewport_.x1 &&
+                        mapping.viewport().y1 == lastViewport_.y1;
   if (sameView && sameList(list, last_)) return changed_;
   findDraws(list, mapping, draws_, clipParents_);
   digests_.clear();

@@ -46,7 +46,7 @@ TEST(SequenceMatchTest, KeepsWhatBothShareInOrder) {
       {"abcd", "abXcd", {{0, 0}, {1, 1}, {2, 3}, {3, 4}}},  // one added
       {"abXcd", "abcd", {{0, 0}, {1, 1}, {3, 2}, {4, 3}}},  // one gone
       {"abcd", "aXcd", {{0, 0}, {2, 2}, {3, 3}}},           // one changed
-      {"Xbc", "bcY", {{1, 0}, {2, 1}}},                      // both ends
+      {"Xbc", "bcY", {{1, 0}, {2, 1}}},                     // both ends
   };
   for (const Case& c : cases) {
     Pairs pairs;
@@ -65,8 +65,12 @@ TEST(SequenceMatchTest, FindsALongestCommonSubsequenceOfRandomEdits) {
       size_t at = b.empty() ? 0 : random() % (b.size() + 1);
       switch (random() % 3) {
         case 0: b.insert(b.begin() + long(at), random() % 6); break;
-        case 1: if (at < b.size()) b.erase(b.begin() + long(at)); break;
-        default: if (at < b.size()) b[at] = random() % 6; break;
+        case 1:
+          if (at < b.size()) b.erase(b.begin() + long(at));
+          break;
+        default:
+          if (at < b.size()) b[at] = random() % 6;
+          break;
       }
     }
     Pairs pairs;

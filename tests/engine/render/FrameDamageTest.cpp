@@ -26,9 +26,8 @@ class FrameDamageTest : public ::testing::Test {
     PixelRect p = FrameMapping(*view).pixelsOf(rect);
     for (int y = p.y0; y < p.y1; ++y)
       for (int x = p.x0; x < p.x1; ++x)
-        if (std::none_of(changed.begin(), changed.end(), [&](const PixelRect& r) {
-              return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
-            }))
+        if (std::none_of(changed.begin(), changed.end(),
+                         [&](const PixelRect& r) { return x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1; }))
           return false;
     return true;
   }
@@ -159,10 +158,14 @@ TEST(FrameDamageRedraw, RegionsDrawnOverTheLastFrameMatchFramesDrawnWhole) {
     bool glow, clipped;
   };
   auto randomItem = [&] {
-    return Item{int(random() % 5) - 1, Vec2(float(random() % 260) - 10, float(random() % 420) - 10),
-                random() % 3 == 0 ? float(random() % 360) : 0.0f, float(5 + random() % 60),
-                Color4B(uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(random() % 2 ? 255 : random())),
-                random() % 5 == 0, random() % 3 == 0};
+    return Item{
+        int(random() % 5) - 1,
+        Vec2(float(random() % 260) - 10, float(random() % 420) - 10),
+        random() % 3 == 0 ? float(random() % 360) : 0.0f,
+        float(5 + random() % 60),
+        Color4B(uint8_t(random()), uint8_t(random()), uint8_t(random()), uint8_t(random() % 2 ? 255 : random())),
+        random() % 5 == 0,
+        random() % 3 == 0};
   };
   std::vector<Item> items(30);
   for (Item& item : items) item = randomItem();
@@ -178,7 +181,8 @@ TEST(FrameDamageRedraw, RegionsDrawnOverTheLastFrameMatchFramesDrawnWhole) {
         open ? list.popClip() : list.pushClip({clip, Rect(clip.origin.x + 100, 0, 30, 30)}, inverted, nullptr);
         open = item.clipped;
       }
-      AffineTransform at = AffineTransform::translation(item.at.x, item.at.y).concat(AffineTransform::rotation(item.turn));
+      AffineTransform at =
+          AffineTransform::translation(item.at.x, item.at.y).concat(AffineTransform::rotation(item.turn));
       std::vector<Vertex> quad;
       Vec2 corners[4];
       transformedCorners(at, Rect(0, 0, item.size, item.size * 0.7f), corners);
