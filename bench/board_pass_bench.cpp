@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
 #include "app/GameRandom.h"
+#include "bench/support/BenchStore.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "layer/GamePlayLayer.h"
@@ -40,8 +39,7 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   auto scene = engine::Scene::create();
   director->runWithScene(scene);
   engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_SOURCE_DIR "/content/", DRUPELLE_ASSETS_DIR "/"});
-  auto store = std::filesystem::temp_directory_path() / "drupelle-board-bench.sqlite";
-  engine::UserDefault::getInstance()->open(store.string());
+  BenchStore store;
   setFixedRandomSeed(11);
   int moved = 0;
   for (auto _ : state) {
@@ -69,8 +67,6 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
   }
   state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);
   DataHandle::resetForTests();
-  engine::UserDefault::destroyInstance();
-  std::filesystem::remove(store);
   director->reset();
 }
 double smallest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }

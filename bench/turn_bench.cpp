@@ -7,8 +7,9 @@
 // frame times of all those frames in microseconds.
 //
 // BM_CascadeFrameDrawn720x1280: the same cascade on a 720 x 1280 frame,
-// each frame's update and draw timed together, the draw rasterised by the
-// software rasterizer (a player's frame without a GPU); in milliseconds.
+// each frame's update and draw timed together, the draw rasterised as a
+// window without a GPU draws it (the pieces that changed since the frame
+// before); in milliseconds.
 // Its argument is the rasterizer's drawing threads (0: the machine's
 // default); one thread shows a frame's cost apart from the waits for
 // helper threads that a busy host adds.
@@ -19,22 +20,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/GameRandom.h"
 #include "app/ScreenFit.h"
+#include "bench/support/BenchStore.h"
+#include "ccbnode/ScoreHint.h"
 #include "data/DataHandle.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutReader.h"
-#include "engine/io/UserDefault.h"
-#include "engine/render/SoftwareRasterizer.h"
+#include "engine/render/RegionRasterizer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "layer/GamePlayLayer.h"
+#include "node/Candy.h"
 
 namespace {
 
@@ -45,24 +47,22 @@ class RasterBackend : public engine::RenderBackend {
   void present(const engine::DisplayList& list, const engine::View& view) override { rasterizer_.draw(list, view); }
 
  private:
-  engine::SoftwareRasterizer rasterizer_;
+  engine::RegionRasterizer rasterizer_;
 };
 
 class PlayBench {
  public:
+  BenchStore store;  // made first and gone last: the level reads and writes it throughout
   PlayBench() {
     director->reset();
     scene = engine::Scene::create();
     director->runWithScene(scene);
     engine::FileUtils::getInstance()->setSearchPaths({DRUPELLE_SOURCE_DIR "/content/", DRUPELLE_ASSETS_DIR "/"});
-    engine::UserDefault::getInstance()->open(store.string());
     setFixedRandomSeed(11);
   }
   ~PlayBench() {
     director->setRenderBackend(nullptr);
     DataHandle::resetForTests();
-    engine::UserDefault::destroyInstance();
-    std::filesystem::remove(store);
     director->reset();
   }
 
@@ -93,9 +93,7 @@ class PlayBench {
   double frame() {
     auto start = std::chrono::steady_clock::now();
     director->getScheduler()->update(1.0f / 60);
-    auto end = std::chrono::steady_clock::now();
-    director->drawScene();
-    return std::chrono::duration<double, std::micro>(end - start).count();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   }
 
   // One frame, update and draw; its duration in microseconds.
@@ -122,7 +120,6 @@ class PlayBench {
   engine::RefPtr<engine::Scene> scene;
   engine::RefPtr<GamePlayLayer> play;
   std::unique_ptr<RasterBackend> raster;
-  std::filesystem::path store = std::filesystem::temp_directory_path() / "drupelle-turn-bench.sqlite";
 };
 
 double percentile(std::vector<double> values, double p) {
@@ -202,7 +199,8 @@ void BM_HintSearchDeadBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_HintSearchDeadBoard)->Unit(benchmark::kMicrosecond);
 
-// One effect of a removal, read from its layout, placed and dropped.
+// One effect of a removal, read from its layout as the play screen reads
+// it (its loaders, its owner), placed and dropped.
 void BM_EffectLayoutRead(benchmark::State& state) {
   PlayBench bench;
   bench.startLevel(1)->unscheduleUpdate();
@@ -210,9 +208,14 @@ void BM_EffectLayoutRead(benchmark::State& state) {
                                       "game/candy.ccbi", "game/boomfire.ccbi"};
   const char* file = files[state.range(0)];
   state.SetLabel(file);
+  engine::LoaderRegistry loaders;
+  loaders.registerLoader("ScoreHint", ScoreHintLoader::loader());
+  // The candy's parts bind to a candy.
+  engine::RefPtr<Candy> candy = Candy::createBlank();
+  engine::Ref* owner = state.range(0) == 3 ? candy.get() : nullptr;
   for (auto _ : state) {
-    engine::LayoutReader reader;
-    engine::RefPtr<engine::Node> node = reader.readNodeGraphFromFile(file, nullptr);
+    engine::LayoutReader reader(loaders);
+    engine::RefPtr<engine::Node> node = reader.readNodeGraphFromFile(file, owner);
     bench.scene->addChild(node);
     node->removeFromParent();
     state.PauseTiming();

@@ -1,6 +1,7 @@
 #include "app/SceneBase.h"
 
 #include "app/EssentialContent.h"
+#include "app/ScreenPictures.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/scene/Director.h"
 
@@ -11,6 +12,7 @@ void showScene(engine::Scene* scene) {
     director->replaceScene(scene);
   else
     director->runWithScene(scene);
+  dropOtherScreensPicturesOnceShown(scene);
 }
 
 engine::RefPtr<engine::Scene> createNamedScene(const char* name) {

@@ -47,6 +47,7 @@ void MapDelegate::onNodeLoaded(Node*, LayoutReader*) {
   defaultHead = spriteByTag(role, kDefaultHeadTag);
   facebookHead = spriteByTag(role, kFacebookHeadTag);
   updateHead();
+  pages.collect(this);
 }
 
 LevelHitNode* MapDelegate::getLevelButton(int level) const {
@@ -63,6 +64,14 @@ ScrollView* MapDelegate::scrollView() const {
   for (Node* p = getParent(); p; p = p->getParent())
     if (auto* view = dynamic_cast<ScrollView*>(p)) return view;
   return nullptr;
+}
+
+void MapDelegate::keepPagesInView() {
+  ScrollView* view = scrollView();
+  if (!view) return;
+  float a = convertToNodeSpace(view->convertToWorldSpace(Vec2())).x;
+  float b = convertToNodeSpace(view->convertToWorldSpace(Vec2(view->getViewSize().width, 0))).x;
+  pages.keepNear(std::min(a, b), std::max(a, b));
 }
 
 void MapDelegate::setDelegateOffsetByLevel(int level, float duration) {

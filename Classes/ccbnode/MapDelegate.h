@@ -7,6 +7,7 @@
 
 #include "app/LayoutBound.h"
 #include "ccbnode/LevelHitNode.h"
+#include "ccbnode/MapPages.h"
 #include "engine/io/BuiltinLoaders.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/nodes/ScrollView.h"
@@ -37,6 +38,8 @@ class MapDelegate : public engine::Node, public LayoutBound {
   // The button's position on the strip; levels outside 1 - 158 take the
   // nearest end, a button the layout lacks the strip's origin.
   engine::Vec2 getLevelBtnPos(int level) const;
+  // Holds the page pictures near the scroll view's window, drops the rest.
+  void keepPagesInView();
   void letLightQuanShow(int level);
   void letLightQuanHide();
   void updateHead();
@@ -64,6 +67,7 @@ class MapDelegate : public engine::Node, public LayoutBound {
   // Carries the bobbing heads; placed beside the role's level.
   engine::RefPtr<engine::Node> mHeadStand;
   int highlightedLevel = 0;
+  MapPages pages;
 };
 
 using MapDelegateLoader = engine::LayoutLoader<MapDelegate, engine::NodeLoader>;

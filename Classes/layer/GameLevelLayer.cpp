@@ -105,6 +105,7 @@ void GameLevelLayer::onNodeLoaded(Node*, LayoutReader*) {
   if (m_MapScrollView) {
     fitMapToHeight();
     m_MapScrollView->setDelegate(this);
+    if (MapDelegate* strip = MapDelegate::getInstance()) strip->keepPagesInView();
   }
   keyListener_ = EventListenerKeyboard::create();
   keyListener_->onKeyReleased = [this](int code, Event*) { onKeyReleased(code); };
@@ -149,6 +150,7 @@ void GameLevelLayer::scrollViewDidScroll(ScrollView* view) {
   // design, further on narrow phones so the last levels still come into view.
   float least = view->minContainerOffset().x;
   if (x < least) view->setContentOffset(Vec2(least, 0));
+  if (MapDelegate* strip = MapDelegate::getInstance()) strip->keepPagesInView();
 }
 
 bool GameLevelLayer::bringsNewProp(int level) {

@@ -93,11 +93,18 @@ int texelIndex(double t, int n) { return t >= 0 ? (t < n ? int(t) : n - 1) : 0; 
 // `v` held within +-limit; no number at all counts as -limit.
 double held(double v, double limit) { return v >= -limit ? std::min(v, limit) : -limit; }
 
+// Texel coordinates go in 32.32 fixed point, stepped from a first pixel
+// inside the frame. A shape stretched or shifted past all sense has its
+// start and step held where a row of any frame (8192 pixels at most) still
+// fits in 64 bits.
+constexpr double kFarthestTexel = 1 << 30, kLongestTexelStep = 1 << 16;
+int64_t fixedPoint(double v) { return std::llround(v * 4294967296.0); }
+
 struct TextureView {
   const uint8_t* bytes = nullptr;  // null: flat colour
   int w = 1, h = 1;
   bool opaque = false;
-  uint32_t texel(float tx, float ty) const {
+  uint32_t texel(double tx, double ty) const {
     const int x = texelIndex(tx, w), y = texelIndex(ty, h);
     uint32_t t;
     std::memcpy(&t, bytes + (size_t(y) * size_t(w) + size_t(x)) * 4, 4);
@@ -143,17 +150,20 @@ bool asQuad(const Vertex* v, const FrameMapping& mapping, Quad& q) {
 }
 
 // Calls `op` on every pixel of `area` with the texel that a straight
-// mapping puts there: texel x = tx0 + (px - area.x0) * dtx, likewise y.
-// Everything the loop reads is local, so stores to the frame cannot make
-// the compiler reload it. Texel x moves monotonically along a row, so when
-// both ends of the row fall inside the texture no pixel needs clamping.
+// mapping puts there: texel x = tx0 + (px - x0) * dtx, likewise y, from the
+// quad's own first pixel (x0, y0). A pixel's texel thus depends on the
+// pixel alone, not on where the scissor cuts the quad, so a frame drawn in
+// pieces matches one drawn whole. Everything the loop reads is local, so
+// stores to the frame cannot make the compiler reload it. Texel x moves
+// monotonically along a row, so when both ends of the row fall inside the
+// texture no pixel needs clamping.
 template <bool Clamp, class Op>
 void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw, int th,
-                  int64_t start, int64_t step, double ty0, double dty, Op op) {
+                  int64_t start, int64_t step, int y0, double ty0, double dty, Op op) {
   const int maxX = tw - 1;
   const int n = area.x1 - area.x0;
   for (int py = area.y0; py < area.y1; ++py) {
-    int ty = texelIndex(ty0 + (py - area.y0) * dty, th);
+    int ty = texelIndex(ty0 + (py - y0) * dty, th);
     const uint8_t* __restrict source = texels + size_t(ty) * size_t(tw) * 4;
     uint32_t* __restrict row = frame + size_t(py) * size_t(stride) + area.x0;
     int64_t fx = start;
@@ -167,23 +177,18 @@ void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint
   }
 }
 
-// Texel x goes in 32.32 fixed point. A quad stretched or shifted past all
-// sense has its start and step held where a row of any frame (8192 pixels at
-// most) still fits in 64 bits.
-constexpr double kFarthestTexel = 1 << 30, kLongestTexelStep = 1 << 16;
-
+// (x0, y0) lies in the frame, so that `area` starts at most a frame's width
+// of steps from it.
 template <class Op>
 void texturedSpans(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw,
-                   int th, double tx0, double dtx, double ty0, double dty, Op op) {
-  tx0 = held(tx0, kFarthestTexel);
-  dtx = held(dtx, kLongestTexelStep);
-  const int64_t step = std::llround(dtx * 4294967296.0);
-  const int64_t start = std::llround(tx0 * 4294967296.0);
+                   int th, int x0, int y0, double tx0, double dtx, double ty0, double dty, Op op) {
+  const int64_t step = fixedPoint(held(dtx, kLongestTexelStep));
+  const int64_t start = fixedPoint(held(tx0, kFarthestTexel)) + step * (area.x0 - x0);
   const int64_t first = start >> 32, last = (start + step * (area.x1 - area.x0 - 1)) >> 32;
   if (std::min(first, last) >= 0 && std::max(first, last) < tw)
-    texturedRows<false>(frame, stride, area, texels, tw, th, start, step, ty0, dty, op);
+    texturedRows<false>(frame, stride, area, texels, tw, th, start, step, y0, ty0, dty, op);
   else
-    texturedRows<true>(frame, stride, area, texels, tw, th, start, step, ty0, dty, op);
+    texturedRows<true>(frame, stride, area, texels, tw, th, start, step, y0, ty0, dty, op);
 }
 
 template <class Op>
@@ -194,7 +199,36 @@ void flatSpans(uint32_t* frame, int stride, const PixelRect& area, uint32_t colo
   }
 }
 
+// One row of a textured triangle of one colour: texel coordinates in 32.32
+// fixed point, (u, v) at the first pixel, stepped by (du, dv). Clamping is
+// needed only when the row's ends leave the texture.
+template <bool Clamp, class Op>
+void triangleRow(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv,
+                 const uint8_t* texels, int tw, int th, Op op) {
+  for (; px < pxEnd; ++px, u += du, v += dv) {
+    int tx = int(u >> 32), ty = int(v >> 32);
+    if (Clamp) tx = std::clamp(tx, 0, tw - 1), ty = std::clamp(ty, 0, th - 1);
+    uint32_t t;
+    std::memcpy(&t, texels + (size_t(ty) * size_t(tw) + size_t(tx)) * 4, 4);
+    op(row[px], t);
+  }
+}
+
+template <class Op>
+void triangleSpan(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv,
+                  const uint8_t* texels, int tw, int th, Op op) {
+  const int64_t n = pxEnd - px - 1;
+  const int64_t u1 = u + du * n, v1 = v + dv * n;
+  const bool inside = std::min(u, u1) >= 0 && (std::max(u, u1) >> 32) < tw && std::min(v, v1) >= 0 &&
+                      (std::max(v, v1) >> 32) < th;
+  if (inside)
+    triangleRow<false>(row, px, pxEnd, u, v, du, dv, texels, tw, th, op);
+  else
+    triangleRow<true>(row, px, pxEnd, u, v, du, dv, texels, tw, th, op);
+}
+
 void fillRows(uint32_t* frame, int stride, const PixelRect& area, uint32_t colour) {
+  if (area.isEmpty()) return;
   for (int py = area.y0; py < area.y1; ++py)
     std::fill(frame + size_t(py) * size_t(stride) + area.x0, frame + size_t(py) * size_t(stride) + area.x1, colour);
 }
@@ -250,13 +284,15 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
         flatSpans(frame_, width_, area, pack(c), Fade<Blend>{255});
       return;
     }
-    // Texel coordinates at the first pixel centre, and per pixel.
+    // Texel coordinates at the quad's first pixel centre in the frame, and
+    // per pixel.
+    const int x0 = std::max(q.pixels.x0, 0), y0 = std::max(q.pixels.y0, 0);
     double dtx = (double(q.u1) - q.u0) * tex.w / (double(q.p1.x) - q.p0.x);
     double dty = (double(q.v1) - q.v0) * tex.h / (double(q.p1.y) - q.p0.y);
-    double tx0 = double(q.u0) * tex.w + (area.x0 + 0.5 - q.p0.x) * dtx;
-    double ty0 = double(q.v0) * tex.h + (area.y0 + 0.5 - q.p0.y) * dty;
+    double tx0 = double(q.u0) * tex.w + (x0 + 0.5 - q.p0.x) * dtx;
+    double ty0 = double(q.v0) * tex.h + (y0 + 0.5 - q.p0.y) * dty;
     auto spans = [&](auto op) {
-      texturedSpans(frame_, width_, area, tex.bytes, tex.w, tex.h, tx0, dtx, ty0, dty, op);
+      texturedSpans(frame_, width_, area, tex.bytes, tex.w, tex.h, x0, y0, tx0, dtx, ty0, dty, op);
     };
     bool white = c.r == 255 && c.g == 255 && c.b == 255;
     if (normal && white && c.a == 255 && tex.opaque)
@@ -305,6 +341,11 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
     auto edgeX = [](const Corner& a, const Corner& b, float y) {
       return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
     };
+    // Texel coordinates in fixed point, stepped from each row's own first
+    // pixel in the frame whatever the scissor: whole steps are exact, so a
+    // frame drawn in pieces matches one drawn whole.
+    const int64_t du = fixedPoint(held(ddx[0], kLongestTexelStep));
+    const int64_t dv = fixedPoint(held(ddx[1], kLongestTexelStep));
     int rowBegin = std::max(firstPixelFrom(c[0].y), scissor_.y0);
     int rowEnd = std::min(firstPixelFrom(c[2].y), scissor_.y1);
     for (int py = rowBegin; py < rowEnd; ++py) {
@@ -312,24 +353,35 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
       float xa = edgeX(c[0], c[2], yc);
       float xb = yc < c[1].y ? edgeX(c[0], c[1], yc) : edgeX(c[1], c[2], yc);
       if (xa > xb) std::swap(xa, xb);
-      int px = std::max(firstPixelFrom(xa), scissor_.x0);
+      const int first = std::max(firstPixelFrom(xa), 0);
+      int px = std::max(first, scissor_.x0);
       int pxEnd = std::min(firstPixelFrom(xb), scissor_.x1);
       if (px >= pxEnd) continue;
-      float at[6];
-      for (int a = 0; a < 6; ++a)
-        at[a] = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + ddy[a] * (yc - c[0].y);
+      const double across = first + 0.5 - c[0].x, down = yc - c[0].y;
+      int64_t tu = fixedPoint(held(c[0].attr[0] + ddx[0] * across + ddy[0] * down, kFarthestTexel)) + du * (px - first);
+      int64_t tv = fixedPoint(held(c[0].attr[1] + ddx[1] * across + ddy[1] * down, kFarthestTexel)) + dv * (px - first);
       uint32_t* row = frame_ + size_t(py) * size_t(width_);
-      for (; px < pxEnd; ++px) {
-        uint32_t t = tex.bytes ? tex.texel(at[0], at[1]) : flat;
-        if (!uniform) {
-          auto channel = [](float f) { return f > 0 ? uint8_t(std::min(f + 0.5f, 255.0f)) : uint8_t(0); };
-          Tint<Blend>{Color4B(channel(at[2]), channel(at[3]), channel(at[4]), channel(at[5]))}(row[px], t);
-        } else if (!tex.bytes || white) {
-          Fade<Blend>{tex.bytes ? colour.a : 255u}(row[px], t);
-        } else {
-          Tint<Blend>{colour}(row[px], t);
+      if (uniform && tex.bytes) {
+        auto span = [&](auto op) { triangleSpan(row, px, pxEnd, tu, tv, du, dv, tex.bytes, tex.w, tex.h, op); };
+        if (!white)
+          span(Tint<Blend>{colour});
+        else if (colour.a == 255)
+          span(Straight<Blend>{});
+        else
+          span(Fade<Blend>{colour.a});
+        continue;
+      }
+      for (; px < pxEnd; ++px, tu += du, tv += dv) {
+        uint32_t t = tex.bytes ? tex.texel(double(tu >> 32), double(tv >> 32)) : flat;
+        if (uniform) {
+          Fade<Blend>{255u}(row[px], t);
+          continue;
         }
-        for (int a = 0; a < 6; ++a) at[a] += ddx[a];
+        auto channel = [&](int a) {
+          float f = c[0].attr[a] + ddx[a] * (px + 0.5f - c[0].x) + ddy[a] * (yc - c[0].y);
+          return f > 0 ? uint8_t(std::min(f + 0.5f, 255.0f)) : uint8_t(0);
+        };
+        Tint<Blend>{Color4B(channel(2), channel(3), channel(4), channel(5))}(row[px], t);
       }
     }
   }
@@ -388,31 +440,52 @@ bool startsWithOpaqueCover(const DisplayList& list, const FrameMapping& mapping,
 }  // namespace
 
 void SoftwareRasterizer::draw(const DisplayList& list, const View& view) {
-  learnTextures(list);
   FrameMapping mapping(view);
+  paint(list, mapping, {{0, 0, mapping.frameWidth(), mapping.frameHeight()}});
+}
+
+void SoftwareRasterizer::redraw(const DisplayList& list, const View& view, const std::vector<PixelRect>& pieces) {
+  FrameMapping mapping(view);
+  if (mapping.frameWidth() != width_ || mapping.frameHeight() != height_)
+    paint(list, mapping, {{0, 0, mapping.frameWidth(), mapping.frameHeight()}});
+  else
+    paint(list, mapping, pieces);
+}
+
+void SoftwareRasterizer::paint(const DisplayList& list, const FrameMapping& mapping,
+                               const std::vector<PixelRect>& pieces) {
+  learnTextures(list);
   width_ = std::max(0, mapping.frameWidth());
   height_ = std::max(0, mapping.frameHeight());
   frame_.resize(size_t(width_) * size_t(height_));
   const bool covered = startsWithOpaqueCover(list, mapping, opaque_);
   const PixelRect& vp = mapping.viewport();
 
-  int bands = std::clamp(height_ / kMinBandRows, 1, int(threads_));
+  double area = 0;
+  for (const PixelRect& p : pieces)
+    if (!p.isEmpty()) area += double(p.x1 - p.x0) * double(p.y1 - p.y0);
+  // As many bands as the changed pixels fill rows of a band's height.
+  int bands = std::clamp(int(area / (double(std::max(width_, 1)) * kMinBandRows)), 1, int(threads_));
   // Made on the first frame that has use for them: many rasterizers only
   // ever take a screenshot or two.
   if (bands > 1 && !workers_) workers_ = std::make_unique<ParallelFor>(threads_ - 1);
   auto drawBand = [&](int band) {
     PixelRect rows{0, height_ * band / bands, width_, height_ * (band + 1) / bands};
-    if (!covered) {
-      fillRows(frame_.data(), width_, rows, kOpaque);
-    } else {  // only the letterbox bars
-      PixelRect inner = rows.intersection(vp);
-      fillRows(frame_.data(), width_, {0, rows.y0, width_, std::min(rows.y1, vp.y0)}, kOpaque);
-      fillRows(frame_.data(), width_, {0, std::max(rows.y0, vp.y1), width_, rows.y1}, kOpaque);
-      fillRows(frame_.data(), width_, {0, inner.y0, vp.x0, inner.y1}, kOpaque);
-      fillRows(frame_.data(), width_, {vp.x1, inner.y0, width_, inner.y1}, kOpaque);
+    for (const PixelRect& piece : pieces) {
+      PixelRect part = piece.intersection(rows).intersection({0, 0, width_, height_});
+      if (part.isEmpty()) continue;
+      if (!covered) {
+        fillRows(frame_.data(), width_, part, kOpaque);
+      } else {  // only the letterbox bars
+        PixelRect inner = part.intersection(vp);
+        fillRows(frame_.data(), width_, {part.x0, part.y0, part.x1, std::min(part.y1, vp.y0)}, kOpaque);
+        fillRows(frame_.data(), width_, {part.x0, std::max(part.y0, vp.y1), part.x1, part.y1}, kOpaque);
+        fillRows(frame_.data(), width_, {part.x0, inner.y0, std::min(part.x1, vp.x0), inner.y1}, kOpaque);
+        fillRows(frame_.data(), width_, {std::max(part.x0, vp.x1), inner.y0, part.x1, inner.y1}, kOpaque);
+      }
+      Painter painter(frame_.data(), width_, mapping, opaque_, part);
+      replayClipped(list, mapping, painter, part);
     }
-    Painter painter(frame_.data(), width_, mapping, opaque_, rows);
-    replayClipped(list, mapping, painter, rows);
   };
   if (bands > 1)
     workers_->run(bands, drawBand);

@@ -13,6 +13,7 @@
 
 #include "engine/base/ParallelFor.h"
 #include "engine/render/DisplayList.h"
+#include "engine/render/FrameMapping.h"
 #include "engine/render/TextureReleaseWatch.h"
 #include "engine/scene/View.h"
 
@@ -26,6 +27,10 @@ class SoftwareRasterizer {
 
   // A frame of the view's size: black, then the list in the design area.
   void draw(const DisplayList& list, const View& view);
+  // Draws only `pieces` (frame pixels, disjoint) anew and keeps the rest of
+  // the last frame, pixel for pixel as draw() would give them; the whole
+  // frame when the last one had another size.
+  void redraw(const DisplayList& list, const View& view, const std::vector<PixelRect>& pieces);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -36,6 +41,7 @@ class SoftwareRasterizer {
  private:
   class Painter;
   void learnTextures(const DisplayList& list);
+  void paint(const DisplayList& list, const FrameMapping& mapping, const std::vector<PixelRect>& pieces);
 
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> frame_;

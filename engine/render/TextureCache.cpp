@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -120,7 +122,16 @@ TextureCache* TextureCache::getInstance() {
   return instance;
 }
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() {
+#ifdef __GLIBC__
+  // glibc raises its mmap threshold to the size of each large block freed,
+  // so once a decoded picture has been freed the next ones are carved from
+  // the heap of the thread that decodes them, which keeps their pages when
+  // they die. A fixed threshold gives each large picture pages of its own,
+  // returned with it.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 TextureCache::~TextureCache() = default;
 
@@ -197,6 +208,24 @@ void TextureCache::addTexture(Texture* texture, const std::string& key) {
 void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
+
+size_t TextureCache::removeUnusedTextures(const std::string& prefix) {
+  size_t dropped = 0;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->first.compare(0, prefix.size(), prefix) == 0 && it->second->getReferenceCount() == 1) {
+      it = textures_.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+#ifdef __GLIBC__
+  // What still lay in the decoding thread's heap (small pictures, the
+  // decoder's leftovers) keeps its freed pages; give them back.
+  if (dropped > 0) malloc_trim(0);
+#endif
+  return dropped;
+}
 
 void TextureCache::waitForPendingLoads() {
   if (threadWorker_) threadWorker_->waitUntilIdle();

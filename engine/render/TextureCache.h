@@ -30,6 +30,11 @@ class TextureCache {
   void addTexture(Texture* texture, const std::string& key);
   void removeTextureForKey(const std::string& key);
   void removeAllTextures();
+  // Drops the pictures whose key starts with `prefix` (a folder, or one
+  // file) and that nothing but the cache holds; a later use decodes them
+  // again. Their memory goes back to the system at once. Returns how many
+  // were dropped.
+  size_t removeUnusedTextures(const std::string& prefix);
   size_t getTextureCount() const { return textures_.size(); }
 
   // Blocks until the worker has decoded everything asked so far and posted

@@ -39,6 +39,7 @@ void Director::reset() {
     mainThreadQueue_->work.clear();
   }
   displayList_.clear();
+  listStale_ = false;
   view_.reset();
   backend_ = nullptr;
   interval_ = 1.0 / 60;
@@ -103,16 +104,33 @@ void Director::mainLoop(float dt) {
   runPendingMainThreadWork();
   scheduler_->update(dt);
   if (next_) switchToNextScene();
-  drawScene();
+  if (backend_) {
+    drawScene();
+  } else {
+    displayList_.clear();
+    listStale_ = true;
+    Node::resetDrawOrderCounter();
+    if (running_) running_->assignDrawOrder();
+  }
   ++totalFrames_;
   retired_.clear();
 }
 
-void Director::drawScene() {
+void Director::buildDisplayList() {
   displayList_.clear();
   Node::resetDrawOrderCounter();
   if (running_) running_->visit(displayList_, VisitState{});
+  listStale_ = false;
+}
+
+void Director::drawScene() {
+  buildDisplayList();
   if (backend_ && view_) backend_->present(displayList_, *view_);
+}
+
+const DisplayList& Director::getDisplayList() {
+  if (listStale_) buildDisplayList();
+  return displayList_;
 }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual void present(const DisplayList& list, const View& view) = 0;
+  // The shown picture was lost (a window uncovered or resized): a backend
+  // that draws only what changed draws the next frame whole.
+  virtual void invalidate() {}
 };
 
 class Director {
@@ -56,11 +59,15 @@ class Director {
   void startAnimation() { animating_ = true; }
   bool isAnimating() const { return animating_; }
 
-  // One frame. The platform loops call it; dt in seconds.
+  // One frame. The platform loops call it; dt in seconds. Without a render
+  // backend (headless runs) the frame builds no display list, since nothing
+  // would read it, and only numbers the nodes in drawing order for touches;
+  // getDisplayList() builds the list when asked.
   void mainLoop(float dt);
-  // Builds the display list of the running scene (mainLoop does it too).
+  // Builds the display list of the running scene and presents it.
   void drawScene();
-  const DisplayList& getDisplayList() const { return displayList_; }
+  // The last frame's list, built now if that frame did not build it.
+  const DisplayList& getDisplayList();
   void setRenderBackend(RenderBackend* backend) { backend_ = backend; }
   RenderBackend* getRenderBackend() const { return backend_; }
   uint64_t getTotalFrames() const { return totalFrames_; }
@@ -85,6 +92,7 @@ class Director {
   Director();
   void switchToNextScene();
   void runPendingMainThreadWork();
+  void buildDisplayList();
 
   RefPtr<View> view_;
   RefPtr<Scene> running_;
@@ -94,6 +102,7 @@ class Director {
   std::unique_ptr<ActionManager> actionManager_;
   std::unique_ptr<EventDispatcher> eventDispatcher_;
   DisplayList displayList_;
+  bool listStale_ = false;  // the last frame built no list
   RenderBackend* backend_ = nullptr;
   double interval_ = 1.0 / 60;
   bool displayStats_ = false;

@@ -13,6 +13,15 @@ namespace {
 uint32_t globalOrderOfArrival = 1;
 uint32_t drawOrderCounter = 0;
 
+// The children behind the node (negative z), the node, then the others.
+template <class Child, class Self>
+void inDrawingOrder(const std::vector<RefPtr<Node>>& children, Child&& child, Self&& self) {
+  size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) child(children[i].get());
+  self();
+  for (; i < children.size(); ++i) child(children[i].get());
+}
+
 }  // namespace
 
 void Node::resetDrawOrderCounter() { drawOrderCounter = 0; }
@@ -337,11 +346,20 @@ void Node::visit(DisplayList& list, const VisitState& parent) {
   state.transform = parent.transform.concat(getNodeToParentTransform());
   state.opacity = parent.opacity * (opacity_ / 255.0f);
   sortChildrenIfNeeded();
-  size_t i = 0;
-  for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(list, state);
-  drawOrder_ = ++drawOrderCounter;
-  draw(list, state);
-  for (; i < children_.size(); ++i) children_[i]->visit(list, state);
+  inDrawingOrder(children_, [&](Node* child) { child->visit(list, state); },
+                 [&] {
+                   drawOrder_ = ++drawOrderCounter;
+                   draw(list, state);
+                 });
+}
+
+void Node::assignDrawOrder() {
+  if (!visible_) {
+    drawOrder_ = 0;
+    return;
+  }
+  sortChildrenIfNeeded();
+  inDrawingOrder(children_, [](Node* child) { child->assignDrawOrder(); }, [&] { drawOrder_ = ++drawOrderCounter; });
 }
 
 }  // namespace engine

@@ -153,6 +153,10 @@ class Node : public Ref {
   // Order in the last drawn frame (front-most = largest); touch dispatch
   // uses it for scene-graph priority. 0 = not drawn.
   uint32_t getDrawOrder() const { return drawOrder_; }
+  // Numbers the subtree as visit does, without drawing: frames that build
+  // no display list still give touches their order. A node whose visit
+  // draws its children in an order of its own is numbered in child order.
+  void assignDrawOrder();
   // True when this node and all its ancestors are visible.
   bool isVisibleInTree() const;
   // Called by the director before each frame is drawn.

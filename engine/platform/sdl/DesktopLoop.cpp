@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/platform/KeyCode.h"
@@ -20,8 +21,8 @@ double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPe
 // A long stall (a debugger, a dragged window) must not become one huge step.
 constexpr double kLongestStep = 0.25;
 
-// An OpenGL renderer that is itself a CPU rasteriser (a virtual display, no
-// GPU driver) costs more than drawing the frame ourselves.
+// An OpenGL renderer that is itself a CPU rasteriser (a virtual display on
+// a machine with a GPU) costs more than drawing the frame ourselves.
 bool isSoftwareOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
@@ -33,13 +34,26 @@ bool isSoftwareOpenGl(SDL_Renderer* renderer) {
   return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer");
 }
 
-// A GPU renderer when there is a real one, unless SDL_RENDER_DRIVER names one.
+// A GPU shows itself as a DRM render node. Without one, any OpenGL would
+// be a CPU rasteriser, and merely asking SDL for a renderer loads it (tens
+// of megabytes and a thread per core), so it is not asked at all.
+bool hasGpuDevice() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+// SDL's renderer for a real GPU (or the driver SDL_RENDER_DRIVER names);
+// null when frames are better rasterised by us.
 SDL_Renderer* createGpuRenderer(SDL_Window* window) {
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (named ? std::strcmp(named, "software") == 0 : !hasGpuDevice()) return nullptr;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) return nullptr;
   SDL_RendererInfo info{};
   bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) ||
-                  (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && isSoftwareOpenGl(renderer));
+                  (!named && isSoftwareOpenGl(renderer));
   if (!software) return renderer;
   SDL_DestroyRenderer(renderer);
   return nullptr;
@@ -65,23 +79,22 @@ bool DesktopLoop::openWindow() {
   gpu_ = renderer_ != nullptr;
   if (gpu_) {
     backend_ = std::make_unique<SdlRenderer>(renderer_);
+    unchanged_ = std::make_unique<UnchangedFrameFilter>(*backend_);
   } else {
-    // Straight to the window's pixels, not through another GL texture.
+    // Straight to the window's pixels, not through an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      logError("cannot draw into the window: %s", SDL_GetError());
-      return false;
-    }
-    backend_ = std::make_unique<SdlRasterPresenter>(renderer_);
+    backend_ = std::make_unique<SdlRasterPresenter>(window_);
   }
-  unchanged_ = std::make_unique<UnchangedFrameFilter>(*backend_);
-  Director::getInstance()->setRenderBackend(unchanged_.get());
+  Director::getInstance()->setRenderBackend(shown());
   return true;
 }
 
+RenderBackend* DesktopLoop::shown() const {
+  return unchanged_ ? static_cast<RenderBackend*>(unchanged_.get()) : backend_.get();
+}
+
 void DesktopLoop::closeWindow() {
-  if (unchanged_ && Director::getInstance()->getRenderBackend() == unchanged_.get())
+  if (backend_ && Director::getInstance()->getRenderBackend() == shown())
     Director::getInstance()->setRenderBackend(nullptr);
   unchanged_.reset();
   backend_.reset();  // its textures belong to the renderer
@@ -172,10 +185,11 @@ void DesktopLoop::handle(const SDL_Event& e) {
 // The next frame draws even if unchanged; while the director is stopped
 // nothing draws, so an uncovered or resized window gets the last frame now.
 void DesktopLoop::redraw() {
-  if (unchanged_) unchanged_->invalidate();
+  if (!backend_) return;
+  shown()->invalidate();
   Director* director = Director::getInstance();
-  if (backend_ && director->getView() && !director->isAnimating())
-    backend_->present(director->getDisplayList(), *director->getView());
+  if (director->getView() && !director->isAnimating())
+    shown()->present(director->getDisplayList(), *director->getView());
 }
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 // end of the run. Frames are paced at the director's interval with sleeps,
 // so an idle screen costs little CPU. A resized window keeps the design
 // area fitted (show-all). A frame that draws exactly what the last one drew
-// is not drawn again. Drawing uses SDL's GPU renderer when there is a real
-// GPU, and our software rasterizer otherwise (an OpenGL that is itself a CPU
-// rasteriser counts as none; SDL_RENDER_DRIVER overrides the choice).
+// is not drawn again. The renderer is chosen once, as the window opens:
+// SDL's GPU renderer when the machine has a GPU, else our software
+// rasterizer, which redraws only what changed and never loads OpenGL (an
+// OpenGL that is itself a CPU rasteriser counts as no GPU;
+// SDL_RENDER_DRIVER overrides the choice, "software" meaning ours).
 // Screenshots are always software-rendered, so they match headless ones.
 #include <memory>
 
@@ -44,11 +46,13 @@ class DesktopLoop : public MainLoop {
   void closeWindow();
   void handle(const SDL_Event& event);
   void redraw();
+  // The director's backend: the GPU renderer behind its filter, or the rasterizer.
+  RenderBackend* shown() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<RenderBackend> backend_;
-  std::unique_ptr<UnchangedFrameFilter> unchanged_;  // the director's backend, in front of backend_
+  std::unique_ptr<UnchangedFrameFilter> unchanged_;  // in front of a GPU backend_
   OffscreenRenderer screenshots_;
   bool fixedTimeStep_ = false;
   bool gpu_ = false;

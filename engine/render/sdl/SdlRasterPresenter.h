@@ -1,30 +1,31 @@
 #pragma once
-// The window's backend when SDL has only its software renderer (no GPU, a
-// virtual display): frames are drawn by our rasterizer, which is far faster
-// than SDL's software triangles, and shown as one streaming texture.
-#include "engine/render/SoftwareRasterizer.h"
+// The window's backend when there is no GPU to draw with: frames are drawn
+// by our rasterizer and copied into the window's own surface, with no SDL
+// renderer and so no OpenGL behind it. Each frame redraws and shows only
+// the pixels that changed since the last one; a still screen costs
+// nothing but the comparison.
+#include <vector>
+
+#include "engine/render/RegionRasterizer.h"
 #include "engine/scene/Director.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine {
 
 class SdlRasterPresenter : public RenderBackend {
  public:
-  // Shows frames through `renderer`, which must outlive this object.
-  explicit SdlRasterPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~SdlRasterPresenter() override;
-  SdlRasterPresenter(const SdlRasterPresenter&) = delete;
-  SdlRasterPresenter& operator=(const SdlRasterPresenter&) = delete;
+  // Shows frames in `window`, which must outlive this object.
+  explicit SdlRasterPresenter(SDL_Window* window) : window_(window) {}
 
   void present(const DisplayList& list, const View& view) override;
+  void invalidate() override { frame_.invalidate(); }
 
  private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* frame_ = nullptr;
-  int frameWidth_ = 0, frameHeight_ = 0;
-  SoftwareRasterizer rasterizer_;
+  SDL_Window* window_;
+  const void* surface_ = nullptr;  // the window surface last drawn into
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  RegionRasterizer frame_;
 };
 
 }  // namespace engine

@@ -133,3 +133,19 @@ TEST_F(TextureCacheTest, TexturesAddedByKeyAreFoundAndRemoved) {
   cache->removeAllTextures();
   EXPECT_EQ(cache->getTextureCount(), 0u);
 }
+
+TEST_F(TextureCacheTest, UnusedPicturesOfAFolderAreDroppedAndComeBackWhenAskedFor) {
+  auto* cache = TextureCache::getInstance();
+  RefPtr<Texture> held = cache->addImage("render/pic8x4.png");
+  Texture* unused = cache->addImage("render/square16.png");
+  ASSERT_NE(unused, nullptr);
+  cache->addTexture(Texture::createWithPixels(1, 1, {1, 2, 3, 4}), "elsewhere/dot.png");
+
+  EXPECT_EQ(cache->removeUnusedTextures("render/"), 1u);
+  EXPECT_EQ(cache->getTextureForKey("render/pic8x4.png"), held.get()) << "a sprite still shows it";
+  EXPECT_EQ(cache->getTextureForKey("render/square16.png"), nullptr);
+  EXPECT_NE(cache->getTextureForKey("elsewhere/dot.png"), nullptr) << "another folder";
+  Texture* again = cache->addImage("render/square16.png");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->getContentSize(), Size(16, 16));
+}

@@ -49,6 +49,43 @@ TEST_F(DirectorTest, StoppedAnimationAdvancesNothing) {
   EXPECT_EQ(ticks, 2);
 }
 
+// A node that counts the times it is drawn.
+struct CountedDraws : Node {
+  int draws = 0;
+  void draw(DisplayList&, const VisitState&) override { ++draws; }
+};
+
+TEST_F(DirectorTest, WithoutABackendFramesDrawOnlyWhenTheListIsAskedFor) {
+  auto* director = Director::getInstance();
+  auto back = createNode<CountedDraws>(), front = createNode<CountedDraws>();
+  scene->addChild(front, 2);
+  scene->addChild(back, 1);
+  frames(3);
+  EXPECT_EQ(back->draws + front->draws, 0);
+  EXPECT_GT(front->getDrawOrder(), back->getDrawOrder()) << "touches still know what is in front";
+  EXPECT_GT(back->getDrawOrder(), 0u);
+  front->setVisible(false);
+  frames(1);
+  EXPECT_EQ(front->getDrawOrder(), 0u);
+
+  director->getDisplayList();
+  director->getDisplayList();
+  EXPECT_EQ(back->draws, 1) << "built once when asked, then kept until the next frame";
+  frames(1);
+  EXPECT_EQ(back->draws, 1);
+
+  struct Counting : RenderBackend {
+    void present(const DisplayList&, const View&) override { ++shown; }
+    int shown = 0;
+  } backend;
+  director->setView(View::create("drawn"));
+  director->setRenderBackend(&backend);
+  frames(2);
+  EXPECT_EQ(back->draws, 3);
+  EXPECT_EQ(backend.shown, 2);
+  director->setRenderBackend(nullptr);
+}
+
 TEST(ViewFit, ShowAllCentresTheDesignAreaAndMapsFramePixels) {
   auto view = View::create("t");
   view->setFrameSize(480, 1000);

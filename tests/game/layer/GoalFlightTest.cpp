@@ -166,6 +166,7 @@ TEST_F(GoalFlightTest, KeptCandiesFlyAgainAndDrawInTheOrderTheyTookOff) {
   EXPECT_EQ(flights->flying(), 3u);
   EXPECT_EQ(flights->getChildrenCount(), 3u);
   frames(1);
+  engine::Director::getInstance()->getDisplayList();  // a headless frame draws only when asked
   std::vector<Candy*> now = flying();
   ASSERT_EQ(now.size(), 3u);
   std::map<CandyType, uint32_t> drawn;

@@ -1,5 +1,7 @@
 // Scrolling the strip and the avatar's way from level to level.
 #include "app/ScreenFit.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "game/levelmap/LevelMapFixture.h"
 
@@ -26,6 +28,39 @@ TEST_F(MapStrip, ScrollsNeverPastEitherEnd) {
   touch(Vec2(300, 600), {{340, 600}, {400, 600}, {500, 600}});
   frames(60);
   EXPECT_FLOAT_EQ(offsetX(), 0);
+}
+
+// Pages are 1100 wide: the 800 wide view shows one or two, and those within
+// a page's width of it keep their pictures too.
+TEST_F(MapStrip, OnlyThePagesNearTheViewKeepTheirPictures) {
+  progress(1, 1);
+  openMap();
+  // The sprite showing that page's picture, if one does.
+  auto shown = [](int page) -> engine::Sprite* {
+    std::string file = "ui/images/map/" + std::to_string(page) + ".jpg";
+    return dynamic_cast<engine::Sprite*>(MapDelegate::getInstance()->findDescendant([&](engine::Node* n) {
+      auto* sprite = dynamic_cast<engine::Sprite*>(n);
+      return sprite && sprite->getTexture() && sprite->getTexture()->getKey() == file;
+    }));
+  };
+  auto cached = [](int page) {
+    return engine::TextureCache::getInstance()->getTextureForKey("ui/images/map/" + std::to_string(page) + ".jpg");
+  };
+  for (int page = 1; page <= 8; ++page) {
+    EXPECT_EQ(shown(page) != nullptr, page <= 2) << page;
+    EXPECT_EQ(cached(page) != nullptr, page <= 2) << page;
+  }
+
+  GameLevelLayer::getInstance()->getMapScrollView()->setContentOffset(Vec2(-8000, 0));
+  EXPECT_EQ(shown(8), nullptr) << "decoded in the background";
+  engine::TextureCache::getInstance()->waitForPendingLoads();
+  frames(1);
+  for (int page = 1; page <= 8; ++page) EXPECT_EQ(shown(page) != nullptr, page >= 7) << page;
+  EXPECT_EQ(cached(1), nullptr);
+  engine::Sprite* last = shown(8);
+  ASSERT_NE(last, nullptr);
+  EXPECT_FLOAT_EQ(last->getBoundingBox().getMinX(), 7700);
+  EXPECT_FLOAT_EQ(last->getBoundingBox().getMaxX(), 8800) << "back in its place, whole";
 }
 
 TEST_F(MapStrip, ScrollingToALevelBringsItToTheMiddle) {
