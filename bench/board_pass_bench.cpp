@@ -60,9 +60,10 @@ void BM_ChainCheckRemovalAndFill(benchmark::State& state) {
     const Clock::duration timed = part == 1 ? removed - start : part == 2 ? filled - removed : filled - start;
     state.SetIterationTime(std::chrono::duration<double>(timed).count());
 
-    for (Candy* candy : play->candyGrid) moved += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
+    for (Candy* candy : play->candyGrid)
+      moved += candy && candy->getIsNewAddDrop() == false && !candy->getDropPoints().empty();
     play->removeFromParent();
-    play = nullptr;  // the board's teardown is no part of a move
+    play = nullptr;         // the board's teardown is no part of a move
     director->mainLoop(0);  // a frame sweeps the scheduler, as every frame of the game does
   }
   state.counters["moved"] = benchmark::Counter(double(moved), benchmark::Counter::kAvgIterations);

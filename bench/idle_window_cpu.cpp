@@ -48,7 +48,8 @@ class IdleScreen : public Application {
       auto sprite = Sprite::createWithTexture(candy);
       sprite->setPosition(50 + (i % 9) * 84.f, 250 + (i / 9) * 84.f);
       scene->addChild(sprite);
-      if (animate_ && i == 40) sprite->schedule([s = sprite.get()](float dt) { s->setRotation(s->getRotation() + 90 * dt); }, 0, "turn");
+      if (animate_ && i == 40)
+        sprite->schedule([s = sprite.get()](float dt) { s->setRotation(s->getRotation() + 90 * dt); }, 0, "turn");
     }
     Director::getInstance()->runWithScene(scene);
     return true;
@@ -75,14 +76,13 @@ int main(int argc, char** argv) {
       cpuStart = cpuSeconds();
       wallStart = std::chrono::steady_clock::now();
     }
-    return frames < 30 ||
-           std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() < seconds;
+    return frames < 30 || std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() < seconds;
   });
   int code = loop.run(app);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   double cpu = cpuSeconds() - cpuStart;
   std::printf("%s screen, %s renderer: %d frames, %.1f fps, CPU %.2f s over %.2f s = %.1f %% of a core\n",
-              animate ? "animated" : "still", loop.usesGpuRenderer() ? "GPU" : "software", frames - 30, (frames - 30) / wall, cpu, wall,
-              100 * cpu / wall);
+              animate ? "animated" : "still", loop.usesGpuRenderer() ? "GPU" : "software", frames - 30,
+              (frames - 30) / wall, cpu, wall, 100 * cpu / wall);
   return code;
 }

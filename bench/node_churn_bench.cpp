@@ -59,8 +59,8 @@ RefPtr<Node> makePiece(Texture* texture) {
 }
 
 void runTwoActions(Node* node) {
-  node->runAction(Sequence::create(EaseIn::create(MoveTo::create(0.2f, Vec2(10, 20)), 2.0f),
-                                   CallFuncN::create([](Node*) {})));
+  node->runAction(
+      Sequence::create(EaseIn::create(MoveTo::create(0.2f, Vec2(10, 20)), 2.0f), CallFuncN::create([](Node*) {})));
   node->runAction(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.1f, 0)));
 }
 

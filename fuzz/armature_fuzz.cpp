@@ -7,11 +7,12 @@
 namespace {
 constexpr const char* kArmature = "armature/fuzz/fuzz.ExportJson";
 constexpr int kMovementsPlayed = 4;
-}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::Scene* scene = fuzz::startInput();
-  std::shared_ptr<const engine::ArmatureData> armature = engine::parseArmatureData(fuzz::inputText(data, size), kArmature);
+  std::shared_ptr<const engine::ArmatureData> armature =
+      engine::parseArmatureData(fuzz::inputText(data, size), kArmature);
   if (!armature) {
     fuzz::requireErrorNaming(kArmature);
     return 0;

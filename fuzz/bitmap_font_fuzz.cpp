@@ -12,7 +12,8 @@ constexpr const char* kFont = "fonts/fuzz.fnt";
 constexpr const char* kFontFolder = "fonts/";
 // Digits and words as the game shows them, a line break, and letters
 // beyond ASCII, some of them unknown to most fonts.
-constexpr const char* kText = "Level 12  x3  +150\n1,234,567 Gems: 99 / Lives 5 \xc3\xa9\xe2\x82\xac \xf0\x9f\x8d\x93 AVAWAT";
+constexpr const char* kText =
+    "Level 12  x3  +150\n1,234,567 Gems: 99 / Lives 5 \xc3\xa9\xe2\x82\xac \xf0\x9f\x8d\x93 AVAWAT";
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // An automation script, run against a stand-in for the game for at most a
 // few thousand frames, and the same text as the game's command line.
+#include <unistd.h>
+
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "automation/LaunchOptions.h"
 #include "automation/ScriptRunner.h"

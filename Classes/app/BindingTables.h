@@ -68,11 +68,10 @@ struct MemberEntry {
 // A single member.
 template <class Owner, class T>
 MemberEntry<Owner> member(const char* name, engine::RefPtr<T> Owner::*field, int line = __builtin_LINE()) {
-  return {{name},
-          line,
-          [field](Owner& owner, engine::Node* node, const std::string& given, int, const MemberSource& at) {
-            engine::bindMember(node, given, owner.*field, at.file, "assignMember", at.line);
-          }};
+  return {
+      {name}, line, [field](Owner& owner, engine::Node* node, const std::string& given, int, const MemberSource& at) {
+        engine::bindMember(node, given, owner.*field, at.file, "assignMember", at.line);
+      }};
 }
 
 // Numbered members prefix1 ... prefix<last>, kept by number; `settle`,
@@ -80,14 +79,14 @@ MemberEntry<Owner> member(const char* name, engine::RefPtr<T> Owner::*field, int
 template <class Owner, class T>
 MemberEntry<Owner> numberedMembers(const char* prefix, int last, std::map<int, engine::RefPtr<T>> Owner::*field,
                                    void (*settle)(T*) = nullptr, int line = __builtin_LINE()) {
-  return {{prefix, last},
-          line,
-          [field, settle](Owner& owner, engine::Node* node, const std::string& given, int number,
-                          const MemberSource& at) {
-            engine::RefPtr<T>& bound = (owner.*field)[number];
-            engine::bindMember(node, given, bound, at.file, "assignMember", at.line);
-            if (settle && bound) settle(bound.get());
-          }};
+  return {
+      {prefix, last},
+      line,
+      [field, settle](Owner& owner, engine::Node* node, const std::string& given, int number, const MemberSource& at) {
+        engine::RefPtr<T>& bound = (owner.*field)[number];
+        engine::bindMember(node, given, bound, at.file, "assignMember", at.line);
+        if (settle && bound) settle(bound.get());
+      }};
 }
 
 template <class Owner>

@@ -8,8 +8,8 @@
 namespace {
 
 const char* const kEssentialLayouts[] = {
-    "ui/GameMainScene.ccbi",  "ui/GameLevelScene.ccbi", "ui/MapDelegate.ccbi",       "ui/LevelHitNode.ccbi",
-    "ui/GamePlayScene.ccbi",  "ui/StartLevelNode.ccbi", "ui/LevelSuccessLayer.ccbi", "game/candy.ccbi",
+    "ui/GameMainScene.ccbi", "ui/GameLevelScene.ccbi", "ui/MapDelegate.ccbi",       "ui/LevelHitNode.ccbi",
+    "ui/GamePlayScene.ccbi", "ui/StartLevelNode.ccbi", "ui/LevelSuccessLayer.ccbi", "game/candy.ccbi",
 };
 
 void endWithout(const std::string& file) {

@@ -29,8 +29,7 @@ RefPtr<GameLoading> GameLoading::create() {
 }
 
 GameLoading::GameLoading() {
-  HostBridge::addCallback("GameLoading", "loginCallback",
-                          [this](const Value& value) { loginCallback(this, value); });
+  HostBridge::addCallback("GameLoading", "loginCallback", [this](const Value& value) { loginCallback(this, value); });
 }
 
 GameLoading::~GameLoading() { HostBridge::removeGroup("GameLoading"); }

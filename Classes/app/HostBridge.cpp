@@ -41,8 +41,7 @@ void HostBridge::addCallback(const std::string& group, const std::string& name, 
 
 void HostBridge::removeGroup(const std::string& group) {
   auto& all = state().registrations;
-  all.erase(std::remove_if(all.begin(), all.end(), [&](const Registration& r) { return r.group == group; }),
-            all.end());
+  all.erase(std::remove_if(all.begin(), all.end(), [&](const Registration& r) { return r.group == group; }), all.end());
 }
 
 bool HostBridge::deliver(const std::string& name, const engine::Value& value) {

@@ -39,8 +39,7 @@ bool GameAutomation::findNodeCentre(const std::string& name, Vec2& framePixel) {
   if (!scene || !view()) return false;
   Node* best = nullptr;
   scene->findDescendant([&](Node* node) {
-    if (node->getName() == name && node->isVisibleInTree() &&
-        (!best || node->getDrawOrder() > best->getDrawOrder()))
+    if (node->getName() == name && node->isVisibleInTree() && (!best || node->getDrawOrder() > best->getDrawOrder()))
       best = node;
     return false;
   });

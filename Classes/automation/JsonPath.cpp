@@ -21,8 +21,10 @@ const nlohmann::json* findJsonPath(const nlohmann::json& root, const std::string
   // "a[1][2]" -> "a.1.2"
   std::string flat;
   for (char c : p) {
-    if (c == '[') flat += '.';
-    else if (c != ']') flat += c;
+    if (c == '[')
+      flat += '.';
+    else if (c != ']')
+      flat += c;
   }
   const nlohmann::json* node = &root;
   size_t start = 0;

@@ -39,20 +39,38 @@ std::string launchUsage() {
 bool parseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& o, std::string& error) {
   CommandLineOptions options;
   options.valued = {
-      {"--assets", [&](const std::string& v) { o.assetDirs.push_back(v); return !v.empty(); }},
-      {"--data", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }},
+      {"--assets",
+       [&](const std::string& v) {
+         o.assetDirs.push_back(v);
+         return !v.empty();
+       }},
+      {"--data",
+       [&](const std::string& v) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
       {"--frame", [&](const std::string& v) { return parseFrame(v, o.frameWidth, o.frameHeight); }},
       {"--seed", integerOption(o.seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max(), &o.hasSeed)},
       // A negative start would mean the system clock; the saved records refuse times past 2^53.
       {"--clock", integerOption(o.clock, 0, int64_t(1) << 53, &o.hasClock)},
-      {"--start", [&](const std::string& v) {
+      {"--start",
+       [&](const std::string& v) {
          o.start = v;
          return v == "menu" || v == "map" || v == "play";
        }},
       {"--level", integerOption(o.level, 1, DataHandle::kLevelCount)},
-      {"--script", [&](const std::string& v) { o.scriptPath = v; return !v.empty(); }},
-      {"--frame-times", [&](const std::string& v) { o.frameTimesPath = v; return !v.empty(); }},
-      {"--store", [&](const std::string& v) {
+      {"--script",
+       [&](const std::string& v) {
+         o.scriptPath = v;
+         return !v.empty();
+       }},
+      {"--frame-times",
+       [&](const std::string& v) {
+         o.frameTimesPath = v;
+         return !v.empty();
+       }},
+      {"--store",
+       [&](const std::string& v) {
          o.storeFails = v == "fail";
          return v == "ok" || v == "fail";
        }},

@@ -8,15 +8,16 @@ namespace {
 
 json cellJson(const Candy* c) {
   if (!c) return nullptr;
-  return {{"type", int(c->getCandyType())}, {"comboMode", int(c->getComboMode())},
+  return {{"type", int(c->getCandyType())},      {"comboMode", int(c->getComboMode())},
           {"colorType", int(c->getColorType())}, {"ice", c->iceLayerCount},
-          {"iceLocked", c->getIsIceLocked()}, {"brick", c->brickLayerCount},
-          {"dessert", c->dessertLayerCount}, {"bubble", c->getIsBubbleCandy()}};
+          {"iceLocked", c->getIsIceLocked()},    {"brick", c->brickLayerCount},
+          {"dessert", c->dessertLayerCount},     {"bubble", c->getIsBubbleCandy()}};
 }
 
 template <class Piece, class TypeOf>
 void appendPieces(json& out, const std::vector<engine::RefPtr<Piece>>& list, TypeOf typeOf) {
-  for (const auto& piece : list) out.push_back({{"row", piece->getRow()}, {"col", piece->getCol()}, {"type", int(typeOf(*piece))}});
+  for (const auto& piece : list)
+    out.push_back({{"row", piece->getRow()}, {"col", piece->getCol()}, {"type", int(typeOf(*piece))}});
 }
 
 }  // namespace
@@ -25,8 +26,11 @@ json playStateJson(const GamePlayLayer& play) {
   json goals = json::array();
   for (const auto& [slot, goal] : play.goalInfos) {
     if (goal.goalType == GOAL_NONE) continue;
-    goals.push_back({{"slot", slot}, {"goalType", goal.goalType}, {"goalCount", goal.goalCount},
-                     {"finishCount", goal.finishCount}, {"flyCount", goal.flyCount}});
+    goals.push_back({{"slot", slot},
+                     {"goalType", goal.goalType},
+                     {"goalCount", goal.goalCount},
+                     {"finishCount", goal.finishCount},
+                     {"flyCount", goal.flyCount}});
   }
   json grid = json::array();
   for (int row = 0; row < play.rowCount; ++row) {

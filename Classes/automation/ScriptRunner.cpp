@@ -267,11 +267,16 @@ bool ScriptRunner::execute(const std::string& line) {
     if (!target_.findCellCentre(int(row), int(col), p, cell))
       return fail("no board cell " + w[1] + " " + w[2] + " on screen");
     engine::Vec2 d;
-    if (w[3] == "left") d = {-cell, 0};
-    else if (w[3] == "right") d = {cell, 0};
-    else if (w[3] == "up") d = {0, -cell};  // frame pixels grow downwards
-    else if (w[3] == "down") d = {0, cell};
-    else return fail("direction must be left, right, up or down");
+    if (w[3] == "left")
+      d = {-cell, 0};
+    else if (w[3] == "right")
+      d = {cell, 0};
+    else if (w[3] == "up")
+      d = {0, -cell};  // frame pixels grow downwards
+    else if (w[3] == "down")
+      d = {0, cell};
+    else
+      return fail("direction must be left, right, up or down");
     return startDrag(p, p + d);
   }
   if (cmd == "key") {

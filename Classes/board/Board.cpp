@@ -42,9 +42,11 @@ void Board::fillAtStart() {
       CandyType avoid[6];
       int avoided = 0;
       const CandyType right = fixed(row, col + 1), above = fixed(row + 1, col);
-      if (col > 0 && col < kBoardCols - 1 && right != CANDY_NONE && made(row, col - 1) == right) avoid[avoided++] = right;
+      if (col > 0 && col < kBoardCols - 1 && right != CANDY_NONE && made(row, col - 1) == right)
+        avoid[avoided++] = right;
       if (col < kBoardCols - 2 && right != CANDY_NONE && right == fixed(row, col + 2)) avoid[avoided++] = right;
-      if (row > 0 && row < kBoardRows - 1 && above != CANDY_NONE && made(row - 1, col) == above) avoid[avoided++] = above;
+      if (row > 0 && row < kBoardRows - 1 && above != CANDY_NONE && made(row - 1, col) == above)
+        avoid[avoided++] = above;
       if (row < kBoardRows - 2 && above != CANDY_NONE && above == fixed(row + 2, col)) avoid[avoided++] = above;
       if (col > 1 && made(row, col - 1) == made(row, col - 2)) avoid[avoided++] = made(row, col - 1);
       if (row > 1 && made(row - 1, col) == made(row - 2, col)) avoid[avoided++] = made(row - 1, col);

@@ -5,15 +5,15 @@
 
 struct BoardEvent {
   enum Kind {
-    Cleared,      // cell, points, type: the piece left
-    SpecialMade,  // cell, mode: a line left a special
-    Blast,        // cell, mode: a special fired
-    FloorHit,     // cell: a floor lost a layer
-    IceHit,       // cell, amount: ice lost layers
-    Moved,        // from, cell: a piece fell
-    Entered,      // cell, type: a new piece came in at the top
-    GoalProgress, // goal, amount
-    Reshuffled,   // the dead board's candies changed places
+    Cleared,       // cell, points, type: the piece left
+    SpecialMade,   // cell, mode: a line left a special
+    Blast,         // cell, mode: a special fired
+    FloorHit,      // cell: a floor lost a layer
+    IceHit,        // cell, amount: ice lost layers
+    Moved,         // from, cell: a piece fell
+    Entered,       // cell, type: a new piece came in at the top
+    GoalProgress,  // goal, amount
+    Reshuffled,    // the dead board's candies changed places
   };
   Kind kind;
   BoardPos cell{0, 0};

@@ -30,7 +30,8 @@ std::vector<Board::Hint> Board::hintMoves(bool firstOnly) const {
           if (!mover || !partner || mover->type != first->type || !partner->canMove() || mover->iceLocked ||
               partner->iceLocked || !isSlide(row + p.partnerRow, col + p.partnerCol, p.partnerLeaves))
             continue;
-          moves.push_back({BoardPos(row + p.partnerRow, col + p.partnerCol), BoardPos(row + p.moverRow, col + p.moverCol)});
+          moves.push_back(
+              {BoardPos(row + p.partnerRow, col + p.partnerCol), BoardPos(row + p.moverRow, col + p.moverCol)});
           if (firstOnly) return moves;
         }
       }

@@ -20,8 +20,8 @@ std::string BoardLevel::missingRule() const {
     if (id == MAP_BARFIX_1 || id == MAP_BARFIX_2) return "merge pieces";
   }
   for (const auto& [type, count] : goals) {
-    if (type == GOAL_CAKE || type == GOAL_BUBBLE || type == GOAL_BARFIX || type == GOAL_JAM ||
-        type == GOAL_DESSERT || type == GOAL_BRICK || type == GOAL_ZHUZI)
+    if (type == GOAL_CAKE || type == GOAL_BUBBLE || type == GOAL_BARFIX || type == GOAL_JAM || type == GOAL_DESSERT ||
+        type == GOAL_BRICK || type == GOAL_ZHUZI)
       return "its goals";
   }
   return "";

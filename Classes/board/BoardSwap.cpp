@@ -9,9 +9,7 @@ bool Board::isSlide(int row, int col, SlideDirection direction) const {
   return !isSlideBlocked(direction, bar(row, col), bar(row + step.row, col + step.col));
 }
 
-void Board::exchange(const BoardPos& a, const BoardPos& b) {
-  std::swap(at(a.first, a.second), at(b.first, b.second));
-}
+void Board::exchange(const BoardPos& a, const BoardPos& b) { std::swap(at(a.first, a.second), at(b.first, b.second)); }
 
 int Board::runLength(const BoardPos& cell, int dRow, int dCol) const {
   const Piece& piece = at(cell.first, cell.second);
@@ -42,8 +40,7 @@ Board::Swap Board::swap(const BoardPos& from, const BoardPos& to) {
   verticalSwap = dCol == 0;
   exchange(from, to);
   bool anyRun = false;
-  for (const BoardPos& cell : {to, from})
-    anyRun = anyRun || runLength(cell, 1, 0) >= 3 || runLength(cell, 0, 1) >= 3;
+  for (const BoardPos& cell : {to, from}) anyRun = anyRun || runLength(cell, 1, 0) >= 3 || runLength(cell, 0, 1) >= 3;
   if (!anyRun) {
     exchange(from, to);
     return Swap::Undone;

@@ -55,8 +55,8 @@ void AddGemsNode::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
     if (box) {
       box->setBuyBoxId(id);
       box->setOnPurchaseAsked([this] { ++answersAwaited; });
-    }
-    else engine::logError("AddGemsNode: no gem box tagged %d", tag);
+    } else
+      engine::logError("AddGemsNode: no gem box tagged %d", tag);
   }
 }
 

@@ -13,12 +13,12 @@ const char* const kSource = "Classes/ccbnode/AddLifeNode";
 
 bool AddLifeNode::assignMember(Ref* target, const std::string& name, Node* node) {
   static const MemberTable<AddLifeNode> members(kSource, {
-      member("LifeRedCount", &AddLifeNode::LifeRedCount),
-      member("LifeLeftTime", &AddLifeNode::LifeLeftTime),
-      member("mOneCostGems", &AddLifeNode::mOneCostGems),
-      member("mFullCostGems", &AddLifeNode::mFullCostGems),
-      member("mHeatParticle", &AddLifeNode::mHeatParticle),
-  });
+                                                             member("LifeRedCount", &AddLifeNode::LifeRedCount),
+                                                             member("LifeLeftTime", &AddLifeNode::LifeLeftTime),
+                                                             member("mOneCostGems", &AddLifeNode::mOneCostGems),
+                                                             member("mFullCostGems", &AddLifeNode::mFullCostGems),
+                                                             member("mHeatParticle", &AddLifeNode::mHeatParticle),
+                                                         });
   return members.assign(this, target, name, node);
 }
 

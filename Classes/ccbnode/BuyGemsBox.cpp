@@ -19,11 +19,11 @@ engine::MenuCallback BuyGemsBox::resolveMenuSelector(engine::Ref* target, const 
 
 bool BuyGemsBox::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   static const MemberTable<BuyGemsBox> members(kSource, {
-      member("gemsNum", &BuyGemsBox::gemsNum),
-      member("costNum", &BuyGemsBox::costNum),
-      member("mOfferSp", &BuyGemsBox::mOfferSp),
-      member("mGemsSp", &BuyGemsBox::mGemsSp),
-  });
+                                                            member("gemsNum", &BuyGemsBox::gemsNum),
+                                                            member("costNum", &BuyGemsBox::costNum),
+                                                            member("mOfferSp", &BuyGemsBox::mOfferSp),
+                                                            member("mGemsSp", &BuyGemsBox::mGemsSp),
+                                                        });
   return members.assign(this, target, name, node);
 }
 

@@ -24,12 +24,12 @@ engine::MenuCallback BuyPropsLayer::resolveMenuSelector(engine::Ref* target, con
 
 bool BuyPropsLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   static const MemberTable<BuyPropsLayer> members(kSource, {
-      member("t_PropsName", &BuyPropsLayer::t_PropsName),
-      member("t_PropsNum", &BuyPropsLayer::t_PropsNum),
-      member("t_Explain", &BuyPropsLayer::t_Explain),
-      member("t_GemsCost", &BuyPropsLayer::t_GemsCost),
-      member("t_PropsSprite", &BuyPropsLayer::t_PropsSprite),
-  });
+                                                               member("t_PropsName", &BuyPropsLayer::t_PropsName),
+                                                               member("t_PropsNum", &BuyPropsLayer::t_PropsNum),
+                                                               member("t_Explain", &BuyPropsLayer::t_Explain),
+                                                               member("t_GemsCost", &BuyPropsLayer::t_GemsCost),
+                                                               member("t_PropsSprite", &BuyPropsLayer::t_PropsSprite),
+                                                           });
   return members.assign(this, target, name, node);
 }
 
@@ -51,7 +51,8 @@ void BuyPropsLayer::initToolNode(int toolType) {
 }
 
 void BuyPropsLayer::reportToolBuyInfo(const std::string& name) {
-  HostBridge::send("umengEvent", engine::ValueMap{{"eventId", "ToolBuy"}, {"data", engine::ValueMap{{"ToolType", name}}}});
+  HostBridge::send("umengEvent",
+                   engine::ValueMap{{"eventId", "ToolBuy"}, {"data", engine::ValueMap{{"ToolType", name}}}});
 }
 
 void BuyPropsLayer::addBuyGemsNode() {

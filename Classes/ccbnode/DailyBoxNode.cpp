@@ -22,15 +22,15 @@ engine::TimelineCallback DailyBoxNode::resolveTimelineCallback(engine::Ref* targ
 
 bool DailyBoxNode::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   static const MemberTable<DailyBoxNode> members(kSource, {
-      member("mDayTitle1", &DailyBoxNode::mDayTitle1),
-      member("mDayTitle2", &DailyBoxNode::mDayTitle2),
-      member("mDayLabel1", &DailyBoxNode::mDayLabel1),
-      member("mDayLabel2", &DailyBoxNode::mDayLabel2),
-      member("mAwardNumLabel", &DailyBoxNode::mAwardNumLabel),
-      member("mDayRewards", &DailyBoxNode::mDayRewards),
-      member("mDaySelect", &DailyBoxNode::mDaySelect),
-      member("mDayLock", &DailyBoxNode::mDayLock),
-  });
+                                                              member("mDayTitle1", &DailyBoxNode::mDayTitle1),
+                                                              member("mDayTitle2", &DailyBoxNode::mDayTitle2),
+                                                              member("mDayLabel1", &DailyBoxNode::mDayLabel1),
+                                                              member("mDayLabel2", &DailyBoxNode::mDayLabel2),
+                                                              member("mAwardNumLabel", &DailyBoxNode::mAwardNumLabel),
+                                                              member("mDayRewards", &DailyBoxNode::mDayRewards),
+                                                              member("mDaySelect", &DailyBoxNode::mDaySelect),
+                                                              member("mDayLock", &DailyBoxNode::mDayLock),
+                                                          });
   return members.assign(this, target, name, node);
 }
 

@@ -31,11 +31,11 @@ LevelHitNode::~LevelHitNode() {
 
 bool LevelHitNode::assignMember(Ref* target, const std::string& name, Node* node) {
   static const MemberTable<LevelHitNode> members(kSource, {
-      member("LevelId", &LevelHitNode::LevelId),
-      member("mLevelBtn", &LevelHitNode::mLevelBtn),
-      member("mLightParent", &LevelHitNode::mLightParent),
-      numberedMembers("star", 3, &LevelHitNode::stars),
-  });
+                                                              member("LevelId", &LevelHitNode::LevelId),
+                                                              member("mLevelBtn", &LevelHitNode::mLevelBtn),
+                                                              member("mLightParent", &LevelHitNode::mLightParent),
+                                                              numberedMembers("star", 3, &LevelHitNode::stars),
+                                                          });
   return members.assign(this, target, name, node);
 }
 

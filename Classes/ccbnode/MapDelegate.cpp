@@ -33,10 +33,11 @@ MapDelegate::~MapDelegate() {
 }
 
 bool MapDelegate::assignMember(Ref* target, const std::string& name, Node* node) {
-  static const MemberTable<MapDelegate> members(kSource, {
-      numberedMembers("level", DataHandle::kLevelCount, &MapDelegate::levelButtons),
-      member("mHeadStand", &MapDelegate::mHeadStand),
-  });
+  static const MemberTable<MapDelegate> members(
+      kSource, {
+                   numberedMembers("level", DataHandle::kLevelCount, &MapDelegate::levelButtons),
+                   member("mHeadStand", &MapDelegate::mHeadStand),
+               });
   return members.assign(this, target, name, node);
 }
 
@@ -124,8 +125,8 @@ void MapDelegate::nextLevelMoveOpt() {
     mHeadStand->setPosition(headOffsetAt(level - 1));
     mHeadStand->runAction(MoveTo::create(walk, headOffsetAt(level)));
   }
-  role->runAction(Sequence::create(MoveTo::create(walk, to), CallFunc::create(arrive),
-                                   DelayTime::create(1.2f), CallFunc::create(openPanel)));
+  role->runAction(Sequence::create(MoveTo::create(walk, to), CallFunc::create(arrive), DelayTime::create(1.2f),
+                                   CallFunc::create(openPanel)));
 }
 
 Vec2 MapDelegate::headOffsetAt(int level) const {

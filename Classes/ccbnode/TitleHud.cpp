@@ -24,12 +24,12 @@ MenuCallback TitleHud::resolveMenuSelector(Ref* target, const std::string& name)
 
 bool TitleHud::assignMember(Ref* target, const std::string& name, Node* node) {
   static const MemberTable<TitleHud> members(kSource, {
-      member("redHeart", &TitleHud::redHeart),
-      member("blackHeart", &TitleHud::blackHeart),
-      member("lifeNum", &TitleHud::lifeNum),
-      member("leftTime", &TitleHud::leftTime),
-      member("gemsNum", &TitleHud::gemsNum),
-  });
+                                                          member("redHeart", &TitleHud::redHeart),
+                                                          member("blackHeart", &TitleHud::blackHeart),
+                                                          member("lifeNum", &TitleHud::lifeNum),
+                                                          member("leftTime", &TitleHud::leftTime),
+                                                          member("gemsNum", &TitleHud::gemsNum),
+                                                      });
   return members.assign(this, target, name, node);
 }
 
@@ -47,8 +47,7 @@ void TitleHud::onNodeLoaded(Node*, LayoutReader*) {
       // the sweep reads as the red heart filling up again.
       const Size& cover = redHeart->getContentSize();
       const Size& ring = lifeRing->getContentSize();
-      if (ring.width > 0 && ring.height > 0)
-        lifeRing->setScale(cover.width / ring.width, cover.height / ring.height);
+      if (ring.width > 0 && ring.height > 0) lifeRing->setScale(cover.width / ring.width, cover.height / ring.height);
       redHeart->addChild(lifeRing);
     }
   }

@@ -180,7 +180,7 @@ class DataHandle {
   std::map<ToolType, bool> toolUnlockInfo;
   std::map<ToolType, int> toolCountInfo;
   std::map<int, LevelInfo> levelInfos;
-  bool catalogueRead = false;  // the catalogue file gave a dictionary of levels
+  bool catalogueRead = false;        // the catalogue file gave a dictionary of levels
   std::map<int, int64_t> storeInfo;  // StoreKey -> value
   std::map<int, LevelStoreData> levelStoreData;
   int gameVersion = 0;

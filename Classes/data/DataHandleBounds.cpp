@@ -62,7 +62,8 @@ void DataHandle::clampSavedRecords() {
   // Keys no version wrote are left as they are: nothing reads them.
   for (auto& [key, value] : storeInfo)
     if (const char* name = storeKeyName(key)) holdWithin(recordEntry("data3", key, name), value, storeBounds(key, now));
-  for (auto& [tool, count] : toolCountInfo) holdWithin(recordEntry("data2", int(tool), "prop count"), count, {0, INT_MAX});
+  for (auto& [tool, count] : toolCountInfo)
+    holdWithin(recordEntry("data2", int(tool), "prop count"), count, {0, INT_MAX});
   for (auto& [day, time] : dailyRewardInfo) holdWithin(recordEntry("data4", day, "reward time"), time, {0, now});
 }
 

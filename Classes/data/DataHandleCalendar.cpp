@@ -76,7 +76,7 @@ int DataHandle::getRewardDay() {
   }
   if (diff == 1) return takeRewardDay(next, now);
   if (diff < 2) return 0;  // already taken today
-  clearRewardDays();  // a day was missed
+  clearRewardDays();       // a day was missed
   return takeRewardDay(1, now);
 }
 

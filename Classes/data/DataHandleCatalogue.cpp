@@ -74,8 +74,9 @@ bool isCandyKind(int type) { return type >= CANDY_1 && type <= CANDY_BRICK_HOLD;
 // the slot is emptied instead. Returns whether any slot was.
 bool dropUnknownGoals(LevelInfo& info) {
   bool dropped = false;
-  for (auto [type, count] : {std::pair{&info.taskType1, &info.taskCount1}, std::pair{&info.taskType2, &info.taskCount2},
-                             std::pair{&info.taskType3, &info.taskCount3}, std::pair{&info.taskType4, &info.taskCount4}}) {
+  for (auto [type, count] :
+       {std::pair{&info.taskType1, &info.taskCount1}, std::pair{&info.taskType2, &info.taskCount2},
+        std::pair{&info.taskType3, &info.taskCount3}, std::pair{&info.taskType4, &info.taskCount4}}) {
     if (isKnownGoal(*type)) continue;
     *type = GOAL_NONE;
     *count = 0;
@@ -124,7 +125,8 @@ void DataHandle::initLevelInfo() {
     }
     if (dropUnknownGoals(info)) unknownGoals.push_back(level);
     bool unknownType = false;
-    forEachNumber(info.candys, [&](int type) { unknownType = unknownType || (type != CANDY_NONE && !isCandyKind(type)); });
+    forEachNumber(info.candys,
+                  [&](int type) { unknownType = unknownType || (type != CANDY_NONE && !isCandyKind(type)); });
     if (getLevelRandomTypes(level).empty())
       withoutTypes.push_back(level);
     else if (unknownType)

@@ -10,10 +10,9 @@ namespace {
 // Fixed for all time: records written under one set of tags cannot be read
 // under another. None contains "true", which the boolean form looks for.
 const std::string kTags[DataHandle::kEncryptionCodeCount] = {
-    "drpl",      "k7tmq2vw",  "p4nzr8hce", "w2bxj6yfa", "m9gshe3uq", "c5vlo1dtk",
-    "f8ryq4wnz", "h3jmx7pbe", "q6tdk2sgy", "z1wvn5rfo", "b7ucy9lmh", "t4oqa8jxe",
-    "n2kfz6dpw", "y5sgm1vcr", "e9hbt3qlu", "g6xwr7nka", "r3pzd5ymf", "u8lce2ojs",
-    "a1mvk9thx", "s7ynq4bgd", "j2fho6wzc", "o5dtx8ekv",
+    "drpl",      "k7tmq2vw",  "p4nzr8hce", "w2bxj6yfa", "m9gshe3uq", "c5vlo1dtk", "f8ryq4wnz", "h3jmx7pbe",
+    "q6tdk2sgy", "z1wvn5rfo", "b7ucy9lmh", "t4oqa8jxe", "n2kfz6dpw", "y5sgm1vcr", "e9hbt3qlu", "g6xwr7nka",
+    "r3pzd5ymf", "u8lce2ojs", "a1mvk9thx", "s7ynq4bgd", "j2fho6wzc", "o5dtx8ekv",
 };
 
 bool isKnownCode(int code) { return code >= 0 && code < DataHandle::kEncryptionCodeCount; }

@@ -40,7 +40,9 @@ void DataHandle::parseToolCountInfoString(const std::string& text) {
   SaveRecordText::parsePairs(text, recordName("data2"), toolCountInfo);
 }
 
-void DataHandle::parseStoreString(const std::string& text) { SaveRecordText::parsePairs(text, recordName("data3"), storeInfo); }
+void DataHandle::parseStoreString(const std::string& text) {
+  SaveRecordText::parsePairs(text, recordName("data3"), storeInfo);
+}
 
 void DataHandle::parseDailyRewardInfoString(const std::string& text) {
   SaveRecordText::parsePairs(text, recordName("data4"), dailyRewardInfo);

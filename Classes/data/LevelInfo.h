@@ -12,7 +12,7 @@ struct LevelInfo {
   int star_1 = 0;  // score per move for 1, 2 and 3 stars
   int star_2 = 0;
   int star_3 = 0;
-  std::string candys;  // CandyType values; a repeated value is drawn more often
+  std::string candys;    // CandyType values; a repeated value is drawn more often
   std::string dropCols;  // 1-based columns
   std::string bubbleDropCols;
   std::string cakeDropCols;

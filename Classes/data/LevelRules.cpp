@@ -1,8 +1,8 @@
 #include "data/LevelRules.h"
 
-#include "app/GameRandom.h"
-
 #include <cstdlib>
+
+#include "app/GameRandom.h"
 
 CandyType LevelRules::randomCandyType() const {
   if (randomTypes.empty()) return CANDY_1;

@@ -5,6 +5,8 @@
 void grantPrize(const Prize& prize) {
   if (prize.amount <= 0) return;
   DataHandle* data = DataHandle::getInstance();
-  if (prize.isGems()) data->purchaseGems(prize.amount);
-  else data->purchaseToolCount(prize.tool, prize.amount);
+  if (prize.isGems())
+    data->purchaseGems(prize.amount);
+  else
+    data->purchaseToolCount(prize.tool, prize.amount);
 }

@@ -30,8 +30,7 @@ std::string formatPairs(const std::map<Key, Number>& values) {
 // Hands every item to `read`. Items it refuses are skipped, and the record is
 // reported once in one error line that starts with `recordName`; the rest
 // still load. A last item without its ";" was cut short and is refused too.
-void parse(const std::string& text, const std::string& recordName,
-           const std::function<bool(const std::string&)>& read);
+void parse(const std::string& text, const std::string& recordName, const std::function<bool(const std::string&)>& read);
 
 // Leading integer like atoi, but refusing an item with no digits at all.
 bool readKey(const std::string& item, int& key);

@@ -8,11 +8,11 @@ struct GemPack {
   const char* costNum;  // price text
   const char* offer;    // bonus text
   const char* icon;
-  int gemsCredited;     // what a bought pack adds: the shown gems plus the bonus
+  int gemsCredited;  // what a bought pack adds: the shown gems plus the bonus
 };
 
 struct PropOffer {
-  int tool;  // ToolType
+  int tool;   // ToolType
   int price;  // in gems
   const char* icon;
   const char* name;

@@ -91,7 +91,8 @@ void NewComerHelp::initHighLightRect() {
   for (HelpInfo& step : helpInfos) {
     if (step.highLightBox) step.highLightRects.push_back(boxOnScreen(step.highLightBox.get()));
     for (const BoardPos& cell : step.highLightNodes) {
-      const engine::Vec2 centre = play ? play->getMapBoxPosByRowCol(cell.first, cell.second) : cellCentre(cell.first, cell.second);
+      const engine::Vec2 centre =
+          play ? play->getMapBoxPosByRowCol(cell.first, cell.second) : cellCentre(cell.first, cell.second);
       step.highLightRects.emplace_back(centre.x - 42 * s, centre.y - 42 * s, 84 * s, 84 * s);
     }
   }
@@ -124,7 +125,9 @@ void NewComerHelp::initHelperShow() {
   if (touchListener) dispatcher->removeEventListener(touchListener.get());
   touchListener = engine::EventListenerTouchOneByOne::create();
   touchListener->setSwallowTouches(true);
-  touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return onTouchBegan(touch->getLocation()); };
+  touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+    return onTouchBegan(touch->getLocation());
+  };
   dispatcher->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
 
   showHand(step);
@@ -174,13 +177,14 @@ void NewComerHelp::showHand(const HelpInfo& step) {
       {{d, 0}, {-1, 0}, 0}, {{-d, 0}, {1, 0}, 180}, {{0, -d}, {0, 1}, 90}, {{0, d}, {0, -1}, -90}};
   const Placement& at = placements[std::clamp(step.optDirection, 0, 3)];
   GamePlayLayer* play = GamePlayLayer::getInstance();
-  const engine::Vec2 centre = play ? play->getMapBoxPosByRowCol(step.optRow, step.optCol) : cellCentre(step.optRow, step.optCol);
+  const engine::Vec2 centre =
+      play ? play->getMapBoxPosByRowCol(step.optRow, step.optCol) : cellCentre(step.optRow, step.optCol);
   hand->stopAllActions();
   hand->setRotation(at.rotation);
   hand->setPosition(convertToNodeSpace(centre + at.offset));
   const engine::Vec2 push = at.nudge * (24 * s);
-  hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-      engine::MoveBy::create(0.45f, push), engine::MoveBy::create(0.45f, -push))));
+  hand->runAction(engine::RepeatForever::create(
+      engine::Sequence::create(engine::MoveBy::create(0.45f, push), engine::MoveBy::create(0.45f, -push))));
 }
 
 void NewComerHelp::showHint(const HelpInfo& step) {

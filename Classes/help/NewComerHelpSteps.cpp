@@ -104,15 +104,14 @@ std::vector<HelpInfo> NewComerHelp::stepsOfLevel(int level, const GamePlayLayer&
       return propSteps(play, TOOL_COLUMN, "Tap any column to unleash! Try one now.", besideBoard(400, 300),
                        colCells(3, 0, 8), besideBoard(400, 1000));
     case 9:
-      return propSteps(play, TOOL_ROW, "Tap any row to unleash! Try one now.", besideBoard(400, 300),
-                       rowCells(6, 0, 6), besideBoard(447, 1000));
+      return propSteps(play, TOOL_ROW, "Tap any row to unleash! Try one now.", besideBoard(400, 300), rowCells(6, 0, 6),
+                       besideBoard(447, 1000));
     case 11:
       return propSteps(play, TOOL_BOMB, "Then tap on any piece to smash it! Try one now.", besideBoard(400, 300),
                        play.getValidCandyArray(), besideBoard(400, 920));
     case 13:
       return propSteps(play, TOOL_COLOR, "Destroy all of one candy. Try one now.", besideBoard(400, 300),
                        play.getValidCandyArray(), besideBoard(400, 950));
-    default:
-      return {};
+    default: return {};
   }
 }

@@ -8,9 +8,7 @@ namespace {
 constexpr size_t kMostParked = 81;
 }  // namespace
 
-CandyPool::CandyPool() : pictures_(CandyPictures::create()) {
-  parked_.reserve(kMostParked);
-}
+CandyPool::CandyPool() : pictures_(CandyPictures::create()) { parked_.reserve(kMostParked); }
 
 void CandyPool::dropParked() {
   for (auto& candy : parked_) candy->removeFromParent();

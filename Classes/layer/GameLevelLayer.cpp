@@ -76,21 +76,22 @@ TimelineCallback GameLevelLayer::resolveTimelineCallback(Ref* target, const std:
 }
 
 bool GameLevelLayer::assignMember(Ref* target, const std::string& name, Node* node) {
-  static const MemberTable<GameLevelLayer> members(kSource, {
-      member("m_TitleHud", &GameLevelLayer::m_TitleHud),
-      member("m_MapScrollView", &GameLevelLayer::m_MapScrollView),
-      member("m_SettingBtn", &GameLevelLayer::m_SettingBtn),
-      member("mSpin", &GameLevelLayer::mSpin),
-      member("s_LevelId", &GameLevelLayer::s_LevelId),
-      numberedMembers("mGoalsNode", 4, &GameLevelLayer::mGoalsNodes),
-      numberedMembers("s_GoldSp", 4, &GameLevelLayer::s_GoldSps),
-      numberedMembers("s_AimNum", 4, &GameLevelLayer::s_AimNums),
-      numberedMembers("s_StarLight", 3, &GameLevelLayer::s_StarLights),
-      member("pOpenBgMusicBtn", &GameLevelLayer::pOpenBgMusicBtn),
-      member("pCloseBgMusicBtn", &GameLevelLayer::pCloseBgMusicBtn),
-      member("pOpenSoundBtn", &GameLevelLayer::pOpenSoundBtn),
-      member("pCloseSoundBtn", &GameLevelLayer::pCloseSoundBtn),
-  });
+  static const MemberTable<GameLevelLayer> members(kSource,
+                                                   {
+                                                       member("m_TitleHud", &GameLevelLayer::m_TitleHud),
+                                                       member("m_MapScrollView", &GameLevelLayer::m_MapScrollView),
+                                                       member("m_SettingBtn", &GameLevelLayer::m_SettingBtn),
+                                                       member("mSpin", &GameLevelLayer::mSpin),
+                                                       member("s_LevelId", &GameLevelLayer::s_LevelId),
+                                                       numberedMembers("mGoalsNode", 4, &GameLevelLayer::mGoalsNodes),
+                                                       numberedMembers("s_GoldSp", 4, &GameLevelLayer::s_GoldSps),
+                                                       numberedMembers("s_AimNum", 4, &GameLevelLayer::s_AimNums),
+                                                       numberedMembers("s_StarLight", 3, &GameLevelLayer::s_StarLights),
+                                                       member("pOpenBgMusicBtn", &GameLevelLayer::pOpenBgMusicBtn),
+                                                       member("pCloseBgMusicBtn", &GameLevelLayer::pCloseBgMusicBtn),
+                                                       member("pOpenSoundBtn", &GameLevelLayer::pOpenSoundBtn),
+                                                       member("pCloseSoundBtn", &GameLevelLayer::pCloseSoundBtn),
+                                                   });
   return members.assign(this, target, name, node);
 }
 

@@ -6,9 +6,9 @@
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
 #include "app/MusicDefine.h"
+#include "app/SceneBase.h"
 #include "app/ScreenFit.h"
 #include "app/SwitchMenus.h"
-#include "app/SceneBase.h"
 #include "data/DataHandle.h"
 #include "engine/platform/KeyCode.h"
 #include "engine/scene/Director.h"
@@ -34,14 +34,15 @@ MenuCallback GameMainLayer::resolveMenuSelector(Ref* target, const std::string& 
 }
 
 bool GameMainLayer::assignMember(Ref* target, const std::string& name, Node* node) {
-  static const MemberTable<GameMainLayer> members(kSource, {
-      member("mLogo", &GameMainLayer::mLogo),
-      member("mPlayBtn", &GameMainLayer::mPlayBtn),
-      member("pOpenBgMusicBtn", &GameMainLayer::pOpenBgMusicBtn),
-      member("pCloseBgMusicBtn", &GameMainLayer::pCloseBgMusicBtn),
-      member("pOpenSoundBtn", &GameMainLayer::pOpenSoundBtn),
-      member("pCloseSoundBtn", &GameMainLayer::pCloseSoundBtn),
-  });
+  static const MemberTable<GameMainLayer> members(kSource,
+                                                  {
+                                                      member("mLogo", &GameMainLayer::mLogo),
+                                                      member("mPlayBtn", &GameMainLayer::mPlayBtn),
+                                                      member("pOpenBgMusicBtn", &GameMainLayer::pOpenBgMusicBtn),
+                                                      member("pCloseBgMusicBtn", &GameMainLayer::pCloseBgMusicBtn),
+                                                      member("pOpenSoundBtn", &GameMainLayer::pOpenSoundBtn),
+                                                      member("pCloseSoundBtn", &GameMainLayer::pCloseSoundBtn),
+                                                  });
   return members.assign(this, target, name, node);
 }
 

@@ -13,8 +13,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/scene/View.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 
 namespace {
 
@@ -139,10 +139,10 @@ void GamePlayLayer::initLevelConfig() {
 
 engine::MenuCallback GamePlayLayer::resolveMenuSelector(engine::Ref* target, const std::string& name) {
   static const ButtonTable<GamePlayLayer> buttons = {
-      {"touchPauseBtn", &GamePlayLayer::touchPauseBtn},       {"touchPropsItem", &GamePlayLayer::touchPropsItem},
+      {"touchPauseBtn", &GamePlayLayer::touchPauseBtn},         {"touchPropsItem", &GamePlayLayer::touchPropsItem},
       {"closeBuyMoveLayer", &GamePlayLayer::closeBuyMoveLayer}, {"touchQuitBtn", &GamePlayLayer::touchQuitBtn},
-      {"touchExitBtn", &GamePlayLayer::touchExitBtn},         {"touchResumeBtn", &GamePlayLayer::touchResumeBtn},
-      {"closeGemsNode", &GamePlayLayer::closeGemsNode},       {"touchBuyMoveBtn", &GamePlayLayer::touchBuyMoveBtn}};
+      {"touchExitBtn", &GamePlayLayer::touchExitBtn},           {"touchResumeBtn", &GamePlayLayer::touchResumeBtn},
+      {"closeGemsNode", &GamePlayLayer::closeGemsNode},         {"touchBuyMoveBtn", &GamePlayLayer::touchBuyMoveBtn}};
   return buttons.resolve(this, target, name);
 }
 
@@ -162,27 +162,28 @@ engine::TimelineCallback GamePlayLayer::resolveTimelineCallback(engine::Ref* tar
 bool GamePlayLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   if (target != this) return false;
   engine::log("assignMember %s", name.c_str());
-  static const MemberTable<GamePlayLayer> members(kSource, {
-      member("m_pBg", &GamePlayLayer::m_pBg),
-      member("m_top", &GamePlayLayer::m_top),
-      member("mCollectJar", &GamePlayLayer::mCollectJar),
-      member("m_Pipe", &GamePlayLayer::m_Pipe),
-      member("mInfoPanel", &GamePlayLayer::mInfoPanel),
-      member("mStarBarParent", &GamePlayLayer::mStarBarParent),
-      member("mMapParent", &GamePlayLayer::mMapParent),
-      member("mArmatureParent", &GamePlayLayer::mArmatureParent),
-      member("mLevelLabel", &GamePlayLayer::mLevelLabel),
-      member("mMovesLabel", &GamePlayLayer::mMovesLabel),
-      member("mScoreLabel", &GamePlayLayer::mScoreLabel),
-      numberedMembers("aim", 4, &GamePlayLayer::aimSprites),
-      numberedMembers("aimNum", 4, &GamePlayLayer::aimLabels),
-      numberedMembers("aimGou", 4, &GamePlayLayer::aimDoneMarks),
-      numberedMembers("mStar", 3, &GamePlayLayer::starSprites),
-      numberedMembers("tool_num_", 5, &GamePlayLayer::toolNumLabels),
-      numberedMembers("m_pPropsItem", 5, &GamePlayLayer::propItems),
-      numberedMembers("m_pAddItem", 5, &GamePlayLayer::addItemSigns),
-      numberedMembers("m_pPropsLock", 5, &GamePlayLayer::propLocks),
-  });
+  static const MemberTable<GamePlayLayer> members(kSource,
+                                                  {
+                                                      member("m_pBg", &GamePlayLayer::m_pBg),
+                                                      member("m_top", &GamePlayLayer::m_top),
+                                                      member("mCollectJar", &GamePlayLayer::mCollectJar),
+                                                      member("m_Pipe", &GamePlayLayer::m_Pipe),
+                                                      member("mInfoPanel", &GamePlayLayer::mInfoPanel),
+                                                      member("mStarBarParent", &GamePlayLayer::mStarBarParent),
+                                                      member("mMapParent", &GamePlayLayer::mMapParent),
+                                                      member("mArmatureParent", &GamePlayLayer::mArmatureParent),
+                                                      member("mLevelLabel", &GamePlayLayer::mLevelLabel),
+                                                      member("mMovesLabel", &GamePlayLayer::mMovesLabel),
+                                                      member("mScoreLabel", &GamePlayLayer::mScoreLabel),
+                                                      numberedMembers("aim", 4, &GamePlayLayer::aimSprites),
+                                                      numberedMembers("aimNum", 4, &GamePlayLayer::aimLabels),
+                                                      numberedMembers("aimGou", 4, &GamePlayLayer::aimDoneMarks),
+                                                      numberedMembers("mStar", 3, &GamePlayLayer::starSprites),
+                                                      numberedMembers("tool_num_", 5, &GamePlayLayer::toolNumLabels),
+                                                      numberedMembers("m_pPropsItem", 5, &GamePlayLayer::propItems),
+                                                      numberedMembers("m_pAddItem", 5, &GamePlayLayer::addItemSigns),
+                                                      numberedMembers("m_pPropsLock", 5, &GamePlayLayer::propLocks),
+                                                  });
   return members.assign(this, target, name, node);
 }
 
@@ -199,8 +200,10 @@ void GamePlayLayer::onNodeLoaded(engine::Node*, engine::LayoutReader*) {
   if (view && m_Pipe) {
     const engine::Size frame = view->getFrameSize();
     const float sx = frame.width / 800.0f, sy = frame.height / 1280.0f;
-    if (sx > sy) m_Pipe->setScale(sx / sy);
-    else if (sx == sy) m_Pipe->setScale(1.0f);
+    if (sx > sy)
+      m_Pipe->setScale(sx / sy);
+    else if (sx == sy)
+      m_Pipe->setScale(1.0f);
   }
   initGame(DataHandle::getInstance()->getLevelInd());
   engine::AudioEngine::getInstance()->stopBackgroundMusic();

@@ -35,10 +35,10 @@
 #include "app/GemShopScreen.h"
 #include "data/GoalInfo.h"
 #include "data/LevelRules.h"
+#include "engine/io/BuiltinLoaders.h"
 #include "engine/io/LayoutBinding.h"
 #include "engine/io/LayoutLoader.h"
 #include "engine/io/LoaderRegistry.h"
-#include "engine/io/BuiltinLoaders.h"
 #include "engine/io/TileMap.h"
 #include "engine/nodes/ArmatureAnimation.h"
 #include "engine/scene/EventDispatcher.h"
@@ -357,11 +357,11 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<engine::Sprite> mInfoPanel;
   engine::RefPtr<engine::Node> mStarBarParent;
   engine::RefPtr<engine::Node> mArmatureParent;
-  std::map<int, engine::RefPtr<engine::Sprite>> starSprites;       // "mStar1" - "mStar3"
-  std::map<int, engine::RefPtr<engine::MenuItem>> propItems;       // "m_pPropsItem1" - 5, by ToolType
-  std::map<int, engine::RefPtr<engine::Label>> toolNumLabels;      // "tool_num_1" - 5
-  std::map<int, engine::RefPtr<engine::Sprite>> addItemSigns;      // "m_pAddItem1" - 5
-  std::map<int, engine::RefPtr<engine::Sprite>> propLocks;         // "m_pPropsLock1" - 5
+  std::map<int, engine::RefPtr<engine::Sprite>> starSprites;   // "mStar1" - "mStar3"
+  std::map<int, engine::RefPtr<engine::MenuItem>> propItems;   // "m_pPropsItem1" - 5, by ToolType
+  std::map<int, engine::RefPtr<engine::Label>> toolNumLabels;  // "tool_num_1" - 5
+  std::map<int, engine::RefPtr<engine::Sprite>> addItemSigns;  // "m_pAddItem1" - 5
+  std::map<int, engine::RefPtr<engine::Sprite>> propLocks;     // "m_pPropsLock1" - 5
 
  protected:
   GamePlayLayer();
@@ -426,8 +426,8 @@ class GamePlayLayer : public engine::Layer,
       bool shown = false;  // the slot has a picture on screen
     };
     uint64_t update = UINT64_MAX;  // the scheduler update they were looked up in
-    std::array<Goal, 5> goals;  // by slot
-    float scale = 1;            // of a piece taking off
+    std::array<Goal, 5> goals;     // by slot
+    float scale = 1;               // of a piece taking off
   };
   void prepareGoalFlights();
   GoalFlights& candyFlights();
@@ -448,7 +448,9 @@ class GamePlayLayer : public engine::Layer,
     bool any = false;  // most boards have no bar: every way is open
   };
   void readFallGates();
-  bool opensDown(int row, int col) const { return !fallGates.any || !fallGates.closedDown[size_t(cellIndex(row, col))]; }
+  bool opensDown(int row, int col) const {
+    return !fallGates.any || !fallGates.closedDown[size_t(cellIndex(row, col))];
+  }
   bool opensUp(int row, int col) const { return !fallGates.any || !fallGates.closedUp[size_t(cellIndex(row, col))]; }
   FallGates fallGates;
   // The cells whose piece this settle gave a path, bit index % 64 of word
@@ -521,8 +523,8 @@ class GamePlayLayer : public engine::Layer,
 
   engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
   engine::RefPtr<engine::EventListenerKeyboard> keyListener;
-  std::unique_ptr<PlayStocks> stocks;  // made in init, filled with the board
-  std::unique_ptr<CandyPool> candyPool;  // made in init
+  std::unique_ptr<PlayStocks> stocks;       // made in init, filled with the board
+  std::unique_ptr<CandyPool> candyPool;     // made in init
   engine::RefPtr<GoalFlights> goalFlights;  // made at the level start when candies count for a goal
   FlightCourses courses;
   // The transforms from the board up to this layer, looked at once per

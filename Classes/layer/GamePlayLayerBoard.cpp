@@ -78,9 +78,10 @@ std::array<int, 81> GamePlayLayer::readLayer(const char* name) const {
     }
   }
   if (unknown > 0)
-    engine::logError("%s: \"%s\": layer \"%s\" holds %d tile(s) it has no use for (first id %d at row %d, "
-                     "column %d); they are left out",
-                     kSource, levelMapFile(levelId).c_str(), name, unknown, firstId, firstRow, firstCol);
+    engine::logError(
+        "%s: \"%s\": layer \"%s\" holds %d tile(s) it has no use for (first id %d at row %d, "
+        "column %d); they are left out",
+        kSource, levelMapFile(levelId).c_str(), name, unknown, firstId, firstRow, firstCol);
   return tiles;
 }
 
@@ -228,7 +229,8 @@ engine::Vec2 GamePlayLayer::getMapBoxPosByRowCol(int row, int col) const {
 
 float GamePlayLayer::getCellSizeInWorld() const {
   if (!boardNode) return kCellSize;
-  return boardNode->convertToWorldSpace(engine::Vec2(kCellSize, 0)).x - boardNode->convertToWorldSpace(engine::Vec2()).x;
+  return boardNode->convertToWorldSpace(engine::Vec2(kCellSize, 0)).x -
+         boardNode->convertToWorldSpace(engine::Vec2()).x;
 }
 
 void GamePlayLayer::cleanAllCandy() {

@@ -36,7 +36,8 @@ std::vector<GamePlayLayer::HintMove> GamePlayLayer::findHintMoves(bool firstOnly
               mover->getIsIceLocked() || partner->getIsIceLocked() ||
               !isSlide(row + p.partnerRow, col + p.partnerCol, p.partnerLeaves))
             continue;
-          moves.push_back({BoardPos(partner->getRow(), partner->getCol()), BoardPos(mover->getRow(), mover->getCol()),
+          moves.push_back({BoardPos(partner->getRow(), partner->getCol()),
+                           BoardPos(mover->getRow(), mover->getCol()),
                            {mover, first, second}});
           if (firstOnly) return moves;
         }

@@ -92,8 +92,10 @@ void GamePlayLayer::placeGoalPictures(int goals) {
     place(3, 178, 86);
   } else if (goals == 2) {
     place(1, keepX(1), 121);
-    if (hasWideGoalPicture(goalInfos[2].goalType)) place(2, 200, 121);
-    else place(2, keepX(2), 121);
+    if (hasWideGoalPicture(goalInfos[2].goalType))
+      place(2, 200, 121);
+    else
+      place(2, keepX(2), 121);
   } else if (goals == 1) {
     place(1, 143, 121);
   }

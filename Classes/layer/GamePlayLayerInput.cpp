@@ -84,8 +84,8 @@ void GamePlayLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
     // A guided move takes only the swap it asks for: another swap could
     // change the board so that the asked-for one no longer exists, while
     // the tutorial still blocks every other touch.
-    if (newComerHelp &&
-        (!newComerHelp->isHighLightNode(n.row, n.col) || !newComerHelp->isHelpOptOk(BoardPos(row, col), BoardPos(n.row, n.col)))) {
+    if (newComerHelp && (!newComerHelp->isHighLightNode(n.row, n.col) ||
+                         !newComerHelp->isHelpOptOk(BoardPos(row, col), BoardPos(n.row, n.col)))) {
       swapCandyB = nullptr;
       return;
     }
@@ -153,8 +153,10 @@ void GamePlayLayer::swapCandy() {
   if (!specialPair && !anyRun) {
     swapCandyInfo(cellA, cellB);
     MusicDefine::playEffect("music/move_undo.mp3");
-    a->runAction(engine::Sequence::create(engine::MoveTo::create(kSwapTime, posB), engine::MoveTo::create(kSwapTime, posA)));
-    b->runAction(engine::Sequence::create(engine::MoveTo::create(kSwapTime, posA), engine::MoveTo::create(kSwapTime, posB)));
+    a->runAction(
+        engine::Sequence::create(engine::MoveTo::create(kSwapTime, posB), engine::MoveTo::create(kSwapTime, posA)));
+    b->runAction(
+        engine::Sequence::create(engine::MoveTo::create(kSwapTime, posA), engine::MoveTo::create(kSwapTime, posB)));
     return;
   }
   a->runAction(engine::MoveTo::create(kSwapTime, posB));

@@ -153,7 +153,8 @@ void GamePlayLayer::addPurchaseResultNode(bool success) {
 void GamePlayLayer::onKeyReleased(int keyCode, engine::Event*) {
   if (keyCode != engine::KEY_BACK && keyCode != engine::KEY_BACKSPACE) return;
   if (superStarActive || superStarHint || newComerHelp) return;
-  for (engine::Node* open : {purchaseNode.get(), buyGemsNode.get(), buyPropsNode.get(), exitNode.get(), pauseNode.get()}) {
+  for (engine::Node* open :
+       {purchaseNode.get(), buyGemsNode.get(), buyPropsNode.get(), exitNode.get(), pauseNode.get()}) {
     if (!open) continue;
     closePopup(open);
     return;

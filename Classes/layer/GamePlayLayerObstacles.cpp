@@ -142,7 +142,8 @@ void GamePlayLayer::removeZhuZi(int row, int col) {
     const int br = bar->getRow(), bc = bar->getCol();
     const MapType type = bar->getElementType();
     const bool own = br == row && bc == col;
-    if ((rightCleared && ((own && type == MAP_ZHUZI_RIGHT) || (br == row && bc == col + 1 && type == MAP_ZHUZI_LEFT))) ||
+    if ((rightCleared &&
+         ((own && type == MAP_ZHUZI_RIGHT) || (br == row && bc == col + 1 && type == MAP_ZHUZI_LEFT))) ||
         (upCleared && ((own && type == MAP_ZHUZI_TOP) || (br == row + 1 && bc == col && type == MAP_ZHUZI_BOTTOM))))
       hit.push_back(bar.get());
   }

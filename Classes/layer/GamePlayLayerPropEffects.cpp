@@ -87,8 +87,8 @@ void GamePlayLayer::removePropEffect() {
 
 void GamePlayLayer::playHammerPropsAction() {
   const BoardPos target(propRow, propCol);
-  engine::Node* effect = addEffectLayout("ui/ccbanim/daoju_chuiz.ccbi", this, this,
-                                         convertToNodeSpace(propTargetInWorld()), kEffectZ);
+  engine::Node* effect =
+      addEffectLayout("ui/ccbanim/daoju_chuiz.ccbi", this, this, convertToNodeSpace(propTargetInWorld()), kEffectZ);
   if (effect)
     hammerTargets[effect] = target;
   else
@@ -157,7 +157,9 @@ void GamePlayLayer::sweepLine(bool behindHeadOnly, const engine::Vec2& head) {
   for (int i = 0; i < length; ++i) line.add(row ? cellIndex(propRow, i) : cellIndex(i, propCol));
   const bool jam = areaHasJam(line);
   // The row sweep runs left to right, the column sweep bottom to top.
-  auto passed = [&](const engine::Vec2& world) { return !behindHeadOnly || (row ? world.x < head.x : world.y < head.y); };
+  auto passed = [&](const engine::Vec2& world) {
+    return !behindHeadOnly || (row ? world.x < head.x : world.y < head.y);
+  };
   for (int index : line) {
     const int r = index / colCount, c = index % colCount;
     Candy* p = candyAt(index);
@@ -214,8 +216,8 @@ void GamePlayLayer::playBombPropsAction() {
 
 void GamePlayLayer::playColorPropsAction() {
   auto* director = engine::Director::getInstance();
-  const engine::Vec2 middle = director->getVisibleOrigin() + engine::Vec2(director->getVisibleSize().width / 2,
-                                                                          director->getVisibleSize().height / 2);
+  const engine::Vec2 middle = director->getVisibleOrigin() +
+                              engine::Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
   propEffect = readPropEffect("ui/ccbanim/daoju_tongse_.ccbi", middle);
   colorPropCandies.clear();
   if (Candy* target = getCandyByRowCol(propRow, propCol))

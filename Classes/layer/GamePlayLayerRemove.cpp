@@ -128,7 +128,8 @@ void GamePlayLayer::freeCellLater(Candy* candy) {
   // A piece can be finished twice in one pass (a dessert by a neighbour and by a blast).
   constexpr int kFreeCellTag = 0x46524545;
   if (candy->getActionByTag(kFreeCellTag)) return;
-  candy->leave(false, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); }, kFreeCellTag);
+  candy->leave(
+      false, kLeaveTime, [this](engine::Node* node) { actionEndCallback(node); }, kFreeCellTag);
 }
 
 void GamePlayLayer::actionEndCallback(engine::Node* node) {
@@ -136,7 +137,8 @@ void GamePlayLayer::actionEndCallback(engine::Node* node) {
   if (!node || typeid(*node) != typeid(Candy)) return;
   auto* candy = static_cast<Candy*>(node);
   if (candy->isParked()) return;  // it left already
-  if (getCandyByRowCol(candy->getRow(), candy->getCol()) == candy) setCandyAt(candy->getRow(), candy->getCol(), nullptr);
+  if (getCandyByRowCol(candy->getRow(), candy->getCol()) == candy)
+    setCandyAt(candy->getRow(), candy->getCol(), nullptr);
   // Only a piece the board still shows is recycled, and not the swapped
   // pair: that is told apart by identity until the next touch.
   const bool recycle = candy->getParent() == boardNode.get() && candy != swapCandyA.get() && candy != swapCandyB.get();
@@ -210,6 +212,8 @@ void GamePlayLayer::explodeBomb(const engine::Vec2& boardPoint) {
 
 void GamePlayLayer::explodeSpecialThreeHV(Candy* candy, ComboMode mode) {
   MusicDefine::playEffect("music/candy_baozhao2.mp3");
-  if (mode == COMBO_LIGHTNING_H) addBeam(candy, LightningBeam::WideRow);
-  else if (mode == COMBO_LIGHTNING_V) addBeam(candy, LightningBeam::WideColumn);
+  if (mode == COMBO_LIGHTNING_H)
+    addBeam(candy, LightningBeam::WideRow);
+  else if (mode == COMBO_LIGHTNING_V)
+    addBeam(candy, LightningBeam::WideColumn);
 }

@@ -83,8 +83,9 @@ void GamePlayLayer::changeComboCandyAction(Candy* colour, Candy* special) {
     star->setPosition(from);
     addChild(star, 6);
     const engine::Vec2 to = convertToNodeSpace(boardNode->convertToWorldSpace(candy->getPosition()));
-    star->runAction(engine::Sequence::create(engine::MoveTo::create(0.2f, to),
-                                             engine::CallFunc::create([this, index, mode] { addComboCandyMark(index, mode); }),
-                                             engine::RemoveSelf::create()));
+    star->runAction(
+        engine::Sequence::create(engine::MoveTo::create(0.2f, to),
+                                 engine::CallFunc::create([this, index, mode] { addComboCandyMark(index, mode); }),
+                                 engine::RemoveSelf::create()));
   }
 }

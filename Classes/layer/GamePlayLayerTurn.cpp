@@ -77,8 +77,10 @@ void GamePlayLayer::decideBonusStep() {
     return;
   }
   if (playSuperStarTime()) return;
-  if (stepCount < 1) superStarActive = false;
-  else startSuperStarTime();
+  if (stepCount < 1)
+    superStarActive = false;
+  else
+    startSuperStarTime();
 }
 
 void GamePlayLayer::decideMoveOutcome() {

@@ -27,8 +27,8 @@ class GoalFlights : public engine::Node {
   // A candy of `type` takes off at `start` (this node's space) with scale
   // `scale`, flies the curve scaling to `endScale` and turning by `degrees`
   // over `duration`, and lands at the curve's end.
-  void launch(CandyType type, const engine::Vec2& start, float scale, const engine::BezierConfig& curve,
-              float duration, float endScale, float degrees, int slot);
+  void launch(CandyType type, const engine::Vec2& start, float scale, const engine::BezierConfig& curve, float duration,
+              float endScale, float degrees, int slot);
   size_t waiting() const { return waiting_.size(); }
   size_t flying() const { return airborne_.size(); }
 

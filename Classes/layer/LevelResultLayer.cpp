@@ -71,14 +71,15 @@ engine::TimelineCallback LevelResultLayer::resolveTimelineCallback(engine::Ref* 
 }
 
 bool LevelResultLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  static const MemberTable<LevelResultLayer> members(kSource, {
-      member("mScoreLabel", &LevelResultLayer::mScoreLabel),
-      member("mLevelLabel", &LevelResultLayer::mLevelLabel),
-      member("pNextBtn", &LevelResultLayer::pNextBtn),
-      numberedMembers("m_pStar", kStars, &LevelResultLayer::starHolders),
-      numberedMembers("mEffect", kStars, &LevelResultLayer::starEffects, holdBack),
-      numberedMembers("mFire", kFires, &LevelResultLayer::fireEffects, holdBack),
-  });
+  static const MemberTable<LevelResultLayer> members(
+      kSource, {
+                   member("mScoreLabel", &LevelResultLayer::mScoreLabel),
+                   member("mLevelLabel", &LevelResultLayer::mLevelLabel),
+                   member("pNextBtn", &LevelResultLayer::pNextBtn),
+                   numberedMembers("m_pStar", kStars, &LevelResultLayer::starHolders),
+                   numberedMembers("mEffect", kStars, &LevelResultLayer::starEffects, holdBack),
+                   numberedMembers("mFire", kFires, &LevelResultLayer::fireEffects, holdBack),
+               });
   return members.assign(this, target, name, node);
 }
 
@@ -110,8 +111,7 @@ void LevelResultLayer::initLevelInfos(bool won, int level, int score, int stars)
   HostBridge::send("submitScore", engine::ValueMap{{"score", levelId}});
   if (data->getLevelInfo(levelId).isRate == 1) {
     rateAsked = true;
-    HostBridge::send("showRateDialog",
-                     engine::ValueMap{{"to_be_called", "rateCallback"}, {"to_group", kRateGroup}});
+    HostBridge::send("showRateDialog", engine::ValueMap{{"to_be_called", "rateCallback"}, {"to_group", kRateGroup}});
   }
 
   engine::Node* firstStar = numberedEntry(starHolders, 1);

@@ -59,9 +59,9 @@ class LevelResultLayer : public PopupNode<engine::Layer> {
   engine::RefPtr<engine::Label> mScoreLabel;
   engine::RefPtr<engine::Label> mLevelLabel;
   engine::RefPtr<engine::MenuItem> pNextBtn;
-  std::map<int, engine::RefPtr<engine::Node>> starHolders;              // "m_pStar1" - "m_pStar3"
-  std::map<int, engine::RefPtr<engine::ParticleSystem>> starEffects;    // "mEffect1" - "mEffect3"
-  std::map<int, engine::RefPtr<engine::ParticleSystem>> fireEffects;    // "mFire1" - "mFire4"
+  std::map<int, engine::RefPtr<engine::Node>> starHolders;            // "m_pStar1" - "m_pStar3"
+  std::map<int, engine::RefPtr<engine::ParticleSystem>> starEffects;  // "mEffect1" - "mEffect3"
+  std::map<int, engine::RefPtr<engine::ParticleSystem>> fireEffects;  // "mFire1" - "mFire4"
 };
 
 using LevelResultLayerLoader = engine::LayoutLoader<LevelResultLayer, engine::LayerLoader>;

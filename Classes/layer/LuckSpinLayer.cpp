@@ -54,15 +54,16 @@ engine::TimelineCallback LuckSpinLayer::resolveTimelineCallback(engine::Ref* tar
 }
 
 bool LuckSpinLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  static const MemberTable<LuckSpinLayer> members(kSource, {
-      member("mSpinSprite", &LuckSpinLayer::mSpinSprite),
-      member("mFreeSpinMenu", &LuckSpinLayer::mFreeSpinMenu),
-      member("mPaidSpinMenu", &LuckSpinLayer::mPaidSpinMenu),
-      member("mAwardProps", &LuckSpinLayer::mAwardProps),
-      member("mAwardPropsNum", &LuckSpinLayer::mAwardPropsNum),
-      member("mSpinCat", &LuckSpinLayer::mSpinCat),
-      numberedMembers("mFlicker", kLights, &LuckSpinLayer::mFlicker),
-  });
+  static const MemberTable<LuckSpinLayer> members(kSource,
+                                                  {
+                                                      member("mSpinSprite", &LuckSpinLayer::mSpinSprite),
+                                                      member("mFreeSpinMenu", &LuckSpinLayer::mFreeSpinMenu),
+                                                      member("mPaidSpinMenu", &LuckSpinLayer::mPaidSpinMenu),
+                                                      member("mAwardProps", &LuckSpinLayer::mAwardProps),
+                                                      member("mAwardPropsNum", &LuckSpinLayer::mAwardPropsNum),
+                                                      member("mSpinCat", &LuckSpinLayer::mSpinCat),
+                                                      numberedMembers("mFlicker", kLights, &LuckSpinLayer::mFlicker),
+                                                  });
   return members.assign(this, target, name, node);
 }
 

@@ -27,12 +27,13 @@ OutOfMoveLayer::OutOfMoveLayer() {
 }
 
 bool OutOfMoveLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
-  static const MemberTable<OutOfMoveLayer> members(kSource, {
-      member("mCostGemsLabel", &OutOfMoveLayer::mCostGemsLabel),
-      numberedMembers("goal", kSlots, &OutOfMoveLayer::goalSprites),
-      numberedMembers("goalNum", kSlots, &OutOfMoveLayer::goalLabels),
-      numberedMembers("goalGou", kSlots, &OutOfMoveLayer::doneMarks),
-  });
+  static const MemberTable<OutOfMoveLayer> members(kSource,
+                                                   {
+                                                       member("mCostGemsLabel", &OutOfMoveLayer::mCostGemsLabel),
+                                                       numberedMembers("goal", kSlots, &OutOfMoveLayer::goalSprites),
+                                                       numberedMembers("goalNum", kSlots, &OutOfMoveLayer::goalLabels),
+                                                       numberedMembers("goalGou", kSlots, &OutOfMoveLayer::doneMarks),
+                                                   });
   return members.assign(this, target, name, node);
 }
 

@@ -39,7 +39,7 @@ class OutOfMoveLayer : public PopupNode<engine::Layer> {
   std::map<int, engine::RefPtr<engine::Sprite>> goalSprites;  // "goal1" - "goal4"
   std::map<int, engine::RefPtr<engine::Label>> goalLabels;    // "goalNum1" - "goalNum4"
   std::map<int, engine::RefPtr<engine::Sprite>> doneMarks;    // "goalGou1" - "goalGou4"
-  std::map<int, GoalInfo> goals;  // the node pointers refer to the three tables above
+  std::map<int, GoalInfo> goals;                              // the node pointers refer to the three tables above
 };
 
 using OutOfMoveLayerLoader = engine::LayoutLoader<OutOfMoveLayer, engine::LayerLoader>;

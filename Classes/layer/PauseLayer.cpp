@@ -26,11 +26,11 @@ engine::MenuCallback PauseLayer::resolveMenuSelector(engine::Ref* target, const 
 
 bool PauseLayer::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   static const MemberTable<PauseLayer> members(kSource, {
-      member("pOpenBgMusicBtn", &PauseLayer::pOpenBgMusicBtn),
-      member("pCloseBgMusicBtn", &PauseLayer::pCloseBgMusicBtn),
-      member("pOpenSoundBtn", &PauseLayer::pOpenSoundBtn),
-      member("pCloseSoundBtn", &PauseLayer::pCloseSoundBtn),
-  });
+                                                            member("pOpenBgMusicBtn", &PauseLayer::pOpenBgMusicBtn),
+                                                            member("pCloseBgMusicBtn", &PauseLayer::pCloseBgMusicBtn),
+                                                            member("pOpenSoundBtn", &PauseLayer::pOpenSoundBtn),
+                                                            member("pCloseSoundBtn", &PauseLayer::pCloseSoundBtn),
+                                                        });
   return members.assign(this, target, name, node);
 }
 

@@ -34,7 +34,8 @@ PlayStocks::PlayStocks(engine::Ref* owner)
     : scores_(engine::LayoutBatch::create("ui/ccbanim/Score.ccbi", owner, scoreHintLoaders())),
       sparkles_(engine::LayoutBatch::create("ui/candy_xiaochu1.ccbi", owner)),
       puffs_(engine::LayoutBatch::create("ui/candy_xiaochu2.ccbi", owner)),
-      booms_{engine::LayoutBatch::create("game/boom1.ccbi", owner), engine::LayoutBatch::create("game/boom2.ccbi", owner),
+      booms_{engine::LayoutBatch::create("game/boom1.ccbi", owner),
+             engine::LayoutBatch::create("game/boom2.ccbi", owner),
              engine::LayoutBatch::create("game/boom3.ccbi", owner)} {
   beams_.reserve(size_t(CANDY_6 - CANDY_1 + 1) * kBeamKinds);
   for (int colour = CANDY_1; colour <= CANDY_6; ++colour)

@@ -58,5 +58,5 @@ class PlayStocks {
   engine::RefPtr<engine::LayoutBatch> puffs_;
   std::array<engine::RefPtr<engine::LayoutBatch>, 3> booms_;
   std::vector<engine::RefPtr<engine::LayoutBatch>> beams_;  // by colour, then beam
-  bool scoresAreHints_ = false;  // the score file makes ScoreHints, as its loader should
+  bool scoresAreHints_ = false;                             // the score file makes ScoreHints, as its loader should
 };

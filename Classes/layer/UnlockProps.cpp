@@ -26,8 +26,10 @@ UnlockProps* UnlockProps::show(engine::Node* owner, int tool, int amount) {
   engine::LoaderRegistry loaders;
   loaders.registerLoader("UnlockProps", UnlockPropsLoader::loader());
   auto* layer = popup::open<UnlockProps>("ui/UnlockProps.ccbi", owner, std::move(loaders), kZOrder);
-  if (layer) layer->unlockProps(tool, amount);
-  else if (findPropOffer(tool)) unlockOnce(tool, amount);
+  if (layer)
+    layer->unlockProps(tool, amount);
+  else if (findPropOffer(tool))
+    unlockOnce(tool, amount);
   return layer;
 }
 
@@ -41,10 +43,10 @@ engine::MenuCallback UnlockProps::resolveMenuSelector(engine::Ref* target, const
 
 bool UnlockProps::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   static const MemberTable<UnlockProps> members(kSource, {
-      member("mPropsSprite", &UnlockProps::mPropsSprite),
-      member("mPropsName", &UnlockProps::mPropsName),
-      member("mPropsDesc", &UnlockProps::mPropsDesc),
-  });
+                                                             member("mPropsSprite", &UnlockProps::mPropsSprite),
+                                                             member("mPropsName", &UnlockProps::mPropsName),
+                                                             member("mPropsDesc", &UnlockProps::mPropsDesc),
+                                                         });
   return members.assign(this, target, name, node);
 }
 

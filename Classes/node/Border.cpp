@@ -10,10 +10,10 @@ const engine::Vec2 kMiddleRight(1, 0.5f), kTopRight(1, 1), kBottomRight(1, 0);
 
 struct StripPlace {
   float turn;
-  engine::Vec2 fullAt;         // 66 or 84 long: anchored middle-right here
-  engine::Vec2 anchorEndA;     // 75 long with only its right/bottom end shortened
+  engine::Vec2 fullAt;      // 66 or 84 long: anchored middle-right here
+  engine::Vec2 anchorEndA;  // 75 long with only its right/bottom end shortened
   engine::Vec2 atEndA;
-  engine::Vec2 anchorEndB;     // 75 long with only its left/top end shortened
+  engine::Vec2 anchorEndB;  // 75 long with only its left/top end shortened
   engine::Vec2 atEndB;
   bool horizontal;
   float dotLine;  // the x (vertical strips) or y (horizontal ones) of its glow dots

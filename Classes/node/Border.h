@@ -14,7 +14,14 @@ class Border : public engine::Sprite {
   enum LineSize { LINE_SHORT = 66, LINE_MIDDLE = 75, LINE_FULL = 84 };
   enum SharpPos { SHARP_TOP_LEFT = 0, SHARP_TOP_RIGHT = 1, SHARP_BOTTOM_LEFT = 2, SHARP_BOTTOM_RIGHT = 3 };
   // Outline strips by the edge they follow; inner ones lie in a non-board cell.
-  enum StripKind { STRIP_OUTER_BOTTOM, STRIP_OUTER_LEFT, STRIP_OUTER_TOP, STRIP_OUTER_RIGHT, STRIP_INNER_TOP, STRIP_INNER_RIGHT };
+  enum StripKind {
+    STRIP_OUTER_BOTTOM,
+    STRIP_OUTER_LEFT,
+    STRIP_OUTER_TOP,
+    STRIP_OUTER_RIGHT,
+    STRIP_INNER_TOP,
+    STRIP_INNER_RIGHT
+  };
 
   // Null when row or col lies outside 0 - 8.
   static engine::RefPtr<Border> createMap(int row, int col, const int* map);

@@ -74,9 +74,7 @@ engine::RefPtr<engine::Layer> BorderLayer::createStencil(const int* map) {
   return stencil;
 }
 
-bool BorderLayer::withinMap(int row, int col) const {
-  return isInsideBoard(row, col) && map[cellIndex(row, col)] != 0;
-}
+bool BorderLayer::withinMap(int row, int col) const { return isInsideBoard(row, col) && map[cellIndex(row, col)] != 0; }
 
 void BorderLayer::showBorderEffect() {
   for (const auto& dot : effects) dot->setVisible(true);

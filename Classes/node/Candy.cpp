@@ -39,8 +39,7 @@ engine::RefPtr<Candy> Candy::createCandy(engine::RefPtr<Candy> blank, int row, i
   return blank;
 }
 
-engine::RefPtr<Candy> Candy::createCandy(engine::RefPtr<Candy> blank, int row, int col, MapType tile,
-                                         CandyType drawn) {
+engine::RefPtr<Candy> Candy::createCandy(engine::RefPtr<Candy> blank, int row, int col, MapType tile, CandyType drawn) {
   if (!blank) return nullptr;
   MapTileCandy piece = convertMapType(tile, drawn);
   blank->state.isBubbleCandy = piece.bubble;
@@ -126,10 +125,10 @@ void Candy::initPiece(int row, int col, CandyType type) {
 
 bool Candy::assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
   static const MemberTable<Candy> members(kSource, {
-      member("mCandySprite", &Candy::mCandySprite),
-      member("mCandyParent", &Candy::mCandyParent),
-      member("mBlinkSprite", &Candy::mBlinkSprite),
-  });
+                                                       member("mCandySprite", &Candy::mCandySprite),
+                                                       member("mCandyParent", &Candy::mCandyParent),
+                                                       member("mBlinkSprite", &Candy::mBlinkSprite),
+                                                   });
   return members.assign(this, target, name, node);
 }
 
@@ -263,8 +262,8 @@ void Candy::playFallMove() { playTimeline("fall"); }
 void Candy::doTipAction() { playTimeline("wait"); }
 
 void Candy::playHetiAction(std::function<void(engine::Node*)> callback) {
-  auto move =
-      engine::EaseIn::create(engine::MoveTo::create(0.4f, cellCentre(state.hetiPoints.first, state.hetiPoints.second)), 2.0f);
+  auto move = engine::EaseIn::create(
+      engine::MoveTo::create(0.4f, cellCentre(state.hetiPoints.first, state.hetiPoints.second)), 2.0f);
   runAction(engine::Sequence::create(move, engine::CallFuncN::create(std::move(callback))));
 }
 

@@ -218,7 +218,7 @@ class Candy final : public engine::Sprite, public engine::MemberAssigner {
   engine::RefPtr<engine::Node> mCandyParent;
   engine::RefPtr<engine::Sprite> mBlinkSprite;
   engine::RefPtr<engine::TimelineManager> animationManager;
-  engine::RefPtr<CandyDrop> dropAction;  // the last drop, kept for the next
+  engine::RefPtr<CandyDrop> dropAction;    // the last drop, kept for the next
   engine::RefPtr<CandyLeave> leaveAction;  // the last leave, kept for the next
   engine::RefPtr<engine::Node> spareFuse;  // read with the candy for its first bomb
   engine::RefPtr<CandyPictures> pictures;

@@ -29,7 +29,9 @@ std::string plainPicture(int type) {
 
 }  // namespace
 
-engine::RefPtr<CandyPictures> CandyPictures::create() { return engine::RefPtr<CandyPictures>::adopt(new CandyPictures()); }
+engine::RefPtr<CandyPictures> CandyPictures::create() {
+  return engine::RefPtr<CandyPictures>::adopt(new CandyPictures());
+}
 
 std::string CandyPictures::path(Kind kind, int type, int mode) {
   switch (kind) {

@@ -20,7 +20,7 @@ class CandyPictures : public engine::Ref {
   static std::string path(Kind kind, int type, int mode);
 
   struct Picture {
-    bool named = false;                      // the kind of piece has a picture at all
+    bool named = false;                       // the kind of piece has a picture at all
     engine::RefPtr<engine::Texture> texture;  // null when it could not be loaded
   };
   // Null outside the board's types and modes (look those up by path).

@@ -24,9 +24,18 @@ MapTileCandy convertMapType(MapType tile, CandyType drawnColor) {
       result.type = drawnColor;
       result.bubble = true;
       break;
-    case MAP_LIGHTNING_H: result.type = drawnColor; result.comboMode = COMBO_LIGHTNING_H; break;
-    case MAP_LIGHTNING_V: result.type = drawnColor; result.comboMode = COMBO_LIGHTNING_V; break;
-    case MAP_BOMB: result.type = drawnColor; result.comboMode = COMBO_BOMB; break;
+    case MAP_LIGHTNING_H:
+      result.type = drawnColor;
+      result.comboMode = COMBO_LIGHTNING_H;
+      break;
+    case MAP_LIGHTNING_V:
+      result.type = drawnColor;
+      result.comboMode = COMBO_LIGHTNING_V;
+      break;
+    case MAP_BOMB:
+      result.type = drawnColor;
+      result.comboMode = COMBO_BOMB;
+      break;
     case MAP_COLOR: result.type = CANDY_COLOR; break;
     case MAP_BARFIX_1: result.type = CANDY_BARFIX_1; break;
     case MAP_BARFIX_2: result.type = CANDY_BARFIX_2; break;

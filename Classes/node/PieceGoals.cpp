@@ -15,6 +15,4 @@ GoalType goalOfElementType(int mapType) {
   return GOAL_NONE;
 }
 
-GoalType goalOfGridBgType(int mapType) {
-  return mapType >= MAP_BG_1 && mapType <= MAP_BG_3 ? GOAL_MAP_BG : GOAL_NONE;
-}
+GoalType goalOfGridBgType(int mapType) { return mapType >= MAP_BG_1 && mapType <= MAP_BG_3 ? GOAL_MAP_BG : GOAL_NONE; }

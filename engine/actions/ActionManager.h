@@ -47,9 +47,9 @@ class ActionManager {
   void dropDead(NodeActions& actions);
   void sweep();
 
-  std::vector<Node*> targets_;  // listed nodes, each held; null: a removed node's place until the next sweep
-  std::vector<Node*> dirty_;    // nodes with dead actions, dropped by the next sweep
-  std::vector<Node*> released_;  // a sweep's emptied nodes, released once it is done
+  std::vector<Node*> targets_;    // listed nodes, each held; null: a removed node's place until the next sweep
+  std::vector<Node*> dirty_;      // nodes with dead actions, dropped by the next sweep
+  std::vector<Node*> released_;   // a sweep's emptied nodes, released once it is done
   std::vector<Action*> dropped_;  // dead actions taken out of their lists, about to be released
   size_t holes_ = 0;              // null places in targets_
   uint64_t updates_ = 0;

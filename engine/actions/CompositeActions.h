@@ -31,7 +31,7 @@ class Sequence : public ActionInterval {
  private:
   explicit Sequence(ActionList actions, float duration) : ActionInterval(duration), actions_(std::move(actions)) {}
   ActionList actions_;
-  size_t next_ = 0;     // first child not yet finished
+  size_t next_ = 0;       // first child not yet finished
   bool started_ = false;  // whether actions_[next_] has been started
 };
 

@@ -83,10 +83,14 @@ EaseCurve easeCurveByName(const char* name) {
     const char* name;
     EaseCurve curve;
   };
-  static constexpr Named kCurves[] = {
-      {"easeIn", EaseCurve::In},         {"easeOut", EaseCurve::Out},         {"easeInOut", EaseCurve::InOut},
-      {"backIn", EaseCurve::BackIn},     {"backOut", EaseCurve::BackOut},     {"bounceOut", EaseCurve::BounceOut},
-      {"elasticOut", EaseCurve::ElasticOut}, {"sineInOut", EaseCurve::SineInOut}};
+  static constexpr Named kCurves[] = {{"easeIn", EaseCurve::In},
+                                      {"easeOut", EaseCurve::Out},
+                                      {"easeInOut", EaseCurve::InOut},
+                                      {"backIn", EaseCurve::BackIn},
+                                      {"backOut", EaseCurve::BackOut},
+                                      {"bounceOut", EaseCurve::BounceOut},
+                                      {"elasticOut", EaseCurve::ElasticOut},
+                                      {"sineInOut", EaseCurve::SineInOut}};
   if (!name) return EaseCurve::Linear;
   for (const Named& named : kCurves)
     if (std::strcmp(name, named.name) == 0) return named.curve;

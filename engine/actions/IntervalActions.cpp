@@ -26,9 +26,7 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 RefPtr<ScaleTo> ScaleTo::create(float d, float s) { return RefPtr<ScaleTo>::adopt(new ScaleTo(d, s, s)); }
-RefPtr<ScaleTo> ScaleTo::create(float d, float sx, float sy) {
-  return RefPtr<ScaleTo>::adopt(new ScaleTo(d, sx, sy));
-}
+RefPtr<ScaleTo> ScaleTo::create(float d, float sx, float sy) { return RefPtr<ScaleTo>::adopt(new ScaleTo(d, sx, sy)); }
 void ScaleTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   startX_ = target->getScaleX();
@@ -38,9 +36,7 @@ void ScaleTo::update(float t) {
   if (target_) target_->setScale(lerp(startX_, endX_, t), lerp(startY_, endY_, t));
 }
 
-RefPtr<ScaleBy> ScaleBy::create(float d, float sx, float sy) {
-  return RefPtr<ScaleBy>::adopt(new ScaleBy(d, sx, sy));
-}
+RefPtr<ScaleBy> ScaleBy::create(float d, float sx, float sy) { return RefPtr<ScaleBy>::adopt(new ScaleBy(d, sx, sy)); }
 void ScaleBy::startWithTarget(Node* target) {
   ScaleTo::startWithTarget(target);
   endX_ = startX_ * byX_;

@@ -28,8 +28,7 @@ void AudioEngine::stopBackgroundMusic() {
   stopMusic();
 }
 
-unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan,
-                                 float gain) {
+unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
   effects_.push_back({path, loop, pitch, pan, gain});
   return startEffect(effects_.back());
 }

@@ -33,8 +33,7 @@ class AudioEngine {
   virtual void resumeBackgroundMusic() = 0;
 
   // Returns an id for stopEffect; 0 when nothing could be played.
-  unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0,
-                      float gain = 1);
+  unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
   virtual void stopEffect(unsigned id) = 0;
   virtual void stopAllEffects() = 0;
 

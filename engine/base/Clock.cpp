@@ -25,7 +25,9 @@ CalendarDay Clock::localDay(int64_t epochSeconds) const {
 
 Clock& Clock::get() { return *current(); }
 
-void Clock::set(std::shared_ptr<Clock> clock) { current() = clock ? std::move(clock) : std::make_shared<SystemClock>(); }
+void Clock::set(std::shared_ptr<Clock> clock) {
+  current() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+}
 
 int64_t SystemClock::now() const { return int64_t(std::time(nullptr)); }
 

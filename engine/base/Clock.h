@@ -8,10 +8,10 @@ namespace engine {
 
 struct CalendarDay {
   int year = 1970;
-  int month = 1;       // 1..12
-  int day = 1;         // 1..31
-  int weekday = 4;     // 0 = Sunday
-  int dayOfYear = 0;   // 0..365
+  int month = 1;      // 1..12
+  int day = 1;        // 1..31
+  int weekday = 4;    // 0 = Sunday
+  int dayOfYear = 0;  // 0..365
 };
 
 class Clock {

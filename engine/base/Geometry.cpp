@@ -71,8 +71,8 @@ AffineTransform AffineTransform::rotation(float degrees) {
 }
 
 Rect AffineTransform::applyToRect(const Rect& r) const {
-  Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}),
-               apply({r.getMinX(), r.getMaxY()}), apply({r.getMaxX(), r.getMaxY()})};
+  Vec2 p[4] = {apply({r.getMinX(), r.getMinY()}), apply({r.getMaxX(), r.getMinY()}), apply({r.getMinX(), r.getMaxY()}),
+               apply({r.getMaxX(), r.getMaxY()})};
   float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
   for (auto& q : p) {
     minX = std::min(minX, q.x);

@@ -5,9 +5,10 @@
 // it becomes) recurses, so text nesting deeper than kDeepestJson is refused
 // before it is parsed. Every fault of the text, whichever exception the
 // parser raised for it, comes out as one JsonTextFault.
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

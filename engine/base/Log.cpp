@@ -22,9 +22,12 @@ LogSink& sink() {
 std::string onOneLine(const char* text) {
   std::string line;
   for (const char* c = text; *c; ++c) {
-    if (*c == '\n') line += "\\n";
-    else if (*c == '\r') line += "\\r";
-    else line += *c;
+    if (*c == '\n')
+      line += "\\n";
+    else if (*c == '\r')
+      line += "\\r";
+    else
+      line += *c;
   }
   return line;
 }

@@ -1,6 +1,7 @@
 #include "engine/base/Value.h"
 
 #include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/NumberText.h"
@@ -87,9 +88,7 @@ std::string Value::asString() const {
 const ValueVector& Value::asArray() const {
   return getType() == Type::Array ? std::get<ValueVector>(data_) : kEmptyArray;
 }
-const ValueMap& Value::asDict() const {
-  return getType() == Type::Dict ? std::get<ValueMap>(data_) : kEmptyDict;
-}
+const ValueMap& Value::asDict() const { return getType() == Type::Dict ? std::get<ValueMap>(data_) : kEmptyDict; }
 ValueVector& Value::asArray() {
   if (getType() != Type::Array) data_ = ValueVector{};
   return std::get<ValueVector>(data_);

@@ -24,8 +24,7 @@ void reportWrongMember(const Node* node, const std::string& name, const std::typ
                        const char* sourceFile, const char* hook, int line) {
   std::string wanted = kindName(expected);
   if (!node) {
-    logError("%s:%d: %s: member \"%s\" got no node (needs %s)", sourceFile, line, hook, name.c_str(),
-             wanted.c_str());
+    logError("%s:%d: %s: member \"%s\" got no node (needs %s)", sourceFile, line, hook, name.c_str(), wanted.c_str());
     return;
   }
   logError("%s:%d: %s: member \"%s\" needs %s, got %s", sourceFile, line, hook, name.c_str(), wanted.c_str(),

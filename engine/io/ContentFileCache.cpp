@@ -51,8 +51,8 @@ bool ContentFileStamp::current() {
 }
 
 bool ContentFileStamp::sameFile(const ContentFileStamp& other) const {
-  return fullPath == other.fullPath && size == other.size && modified == other.modified &&
-         device == other.device && inode == other.inode;
+  return fullPath == other.fullPath && size == other.size && modified == other.modified && device == other.device &&
+         inode == other.inode;
 }
 
 bool readContentFileText(const ContentFileStamp& stamp, std::string& text) {

@@ -28,8 +28,7 @@ struct CookedFormat {
   const char* cooked;
 };
 constexpr CookedFormat kCookedFormats[] = {
-    {".mp3", ".ogg"}, {".m4a", ".ogg"}, {".wav", ".ogg"},
-    {".jpg", ".png"}, {".png", ".jpg"},
+    {".mp3", ".ogg"}, {".m4a", ".ogg"}, {".wav", ".ogg"}, {".jpg", ".png"}, {".png", ".jpg"},
 };
 
 std::vector<std::string> candidateNames(const std::string& name) {
@@ -109,9 +108,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
   return firstExisting("");
 }
 
-bool FileUtils::isFileExist(const std::string& name) const {
-  return !fullPathForFilename(name).empty();
-}
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
 std::optional<std::string> FileUtils::readFile(const std::string& name) const {
   std::string path = fullPathForFilename(name);
@@ -143,8 +140,7 @@ std::string FileUtils::getWritablePath() const {
   std::string path = writablePath_.empty() ? defaultWritablePath() : writablePath_;
   std::error_code ec;
   fs::create_directories(path, ec);
-  if (ec) logError("FileUtils: cannot create the writable directory '%s': %s", path.c_str(),
-                   ec.message().c_str());
+  if (ec) logError("FileUtils: cannot create the writable directory '%s': %s", path.c_str(), ec.message().c_str());
   return path;
 }
 

@@ -31,7 +31,7 @@ bool inflateBytes(const std::vector<uint8_t>& compressed, size_t limit, std::vec
   }
   if (status != Z_STREAM_END) {
     error = status == Z_BUF_ERROR || status == Z_OK ? "compressed data ends early"
-                                                   : (stream.msg ? stream.msg : "damaged compressed data");
+                                                    : (stream.msg ? stream.msg : "damaged compressed data");
   }
   inflateEnd(&stream);
   return status == Z_STREAM_END;

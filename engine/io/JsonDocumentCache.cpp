@@ -22,7 +22,7 @@ JsonDocumentCache& JsonDocumentCache::instance() {
 void JsonDocumentCache::clear() { state_->documents.clear(); }
 
 std::shared_ptr<const nlohmann::json> JsonDocumentCache::find(const std::string& name, Fault& fault,
-                                                                 std::string& detail) {
+                                                              std::string& detail) {
   fault = Fault::None;
   bool malformed = false, missing = false;
   auto parse = [&](const std::string& text, const std::string&) -> std::shared_ptr<const nlohmann::json> {

@@ -4,9 +4,10 @@
 // ContentFileCache for when an entry serves. A file that cannot be read
 // or parsed is never kept. (Layouts keep more than their JSON: see
 // LayoutDocumentCache.)
-#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

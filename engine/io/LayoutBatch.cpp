@@ -131,9 +131,7 @@ void LayoutBatch::applyStart(const StartValue& start) const {
     case TrackProperty::Rotation: node->setRotation(start.x); break;
     case TrackProperty::Opacity: node->setOpacity(start.channels[0]); break;
     case TrackProperty::Visible: node->setVisible(start.x != 0); break;
-    case TrackProperty::Color:
-      node->setColor(Color3B(start.channels[0], start.channels[1], start.channels[2]));
-      break;
+    case TrackProperty::Color: node->setColor(Color3B(start.channels[0], start.channels[1], start.channels[2])); break;
     case TrackProperty::SpriteFrame: applyTrackValue(node, start.property, startValues_[start.track]); break;
   }
 }

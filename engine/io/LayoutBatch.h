@@ -106,14 +106,14 @@ class LayoutBatch : public Node {
   std::string file_;
   Ref* owner_;  // non-owning, see create
   LoaderRegistry loaders_;
-  std::vector<Node*> roots_;       // of each read, held by parts_: all a start reads of it
+  std::vector<Node*> roots_;      // of each read, held by parts_: all a start reads of it
   std::vector<ReadParts> parts_;  // by roots_' order
   // Learnt from the first read: whether reads have a timeline to play, as
   // every read of one file does alike.
   bool plays_ = false;
-  std::vector<uint32_t> free_;     // indices into roots_, the last one next
-  std::vector<uint32_t> playing_;  // in start order, which is draw order
-  std::vector<Run> runs_;          // of playing_, in its order
+  std::vector<uint32_t> free_;      // indices into roots_, the last one next
+  std::vector<uint32_t> playing_;   // in start order, which is draw order
+  std::vector<Run> runs_;           // of playing_, in its order
   std::vector<TrackValue> values_;  // a step's, one per track
   std::vector<bool> valued_;        // whether a step's track sets its value
   // What each track's property shows at time 0 of a fresh read, the same

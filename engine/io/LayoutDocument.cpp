@@ -14,8 +14,7 @@ namespace {
 constexpr int kDeepestNode = 64;
 
 // False, with the path of the node too deep, when the tree nests past the limit.
-bool indexNode(const nlohmann::json& object, std::string path, LayoutNodeSpec& spec, int depth,
-               std::string& tooDeep) {
+bool indexNode(const nlohmann::json& object, std::string path, LayoutNodeSpec& spec, int depth, std::string& tooDeep) {
   if (depth > kDeepestNode) {
     tooDeep = std::move(path);
     return false;

@@ -4,9 +4,10 @@
 // with the document as a whole (not JSON, no root, a bad timeline) once;
 // each read of its nodes reports what is wrong with them.
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/LayoutFields.h"
 #include "engine/io/Timeline.h"

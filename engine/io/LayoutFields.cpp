@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -89,19 +90,23 @@ bool LayoutFields::getTyped(const char* key, bool (*accepts)(const nlohmann::jso
 }
 
 bool LayoutFields::getString(const char* key, std::string& out) const {
-  return getTyped(key, [](const nlohmann::json& j) { return j.is_string(); }, "a string", out);
+  return getTyped(
+      key, [](const nlohmann::json& j) { return j.is_string(); }, "a string", out);
 }
 
 bool LayoutFields::getFloat(const char* key, float& out) const {
-  return getTyped(key, [](const nlohmann::json& j) { return j.is_number(); }, "a number", out);
+  return getTyped(
+      key, [](const nlohmann::json& j) { return j.is_number(); }, "a number", out);
 }
 
 bool LayoutFields::getInt(const char* key, int& out) const {
-  return getTyped(key, [](const nlohmann::json& j) { return j.is_number_integer(); }, "an integer", out);
+  return getTyped(
+      key, [](const nlohmann::json& j) { return j.is_number_integer(); }, "an integer", out);
 }
 
 bool LayoutFields::getBool(const char* key, bool& out) const {
-  return getTyped(key, [](const nlohmann::json& j) { return j.is_boolean(); }, "true or false", out);
+  return getTyped(
+      key, [](const nlohmann::json& j) { return j.is_boolean(); }, "true or false", out);
 }
 
 bool LayoutFields::getPair(const char* key, const char* form, float& first, float& second) const {

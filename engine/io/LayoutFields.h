@@ -4,11 +4,12 @@
 // field is absent; a field of the wrong type does the same after one error
 // line naming the file, the object's place in the document and the field.
 // Every field asked for counts as known; the rest are typos to report.
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/Geometry.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonText.h"
@@ -92,8 +93,7 @@ RefPtr<Node> LayoutReader::readDocument(const LayoutDocument& document, const Si
   return root;
 }
 
-RefPtr<Node> LayoutReader::readNode(Document& doc, const LayoutNodeSpec& spec, Node* parent,
-                                    const Size& parentSize) {
+RefPtr<Node> LayoutReader::readNode(Document& doc, const LayoutNodeSpec& spec, Node* parent, const Size& parentSize) {
   LayoutFields fields(*spec.object, spec.fields, doc.file, spec.path);
   if (!spec.object->is_object()) {
     fields.error("a node must be an object");
@@ -190,8 +190,10 @@ void LayoutReader::bindNode(Document& doc, Node* node, const LayoutFields& field
   bool hasSelector = fields.getString("selector", selector);
   bool hasMember = fields.getString("memberName", member);
   // Automation finds nodes by name: buttons by what they do.
-  if (hasSelector) node->setName(selector);
-  else if (hasMember) node->setName(member);
+  if (hasSelector)
+    node->setName(selector);
+  else if (hasMember)
+    node->setName(member);
 
   if (hasSelector) bindSelector(doc, node, fields);
   if (node == doc.root) resolveTimelineCallbacks(doc);
@@ -218,8 +220,10 @@ void LayoutReader::bindSelector(Document& doc, Node* node, const LayoutFields& f
   Ref* target = bindingTarget(doc, fields, "selectorTarget");
   auto* resolver = dynamic_cast<SelectorResolver*>(target);
   if (!resolver) return;
-  if (auto* item = dynamic_cast<MenuItem*>(node)) item->setCallback(resolver->resolveMenuSelector(target, selector));
-  else resolver->resolveControlSelector(target, selector);
+  if (auto* item = dynamic_cast<MenuItem*>(node))
+    item->setCallback(resolver->resolveMenuSelector(target, selector));
+  else
+    resolver->resolveControlSelector(target, selector);
 }
 
 void LayoutReader::resolveTimelineCallbacks(Document& doc) {
@@ -234,24 +238,25 @@ void LayoutReader::resolveTimelineCallbacks(Document& doc) {
 void LayoutReader::linkTracks(Document& doc) {
   for (auto& timeline : doc.timelines) {
     auto& tracks = timeline->tracks;
-    tracks.erase(std::remove_if(tracks.begin(), tracks.end(),
-                                [&](TimelineTrack& track) {
-                                  auto it = doc.ids.find(track.nodeId);
-                                  if (it == doc.ids.end()) {
-                                    logError("layout \"%s\": timeline \"%s\" animates \"%s\", which no node has as id",
-                                             doc.file.c_str(), timeline->name.c_str(), track.nodeId.c_str());
-                                    return true;
-                                  }
-                                  if (!nodeHasTrackProperty(it->second.get(), track.property)) {
-                                    logError("layout \"%s\": timeline \"%s\" gives \"%s\" a sprite frame, but it is no Sprite",
-                                             doc.file.c_str(), timeline->name.c_str(), track.nodeId.c_str());
-                                    return true;
-                                  }
-                                  track.onRoot = it->second.get() == doc.root;
-                                  if (!track.onRoot) track.node = it->second;
-                                  return false;
-                                }),
-                 tracks.end());
+    tracks.erase(
+        std::remove_if(tracks.begin(), tracks.end(),
+                       [&](TimelineTrack& track) {
+                         auto it = doc.ids.find(track.nodeId);
+                         if (it == doc.ids.end()) {
+                           logError("layout \"%s\": timeline \"%s\" animates \"%s\", which no node has as id",
+                                    doc.file.c_str(), timeline->name.c_str(), track.nodeId.c_str());
+                           return true;
+                         }
+                         if (!nodeHasTrackProperty(it->second.get(), track.property)) {
+                           logError("layout \"%s\": timeline \"%s\" gives \"%s\" a sprite frame, but it is no Sprite",
+                                    doc.file.c_str(), timeline->name.c_str(), track.nodeId.c_str());
+                           return true;
+                         }
+                         track.onRoot = it->second.get() == doc.root;
+                         if (!track.onRoot) track.node = it->second;
+                         return false;
+                       }),
+        tracks.end());
   }
 }
 

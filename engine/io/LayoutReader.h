@@ -10,9 +10,10 @@
 //   loaders.registerLoader("PauseLayer", PauseLayerLoader::loader());
 //   engine::LayoutReader reader(loaders);
 //   engine::RefPtr<engine::Node> popup = reader.readNodeGraphFromFile("ui/PauseLayer.ccbi", this);
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/io/LoaderRegistry.h"
 #include "engine/io/TimelineManager.h"

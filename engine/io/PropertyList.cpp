@@ -1,10 +1,10 @@
 #include "engine/io/PropertyList.h"
 
-#include <pugixml.hpp>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include <pugixml.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -129,8 +129,7 @@ Value readPropertyList(const std::string& path) {
 Value readPropertyListFromString(const std::string& xml, const std::string& sourceName) {
   pugi::xml_document doc;
   // Keeps whitespace-only text, so <string> </string> reads as a space.
-  pugi::xml_parse_result parsed =
-      doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
   if (!parsed) {
     logError("PropertyList: '%s' is malformed: %s at %s", sourceName.c_str(), parsed.description(),
              describeXmlOffset(xml, parsed.offset).c_str());

@@ -33,8 +33,7 @@ bool decodeCsv(const char* text, std::vector<uint32_t>& gids, std::string& fault
       gids.push_back(gid);
     } else if (comma || std::strspn(begin, " \t\r\n") != static_cast<size_t>(end - begin)) {
       // Only the text after a final comma may be blank.
-      fault = "bad CSV entry '" + std::string(begin, end) + "' after " + std::to_string(gids.size()) +
-              " tiles";
+      fault = "bad CSV entry '" + std::string(begin, end) + "' after " + std::to_string(gids.size()) + " tiles";
       return false;
     }
     if (!comma) return true;
@@ -42,8 +41,8 @@ bool decodeCsv(const char* text, std::vector<uint32_t>& gids, std::string& fault
   }
 }
 
-bool decodeBinary(const char* text, const std::string& compression, size_t count,
-                  std::vector<uint32_t>& gids, std::string& fault) {
+bool decodeBinary(const char* text, const std::string& compression, size_t count, std::vector<uint32_t>& gids,
+                  std::string& fault) {
   std::vector<uint8_t> bytes;
   if (!decodeBase64(text, bytes)) {
     fault = "bad base64 data";
@@ -87,8 +86,7 @@ bool decodeTileElements(pugi::xml_node data, std::vector<uint32_t>& gids, std::s
 
 }  // namespace
 
-bool decodeTileLayerData(pugi::xml_node data, size_t count, std::vector<uint32_t>& gids,
-                         std::string& fault) {
+bool decodeTileLayerData(pugi::xml_node data, size_t count, std::vector<uint32_t>& gids, std::string& fault) {
   gids.clear();
   gids.reserve(count);
   std::string encoding = data.attribute("encoding").as_string();

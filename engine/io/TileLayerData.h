@@ -10,7 +10,6 @@
 
 namespace engine {
 
-bool decodeTileLayerData(pugi::xml_node data, size_t count, std::vector<uint32_t>& gids,
-                         std::string& fault);
+bool decodeTileLayerData(pugi::xml_node data, size_t count, std::vector<uint32_t>& gids, std::string& fault);
 
 }  // namespace engine

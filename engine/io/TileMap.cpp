@@ -1,10 +1,10 @@
 #include "engine/io/TileMap.h"
 
-#include <pugixml.hpp>
-
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#include <pugixml.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -61,8 +61,7 @@ class TmxReader {
     char* end = nullptr;
     long number = std::strtol(text, &end, 10);
     if (end == text || *end != '\0' || number <= 0 || number > kMaxTilesPerLayer) {
-      return fail(std::string("<") + node.name() + "> needs a positive '" + name + "', found '" + text + "'",
-                  node);
+      return fail(std::string("<") + node.name() + "> needs a positive '" + name + "', found '" + text + "'", node);
     }
     value = static_cast<int>(number);
     return true;

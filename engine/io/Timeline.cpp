@@ -20,10 +20,10 @@ struct PropertyName {
 };
 
 constexpr PropertyName kPropertyNames[] = {
-    {"position", TrackProperty::Position}, {"scale", TrackProperty::Scale},
-    {"scaleX", TrackProperty::ScaleX},     {"scaleY", TrackProperty::ScaleY},
-    {"rotation", TrackProperty::Rotation}, {"opacity", TrackProperty::Opacity},
-    {"visible", TrackProperty::Visible},   {"color", TrackProperty::Color},
+    {"position", TrackProperty::Position},       {"scale", TrackProperty::Scale},
+    {"scaleX", TrackProperty::ScaleX},           {"scaleY", TrackProperty::ScaleY},
+    {"rotation", TrackProperty::Rotation},       {"opacity", TrackProperty::Opacity},
+    {"visible", TrackProperty::Visible},         {"color", TrackProperty::Color},
     {"spriteFrame", TrackProperty::SpriteFrame},
 };
 
@@ -101,8 +101,10 @@ void applyTrackValue(Node* node, TrackProperty property, const TrackValue& v) {
     case TrackProperty::Color: node->setColor(Color3B(trackChannel(v.x), trackChannel(v.y), trackChannel(v.z))); break;
     case TrackProperty::SpriteFrame: {
       auto* sprite = static_cast<Sprite*>(node);
-      if (v.picture.empty()) sprite->setTexture(static_cast<Texture*>(nullptr));
-      else sprite->setSpriteFrame(v.picture);
+      if (v.picture.empty())
+        sprite->setTexture(static_cast<Texture*>(nullptr));
+      else
+        sprite->setSpriteFrame(v.picture);
       break;
     }
   }

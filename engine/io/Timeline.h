@@ -30,7 +30,7 @@ struct TrackValue {
 struct TimelineKey {
   float time = 0;
   TrackValue value;
-  std::string easing;  // of the segment that starts at this key; empty = linear
+  std::string easing;                   // of the segment that starts at this key; empty = linear
   EaseCurve curve = EaseCurve::Linear;  // the easing's curve, found when read
 };
 

@@ -1,6 +1,7 @@
 #include "engine/io/TimelineParser.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/io/LayoutFields.h"
@@ -70,8 +71,7 @@ bool parseKeys(const nlohmann::json& keys, TimelineTrack& track, float duration,
     }
     TimelineKey frame;
     frame.time = key[0].get<float>();
-    if (frame.time < 0 || frame.time > duration + 1e-5f ||
-        (!read.empty() && frame.time <= read.back().time)) {
+    if (frame.time < 0 || frame.time > duration + 1e-5f || (!read.empty() && frame.time <= read.back().time)) {
       fields.error("key %zu: time %g is outside the timeline or not after the previous key", i, frame.time);
       return false;
     }

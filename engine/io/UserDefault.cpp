@@ -19,8 +19,7 @@ namespace {
 constexpr const char* kDefaultFileName = "UserDefault.sqlite";
 // Marks the file as ours, so a foreign database with a look-alike table is not taken for a store.
 constexpr int kApplicationId = 0x44525550;  // "DRUP"
-constexpr const char* kCreateTable =
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kCreateTable = "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 std::unique_ptr<UserDefault>& instance() {
   static std::unique_ptr<UserDefault> userDefault;
@@ -32,9 +31,7 @@ std::function<void()>& commitHook() {
   return hook;
 }
 
-bool exec(sqlite3* db, const char* sql) {
-  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 // Runs a query whose first column is all we need; empty on error.
 std::vector<std::string> queryColumn(sqlite3* db, const char* sql, int* rc = nullptr) {
@@ -187,8 +184,7 @@ bool UserDefault::open(const std::string& path) {
              path.c_str(), failure.c_str());
     return false;
   }
-  logError("UserDefault: cannot use '%s' (%s); keeping the settings in memory only",
-           path.c_str(), failure.c_str());
+  logError("UserDefault: cannot use '%s' (%s); keeping the settings in memory only", path.c_str(), failure.c_str());
   return false;
 }
 
@@ -213,8 +209,7 @@ bool UserDefault::readWithoutWriting(const std::string& path) {
 
 bool UserDefault::openValidStore(const std::string& path, std::string& failure) {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
       failure = sqlite3_errmsg(db_);
       return false;
     }
@@ -245,8 +240,8 @@ bool UserDefault::openValidStore(const std::string& path, std::string& failure) 
         return false;
       }
       if (verdict == Verdict::Empty) {
-        std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id=") +
-                             std::to_string(kApplicationId) + "; " + kCreateTable + "; COMMIT;";
+        std::string create = std::string("BEGIN IMMEDIATE; PRAGMA application_id=") + std::to_string(kApplicationId) +
+                             "; " + kCreateTable + "; COMMIT;";
         if (!exec(db_, create.c_str())) {
           failure = std::string("cannot create the table: ") + sqlite3_errmsg(db_);
           return false;
@@ -262,8 +257,8 @@ bool UserDefault::openValidStore(const std::string& path, std::string& failure) 
       failure = "not a valid store (" + fault + ") and cannot be moved aside: " + error;
       return false;
     }
-    logError("UserDefault: '%s' is not a valid store (%s); moved it to '%s' and started a fresh store",
-             path.c_str(), fault.c_str(), aside.c_str());
+    logError("UserDefault: '%s' is not a valid store (%s); moved it to '%s' and started a fresh store", path.c_str(),
+             fault.c_str(), aside.c_str());
   }
   failure = "still not a valid store after moving the damaged file aside";
   return false;
@@ -334,9 +329,7 @@ void UserDefault::setBoolForKey(const std::string& key, bool value) { set(key, V
 
 void UserDefault::setIntegerForKey(const std::string& key, int value) { set(key, Value(value)); }
 
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-  set(key, Value(value));
-}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { set(key, Value(value)); }
 
 bool UserDefault::flush() {
   if (pending_.empty()) return true;
@@ -346,8 +339,8 @@ bool UserDefault::flush() {
   }
   sqlite3_stmt* stmt = nullptr;
   bool ok = exec(db_, "BEGIN IMMEDIATE") &&
-            sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", -1,
-                               &stmt, nullptr) == SQLITE_OK;
+            sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", -1, &stmt, nullptr) ==
+                SQLITE_OK;
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
     sqlite3_bind_text(stmt, 1, it->data(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
     bindValue(stmt, 2, values_[*it]);
@@ -360,8 +353,7 @@ bool UserDefault::flush() {
     if (commitHook()) commitHook()();
     return true;
   }
-  logError("UserDefault: saving %zu values to '%s' failed: %s", pending_.size(), path_.c_str(),
-           sqlite3_errmsg(db_));
+  logError("UserDefault: saving %zu values to '%s' failed: %s", pending_.size(), path_.c_str(), sqlite3_errmsg(db_));
   exec(db_, "ROLLBACK");
   return false;
 }

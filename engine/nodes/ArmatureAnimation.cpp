@@ -69,9 +69,7 @@ void ArmatureAnimation::stop() {
   startPending_ = false;
 }
 
-const std::string& ArmatureAnimation::getCurrentMovementID() const {
-  return movement_ ? movement_->name : kNoMovement;
-}
+const std::string& ArmatureAnimation::getCurrentMovementID() const { return movement_ ? movement_->name : kNoMovement; }
 
 bool ArmatureAnimation::notify(MovementEventType type) {
   if (!callback_) return true;

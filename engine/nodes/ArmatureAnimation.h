@@ -24,8 +24,7 @@ enum MovementEventType { START = 0, COMPLETE = 1, LOOP_COMPLETE = 2 };
 
 class ArmatureAnimation {
  public:
-  using MovementEventCallback =
-      std::function<void(Armature*, MovementEventType, const std::string& movementId)>;
+  using MovementEventCallback = std::function<void(Armature*, MovementEventType, const std::string& movementId)>;
 
   // `armature` owns the animation and outlives it.
   ArmatureAnimation(Armature* armature, std::shared_ptr<const ArmatureData> data);
@@ -61,8 +60,8 @@ class ArmatureAnimation {
   const MovementData* movement_ = nullptr;
   MovementEventCallback callback_;
   std::vector<BonePose> blendFrom_;
-  double frame_ = 0;        // within the movement, wraps when looping
-  double playedFrames_ = 0; // since play(), for the blend
+  double frame_ = 0;         // within the movement, wraps when looping
+  double playedFrames_ = 0;  // since play(), for the blend
   float blendFrames_ = 0;
   bool loop_ = false;
   bool playing_ = false;

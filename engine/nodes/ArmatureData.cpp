@@ -116,7 +116,8 @@ BoneProperty propertyNamed(const std::string& name) {
 }
 
 BoneKeyframe readKey(const Json& k, BoneProperty property, float duration) {
-  if (!k.is_array() || k.size() < 2 || k.size() > 3) throw JsonFault("must be [frame, value] or [frame, value, easing]");
+  if (!k.is_array() || k.size() < 2 || k.size() > 3)
+    throw JsonFault("must be [frame, value] or [frame, value, easing]");
   BoneKeyframe key;
   key.frame = toNumber(k[0], "the frame");
   if (key.frame < 0 || key.frame > duration) throw JsonFault("frame " + k[0].dump() + " lies outside the movement");
@@ -168,8 +169,7 @@ MovementData readMovement(const Json& o, const ArmatureData& armature) {
   const Json& tracks = o.contains("tracks") ? o["tracks"] : Json::array();
   if (!tracks.is_array()) throw JsonFault("\"tracks\" must be a list");
   for (size_t i = 0; i < tracks.size(); ++i)
-    inContext("track " + std::to_string(i + 1),
-              [&] { m.tracks.push_back(readTrack(tracks[i], armature, m.frames)); });
+    inContext("track " + std::to_string(i + 1), [&] { m.tracks.push_back(readTrack(tracks[i], armature, m.frames)); });
   return m;
 }
 

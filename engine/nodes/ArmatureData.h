@@ -22,9 +22,9 @@ struct BonePose {
 
 struct BoneData {
   std::string name;
-  std::string parent;   // empty for a root bone
+  std::string parent;  // empty for a root bone
   int parentIndex = -1;
-  std::string picture;  // may be empty: a bone that only carries children
+  std::string picture;     // may be empty: a bone that only carries children
   Vec2 pivot{0.5f, 0.5f};  // the point of the picture on the joint, as fractions
   int z = 0;               // among the bone's siblings; the parent's picture is at 0
   BonePose rest;
@@ -51,16 +51,16 @@ struct BoneTrack {
 
 struct MovementData {
   std::string name;
-  float frames = 1;    // duration; a loop wraps here
+  float frames = 1;  // duration; a loop wraps here
   bool loop = false;
-  float blend = 0;     // frames to ease over from the previous pose
+  float blend = 0;  // frames to ease over from the previous pose
   std::vector<BoneTrack> tracks;
 };
 
 struct ArmatureData {
   std::string name;
-  Size size;              // the armature node's content size
-  float frameRate = 60;   // frames per second of every movement
+  Size size;                    // the armature node's content size
+  float frameRate = 60;         // frames per second of every movement
   std::vector<BoneData> bones;  // parents before their children
   std::vector<MovementData> movements;
 

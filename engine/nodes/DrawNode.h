@@ -14,8 +14,7 @@ class DrawNode : public Node {
   static RefPtr<DrawNode> create();
 
   // Convex polygon; a border of `borderWidth` > 0 is drawn around it.
-  void drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth,
-                   const Color4F& borderColor);
+  void drawPolygon(const Vec2* points, int count, const Color4F& fill, float borderWidth, const Color4F& borderColor);
   void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
   // The outline only, one unit wide.
   void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-RefPtr<Label> Label::createWithBMFont(const std::string& fntPath, const std::string& text,
-                                      TextHAlignment alignment, float width) {
+RefPtr<Label> Label::createWithBMFont(const std::string& fntPath, const std::string& text, TextHAlignment alignment,
+                                      float width) {
   auto label = createNode<Label>();
   if (label) label->initWithBMFont(fntPath, text, alignment, width);
   return label;
@@ -16,8 +16,7 @@ RefPtr<Label> Label::createWithBMFont(const std::string& fntPath, const std::str
 
 Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
-bool Label::initWithBMFont(const std::string& fntPath, const std::string& text, TextHAlignment alignment,
-                           float width) {
+bool Label::initWithBMFont(const std::string& fntPath, const std::string& text, TextHAlignment alignment, float width) {
   text_ = text;
   alignment_ = alignment;
   width_ = width;
@@ -113,7 +112,8 @@ std::vector<std::vector<uint32_t>> Label::breakLines() const {
       // A word wider than the label on its own breaks between letters.
       while (line.size() > 1 && measure(line) > width_) {
         size_t fit = 1;
-        while (fit + 1 < line.size() && measure(std::vector<uint32_t>(line.begin(), line.begin() + long(fit + 1))) <= width_)
+        while (fit + 1 < line.size() &&
+               measure(std::vector<uint32_t>(line.begin(), line.begin() + long(fit + 1))) <= width_)
           ++fit;
         lines.emplace_back(line.begin(), line.begin() + long(fit));
         line.erase(line.begin(), line.begin() + long(fit));
@@ -152,8 +152,8 @@ void Label::updateLayout() const {
       if (g->rect.size.width > 0 && g->rect.size.height > 0) {
         Size page = font_->getPage(g->page)->getContentSize();
         PlacedGlyph placed;
-        placed.rect = Rect(x + g->xOffset, top - g->yOffset - g->rect.size.height, g->rect.size.width,
-                           g->rect.size.height);
+        placed.rect =
+            Rect(x + g->xOffset, top - g->yOffset - g->rect.size.height, g->rect.size.width, g->rect.size.height);
         placed.uv = Rect(g->rect.getMinX() / page.width, g->rect.getMinY() / page.height,
                          g->rect.size.width / page.width, g->rect.size.height / page.height);
         placed.page = g->page;

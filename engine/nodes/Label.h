@@ -23,8 +23,7 @@ class Label : public Node {
                                         TextHAlignment alignment = TextHAlignment::LEFT, float width = 0);
 
   Label();
-  bool initWithBMFont(const std::string& fntPath, const std::string& text, TextHAlignment alignment,
-                      float width);
+  bool initWithBMFont(const std::string& fntPath, const std::string& text, TextHAlignment alignment, float width);
 
   // False leaves the label without a font.
   bool setBMFontFilePath(const std::string& fntPath);

@@ -69,8 +69,7 @@ void Menu::onTouchEnded(Touch* touch) {
   RefPtr<MenuItem> item = std::move(pressed_);
   pressed_ = nullptr;
   item->unselected();
-  if (enabled_ && !isInsideDraggingScrollView(this) && itemAt(touch->getLocation()) == item.get())
-    item->activate();
+  if (enabled_ && !isInsideDraggingScrollView(this) && itemAt(touch->getLocation()) == item.get()) item->activate();
 }
 
 void Menu::onTouchCancelled() {

@@ -4,8 +4,7 @@ namespace engine {
 
 RefPtr<MenuItemImage> MenuItemImage::create() { return createNode<MenuItemImage>(); }
 
-RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& selected,
-                                            Callback callback) {
+RefPtr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& selected, Callback callback) {
   return create(normal, selected, "", std::move(callback));
 }
 

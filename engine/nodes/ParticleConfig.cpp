@@ -34,10 +34,10 @@ constexpr int kMostParticles = 10000;
 
 ParticleConfig buildConfig(const Json& o) {
   if (!o.is_object()) throw JsonFault("the emitter must be a JSON object");
-  rejectUnknownKeys(o, {"texture", "maxParticles", "emissionRate", "duration", "life", "angle", "speed",
-                       "gravity", "radialAccel", "tangentialAccel", "startSize", "endSize", "startColor",
-                       "startColorVar", "endColor", "endColorVar", "rotation", "spin", "positionVar",
-                       "blend", "positionType"});
+  rejectUnknownKeys(
+      o, {"texture",  "maxParticles", "emissionRate",    "duration",  "life",        "angle",      "speed",
+          "gravity",  "radialAccel",  "tangentialAccel", "startSize", "endSize",     "startColor", "startColorVar",
+          "endColor", "endColorVar",  "rotation",        "spin",      "positionVar", "blend",      "positionType"});
 
   ParticleConfig c;
   c.texture = stringField(o, "texture", "");
@@ -72,8 +72,7 @@ ParticleConfig buildConfig(const Json& o) {
   if (blend != "normal" && blend != "additive") throw JsonFault("\"blend\" must be \"normal\" or \"additive\"");
   c.additive = blend == "additive";
   std::string type = stringField(o, "positionType", "free");
-  if (type != "free" && type != "relative")
-    throw JsonFault("\"positionType\" must be \"free\" or \"relative\"");
+  if (type != "free" && type != "relative") throw JsonFault("\"positionType\" must be \"free\" or \"relative\"");
   c.positionType = type == "free" ? ParticlePositionType::Free : ParticlePositionType::Relative;
   return c;
 }

@@ -19,7 +19,7 @@ enum class ParticlePositionType {
 };
 
 struct ParticleConfig {
-  std::string texture;   // picture path, drawn once per particle
+  std::string texture;  // picture path, drawn once per particle
   int maxParticles = 100;
   float emissionRate = 50;  // particles per second
   float duration = -1;      // seconds of emission; -1 = until stopped
@@ -30,12 +30,12 @@ struct ParticleConfig {
   Ranged radialAccel;       // away from the emission point
   Ranged tangentialAccel;   // around the emission point, counter-clockwise
   Ranged startSize{32, 0};
-  Ranged endSize{-1, 0};    // -1 = keep the start size
+  Ranged endSize{-1, 0};  // -1 = keep the start size
   Color4F startColor, startColorVar{0, 0, 0, 0};
   Color4F endColor, endColorVar{0, 0, 0, 0};
-  Ranged rotation;          // start angle, degrees clockwise
-  Ranged spin;              // degrees per second, clockwise
-  Vec2 positionVar;         // birth point spread around the emitter
+  Ranged rotation;   // start angle, degrees clockwise
+  Ranged spin;       // degrees per second, clockwise
+  Vec2 positionVar;  // birth point spread around the emitter
   bool additive = false;
   ParticlePositionType positionType = ParticlePositionType::Free;
 };

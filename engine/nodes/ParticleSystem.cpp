@@ -202,8 +202,8 @@ void ParticleSystem::advance(Particle& p, float dt) const {
   p.velocity += accel * dt;
   p.offset += p.velocity * dt;
   p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
-  p.color = Color4F(p.color.r + p.colorDelta.r * dt, p.color.g + p.colorDelta.g * dt,
-                    p.color.b + p.colorDelta.b * dt, p.color.a + p.colorDelta.a * dt);
+  p.color = Color4F(p.color.r + p.colorDelta.r * dt, p.color.g + p.colorDelta.g * dt, p.color.b + p.colorDelta.b * dt,
+                    p.color.a + p.colorDelta.a * dt);
   p.rotation += p.spin * dt;
 }
 
@@ -221,8 +221,8 @@ void ParticleSystem::draw(DisplayList& list, const VisitState& state) {
       return state.transform.apply(centre + Vec2(sx * cs - sy * sn, sx * sn + sy * cs));
     };
     const Vec2 corners[4] = {corner(-1, -1), corner(1, -1), corner(-1, 1), corner(1, 1)};
-    Color4B color(toByte(p.color.r * tint.r / 255), toByte(p.color.g * tint.g / 255),
-                  toByte(p.color.b * tint.b / 255), toByte(p.color.a * tint.a / 255));
+    Color4B color(toByte(p.color.r * tint.r / 255), toByte(p.color.g * tint.g / 255), toByte(p.color.b * tint.b / 255),
+                  toByte(p.color.a * tint.a / 255));
     appendQuad(vertices_, corners, Rect(0, 0, 1, 1), color);
   }
   list.addTriangles(texture_, vertices_, this, config_.additive ? BlendMode::Additive : BlendMode::Normal);

@@ -28,13 +28,13 @@ namespace engine {
 class ParticleSystem : public Node {
  public:
   struct Particle {
-    Vec2 origin;    // emission point: design space when free, else node space
-    Vec2 offset;    // from the origin, in the emitter's units
+    Vec2 origin;  // emission point: design space when free, else node space
+    Vec2 offset;  // from the origin, in the emitter's units
     Vec2 velocity;
     float radialAccel = 0, tangentialAccel = 0;
-    float size = 0, sizeDelta = 0;        // per second
-    Color4F color, colorDelta;            // per second
-    float rotation = 0, spin = 0;         // degrees, degrees per second
+    float size = 0, sizeDelta = 0;  // per second
+    Color4F color, colorDelta;      // per second
+    float rotation = 0, spin = 0;   // degrees, degrees per second
     float timeLeft = 0;
     uint32_t emission = 0;  // 0: the system's own, else its burst's slot + 1
   };

@@ -101,10 +101,10 @@ class ScrollView : public Node {
   // Finger.
   bool touching_ = false;
   bool dragging_ = false;
-  Vec2 touchStart_;          // view space
+  Vec2 touchStart_;  // view space
   Vec2 offsetAtTouchStart_;
-  Vec2 movedSinceUpdate_;    // container travel since the last frame
-  Vec2 velocity_;            // units per second, measured while dragging
+  Vec2 movedSinceUpdate_;  // container travel since the last frame
+  Vec2 velocity_;          // units per second, measured while dragging
 
   // Animation.
   bool animating_ = false;

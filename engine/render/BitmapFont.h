@@ -15,7 +15,7 @@
 namespace engine {
 
 struct Glyph {
-  Rect rect;  // on the page, pixels, origin top-left
+  Rect rect;                       // on the page, pixels, origin top-left
   float xOffset = 0, yOffset = 0;  // from the pen to the glyph's top-left; y down
   float xAdvance = 0;
   int page = 0;

@@ -32,8 +32,7 @@ void appendQuad(std::vector<Vertex>& out, const Vec2 c[4], const Rect& uv, Color
   out.insert(out.end(), {bl, br, tl, tl, br, tr});
 }
 
-void DisplayList::addQuad(Texture* texture, const Vec2 c[4], const Rect& uv, Color4B color,
-                          const Node* source) {
+void DisplayList::addQuad(Texture* texture, const Vec2 c[4], const Rect& uv, Color4B color, const Node* source) {
   DrawCommand& cmd = triangleCommand(texture, source);
   appendQuad(vertices_, c, uv, color);
   cmd.count = 6;
@@ -46,8 +45,8 @@ void DisplayList::addRect(Texture* texture, const AffineTransform& transform, co
   addQuad(texture, corners, uv, color, source);
 }
 
-void DisplayList::addTriangles(Texture* texture, const std::vector<Vertex>& vertices,
-                               const Node* source, BlendMode blend) {
+void DisplayList::addTriangles(Texture* texture, const std::vector<Vertex>& vertices, const Node* source,
+                               BlendMode blend) {
   if (vertices.empty()) return;
   DrawCommand& cmd = triangleCommand(texture, source);
   cmd.blend = blend;

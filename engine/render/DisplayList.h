@@ -14,9 +14,9 @@ namespace engine {
 class Node;
 
 struct Vertex {
-  Vec2 position;   // design coordinates, origin bottom-left
-  Vec2 texCoord;   // 0..1, v down the image
-  Color4B color;   // tint and opacity, straight alpha
+  Vec2 position;  // design coordinates, origin bottom-left
+  Vec2 texCoord;  // 0..1, v down the image
+  Color4B color;  // tint and opacity, straight alpha
 };
 
 // Additive adds the source colour (times its alpha) to what is below:
@@ -48,11 +48,10 @@ class DisplayList {
  public:
   void clear();
   // A quad from four corners (bottom-left, bottom-right, top-left, top-right).
-  void addQuad(Texture* texture, const Vec2 corners[4], const Rect& uv, Color4B color,
-               const Node* source);
+  void addQuad(Texture* texture, const Vec2 corners[4], const Rect& uv, Color4B color, const Node* source);
   // The quad of a node-space rectangle.
-  void addRect(Texture* texture, const AffineTransform& transform, const Rect& rect, const Rect& uv,
-               Color4B color, const Node* source);
+  void addRect(Texture* texture, const AffineTransform& transform, const Rect& rect, const Rect& uv, Color4B color,
+               const Node* source);
   void addTriangles(Texture* texture, const std::vector<Vertex>& vertices, const Node* source,
                     BlendMode blend = BlendMode::Normal);
   void pushClip(std::vector<Rect> rects, bool inverted, const Node* source);

@@ -13,8 +13,7 @@ class FrameCapture {
   virtual ~FrameCapture() = default;
   // Renders `list` at the view's frame size and writes it as PNG to `path`.
   // false (with one error line) when the file cannot be written.
-  virtual bool saveScreenshot(const std::string& path, const DisplayList& list,
-                              const View& view) = 0;
+  virtual bool saveScreenshot(const std::string& path, const DisplayList& list, const View& view) = 0;
 };
 
 }  // namespace engine

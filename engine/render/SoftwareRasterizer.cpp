@@ -15,9 +15,7 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr int kMinBandRows = 64;
 
-uint32_t pack(Color4B c) {
-  return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
-}
+uint32_t pack(Color4B c) { return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24; }
 
 // a * b / 255, rounded.
 inline uint32_t mul255(uint32_t a, uint32_t b) {
@@ -80,8 +78,7 @@ struct Tint {
   void operator()(uint32_t& d, uint32_t t) const {
     uint32_t a = mul255(t >> 24, c.a);
     if (!a) return;
-    uint32_t s = mul255(t & 0xFFu, c.r) | mul255((t >> 8) & 0xFFu, c.g) << 8 |
-                 mul255((t >> 16) & 0xFFu, c.b) << 16;
+    uint32_t s = mul255(t & 0xFFu, c.r) | mul255((t >> 8) & 0xFFu, c.g) << 8 | mul255((t >> 16) & 0xFFu, c.b) << 16;
     d = Blend::apply(d, s, a);
   }
 };
@@ -132,11 +129,11 @@ struct Quad {
 bool asQuad(const Vertex* v, const FrameMapping& mapping, Quad& q) {
   const Vertex &bl = v[0], &br = v[1], &tl = v[2], &tr = v[5];
   if (!sameVertex(v[3], tl) || !sameVertex(v[4], br)) return false;
-  if (bl.position.y != br.position.y || tl.position.y != tr.position.y ||
-      bl.position.x != tl.position.x || br.position.x != tr.position.x)
+  if (bl.position.y != br.position.y || tl.position.y != tr.position.y || bl.position.x != tl.position.x ||
+      br.position.x != tr.position.x)
     return false;
-  if (bl.texCoord.x != tl.texCoord.x || br.texCoord.x != tr.texCoord.x ||
-      bl.texCoord.y != br.texCoord.y || tl.texCoord.y != tr.texCoord.y)
+  if (bl.texCoord.x != tl.texCoord.x || br.texCoord.x != tr.texCoord.x || bl.texCoord.y != br.texCoord.y ||
+      tl.texCoord.y != tr.texCoord.y)
     return false;
   if (bl.color != br.color || bl.color != tl.color || bl.color != tr.color) return false;
   q.p0 = mapping.toPixel(tl.position);
@@ -180,8 +177,8 @@ void texturedRows(uint32_t* frame, int stride, const PixelRect& area, const uint
 // (x0, y0) lies in the frame, so that `area` starts at most a frame's width
 // of steps from it.
 template <class Op>
-void texturedSpans(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw,
-                   int th, int x0, int y0, double tx0, double dtx, double ty0, double dty, Op op) {
+void texturedSpans(uint32_t* frame, int stride, const PixelRect& area, const uint8_t* texels, int tw, int th, int x0,
+                   int y0, double tx0, double dtx, double ty0, double dty, Op op) {
   const int64_t step = fixedPoint(held(dtx, kLongestTexelStep));
   const int64_t start = fixedPoint(held(tx0, kFarthestTexel)) + step * (area.x0 - x0);
   const int64_t first = start >> 32, last = (start + step * (area.x1 - area.x0 - 1)) >> 32;
@@ -203,8 +200,8 @@ void flatSpans(uint32_t* frame, int stride, const PixelRect& area, uint32_t colo
 // fixed point, (u, v) at the first pixel, stepped by (du, dv). Clamping is
 // needed only when the row's ends leave the texture.
 template <bool Clamp, class Op>
-void triangleRow(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv,
-                 const uint8_t* texels, int tw, int th, Op op) {
+void triangleRow(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv, const uint8_t* texels,
+                 int tw, int th, Op op) {
   for (; px < pxEnd; ++px, u += du, v += dv) {
     int tx = int(u >> 32), ty = int(v >> 32);
     if (Clamp) tx = std::clamp(tx, 0, tw - 1), ty = std::clamp(ty, 0, th - 1);
@@ -215,12 +212,12 @@ void triangleRow(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t
 }
 
 template <class Op>
-void triangleSpan(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv,
-                  const uint8_t* texels, int tw, int th, Op op) {
+void triangleSpan(uint32_t* row, int px, int pxEnd, int64_t u, int64_t v, int64_t du, int64_t dv, const uint8_t* texels,
+                  int tw, int th, Op op) {
   const int64_t n = pxEnd - px - 1;
   const int64_t u1 = u + du * n, v1 = v + dv * n;
-  const bool inside = std::min(u, u1) >= 0 && (std::max(u, u1) >> 32) < tw && std::min(v, v1) >= 0 &&
-                      (std::max(v, v1) >> 32) < th;
+  const bool inside =
+      std::min(u, u1) >= 0 && (std::max(u, u1) >> 32) < tw && std::min(v, v1) >= 0 && (std::max(v, v1) >> 32) < th;
   if (inside)
     triangleRow<false>(row, px, pxEnd, u, v, du, dv, texels, tw, th, op);
   else
@@ -239,8 +236,8 @@ void fillRows(uint32_t* frame, int stride, const PixelRect& area, uint32_t colou
 // writing only its own rows.
 class SoftwareRasterizer::Painter : public ClippedDrawTarget {
  public:
-  Painter(uint32_t* frame, int width, const FrameMapping& mapping,
-          const std::unordered_map<uint64_t, bool>& opaque, const PixelRect& band)
+  Painter(uint32_t* frame, int width, const FrameMapping& mapping, const std::unordered_map<uint64_t, bool>& opaque,
+          const PixelRect& band)
       : frame_(frame), width_(width), mapping_(mapping), opaque_(opaque), band_(band) {}
 
   void setScissor(const PixelRect& pixels) override { scissor_ = pixels.intersection(band_); }
@@ -315,9 +312,10 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
     } c[3];
     for (int k = 0; k < 3; ++k) {
       Vec2 p = mapping_.toPixel(v[k].position);
-      c[k] = {p.x, p.y,
-              {v[k].texCoord.x * tex.w, v[k].texCoord.y * tex.h, float(v[k].color.r),
-               float(v[k].color.g), float(v[k].color.b), float(v[k].color.a)}};
+      c[k] = {p.x,
+              p.y,
+              {v[k].texCoord.x * tex.w, v[k].texCoord.y * tex.h, float(v[k].color.r), float(v[k].color.g),
+               float(v[k].color.b), float(v[k].color.a)}};
     }
     std::sort(c, c + 3, [](const Corner& a, const Corner& b) { return a.y < b.y; });
     const float ex1 = c[1].x - c[0].x, ey1 = c[1].y - c[0].y;
@@ -338,9 +336,7 @@ class SoftwareRasterizer::Painter : public ClippedDrawTarget {
 
     // Lower-y corner first, so both triangles of a shared edge compute the
     // same x for it and neither draws its pixels twice.
-    auto edgeX = [](const Corner& a, const Corner& b, float y) {
-      return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-    };
+    auto edgeX = [](const Corner& a, const Corner& b, float y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); };
     // Texel coordinates in fixed point, stepped from each row's own first
     // pixel in the frame whatever the scissor: whole steps are exact, so a
     // frame drawn in pieces matches one drawn whole.
@@ -424,8 +420,7 @@ bool startsWithOpaqueCover(const DisplayList& list, const FrameMapping& mapping,
                            const std::unordered_map<uint64_t, bool>& opaque) {
   if (list.commands().empty()) return false;
   const DrawCommand& first = list.commands().front();
-  if (first.kind != DrawCommand::Kind::Triangles || first.count < 6 || first.blend != BlendMode::Normal)
-    return false;
+  if (first.kind != DrawCommand::Kind::Triangles || first.count < 6 || first.blend != BlendMode::Normal) return false;
   Quad q;
   if (!asQuad(list.vertices().data() + first.first, mapping, q) || q.colour.a != 255) return false;
   if (const Texture* t = first.texture.get()) {

@@ -8,8 +8,7 @@ std::atomic<uint64_t> nextId{1};
 std::atomic<TextureReleaseHook> releaseHook{nullptr};
 }  // namespace
 
-RefPtr<Texture> Texture::createWithPixels(int width, int height, std::vector<uint8_t> rgba,
-                                          const std::string& key) {
+RefPtr<Texture> Texture::createWithPixels(int width, int height, std::vector<uint8_t> rgba, const std::string& key) {
   if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return nullptr;
   auto t = RefPtr<Texture>::adopt(new Texture());
   t->width_ = width;

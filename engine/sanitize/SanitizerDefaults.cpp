@@ -17,5 +17,4 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error
 // fontconfig keeps its configuration and pattern caches for the life of the
 // process; they are reachable only from inside the library.
 const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 }

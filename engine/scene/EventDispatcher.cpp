@@ -60,9 +60,9 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::sweep() {
   if (dispatching_ > 0) return;
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                  [](const RefPtr<EventListener>& l) { return l->removed_; }),
-                   listeners_.end());
+  listeners_.erase(
+      std::remove_if(listeners_.begin(), listeners_.end(), [](const RefPtr<EventListener>& l) { return l->removed_; }),
+      listeners_.end());
 }
 
 bool EventDispatcher::deliverable(const EventListener* l) const {

@@ -279,14 +279,16 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
 }
 
 void Node::unschedule(const std::string& key) {
-  if (scheduled_) Director::getInstance()->getScheduler()->unschedule(key, this); }
+  if (scheduled_) Director::getInstance()->getScheduler()->unschedule(key, this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
   return scheduled_ && Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
 void Node::unscheduleAllCallbacks() {
-  if (scheduled_) Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+  if (scheduled_) Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
 
 void Node::cleanup() {
   if (actions_ && actions_->listed) stopAllActions();
@@ -346,11 +348,12 @@ void Node::visit(DisplayList& list, const VisitState& parent) {
   state.transform = parent.transform.concat(getNodeToParentTransform());
   state.opacity = parent.opacity * (opacity_ / 255.0f);
   sortChildrenIfNeeded();
-  inDrawingOrder(children_, [&](Node* child) { child->visit(list, state); },
-                 [&] {
-                   drawOrder_ = ++drawOrderCounter;
-                   draw(list, state);
-                 });
+  inDrawingOrder(
+      children_, [&](Node* child) { child->visit(list, state); },
+      [&] {
+        drawOrder_ = ++drawOrderCounter;
+        draw(list, state);
+      });
 }
 
 void Node::assignDrawOrder() {
@@ -359,7 +362,8 @@ void Node::assignDrawOrder() {
     return;
   }
   sortChildrenIfNeeded();
-  inDrawingOrder(children_, [](Node* child) { child->assignDrawOrder(); }, [&] { drawOrder_ = ++drawOrderCounter; });
+  inDrawingOrder(
+      children_, [](Node* child) { child->assignDrawOrder(); }, [&] { drawOrder_ = ++drawOrderCounter; });
 }
 
 }  // namespace engine

@@ -162,7 +162,7 @@ class Node : public Ref {
   // Called by the director before each frame is drawn.
   static void resetDrawOrderCounter();
 
- Node();
+  Node();
 
  protected:
   void sortChildrenIfNeeded();

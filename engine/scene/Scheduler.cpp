@@ -162,8 +162,10 @@ void Scheduler::update(float dt) {
   updating_ = false;
   sweep();
   for (auto& e : pending_) {
-    if (e.dead) forget(e);
-    else entries_.push_back(std::move(e));
+    if (e.dead)
+      forget(e);
+    else
+      entries_.push_back(std::move(e));
   }
   pending_.clear();
 }

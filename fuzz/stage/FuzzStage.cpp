@@ -85,7 +85,9 @@ engine::Scene* startInput(Needs needs) {
   return scene.get();
 }
 
-std::string inputText(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+std::string inputText(const uint8_t* data, size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 void drawFrames(int frames) {
   Stage& s = stage();

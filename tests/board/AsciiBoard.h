@@ -99,10 +99,10 @@ inline std::vector<std::string> asciiRows(const Board& board) {
       if (p.present() && p.type == CANDY_NONE) ch = '#';
       if (isPlainColor(p.type)) {
         const int k = p.type - 1;
-        ch = p.combo == COMBO_LIGHTNING_H ? char('a' + k)
+        ch = p.combo == COMBO_LIGHTNING_H   ? char('a' + k)
              : p.combo == COMBO_LIGHTNING_V ? char('g' + k)
-             : p.combo == COMBO_BOMB ? char('m' + k)
-                                    : char('0' + p.type);
+             : p.combo == COMBO_BOMB        ? char('m' + k)
+                                            : char('0' + p.type);
       }
       if (p.type == CANDY_COLOR) ch = 'c';
       line += ch;

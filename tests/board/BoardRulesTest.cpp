@@ -8,7 +8,8 @@ namespace {
 // A board that has played one move, with the draws it made it with.
 struct Played {
   Played(const AsciiLevel& text, BoardPos from, BoardPos to, std::vector<int> draws)
-      : random(std::move(draws)), board(asciiLevelRules(text), asciiPieces(text), random),
+      : random(std::move(draws)),
+        board(asciiLevelRules(text), asciiPieces(text), random),
         swap(board.playMove(from, to)) {}
   ScriptedRandom random;
   Board board;
@@ -20,9 +21,8 @@ Played play(const AsciiLevel& text, BoardPos from, BoardPos to, std::vector<int>
 }
 
 // Rows of a board whose candies make no line by themselves.
-const std::vector<std::string> kQuiet = {
-    "123456123", "456123456", "231564231", "564231564", "312645312",
-    "645312645", "123456123", "456123456", "231564231"};
+const std::vector<std::string> kQuiet = {"123456123", "456123456", "231564231", "564231564", "312645312",
+                                         "645312645", "123456123", "456123456", "231564231"};
 
 TEST(BoardRules, SwapsThatMakeNoLineAreUndoneAndCostNothing) {
   AsciiLevel text{kQuiet};
@@ -107,7 +107,8 @@ TEST(BoardRules, ABombClearsTheCellsAroundIt) {
   ASSERT_TRUE(board.chainPass());
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 5; ++col)
-      EXPECT_EQ(board.at(row, col).present(), !((row == 0 && col <= 3) || (row == 1 && col >= 1 && col <= 3))) << row << col;
+      EXPECT_EQ(board.at(row, col).present(), !((row == 0 && col <= 3) || (row == 1 && col >= 1 && col <= 3)))
+          << row << col;
 }
 
 TEST(BoardRules, PiecesFallStraightAndSlideAroundWhatCannotMove) {

@@ -9,10 +9,9 @@
 // Taps the centre of the first visible node of that name; false when there is none.
 inline bool tapVisibleNode(const std::string& name) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  engine::Node* node = scene ? scene->findDescendant([&](engine::Node* n) {
-    return n->getName() == name && n->isVisibleInTree();
-  })
-                             : nullptr;
+  engine::Node* node =
+      scene ? scene->findDescendant([&](engine::Node* n) { return n->getName() == name && n->isVisibleInTree(); })
+            : nullptr;
   if (!node) return false;
   engine::Size size = node->getContentSize();
   engine::Vec2 p = node->convertToWorldSpace({size.width / 2, size.height / 2});

@@ -8,10 +8,10 @@ namespace artgen {
 enum class Special { None, Row, Column, Bomb };
 
 struct CandyLook {
-    int kind = 1;                  // 1..6
-    Special special = Special::None;
-    bool blink = false;            // the brighter bomb-about-to-go-off picture
-    bool simple = false;           // goal icon: no fine detail
+  int kind = 1;  // 1..6
+  Special special = Special::None;
+  bool blink = false;   // the brighter bomb-about-to-go-off picture
+  bool simple = false;  // goal icon: no fine detail
 };
 
 // The silhouette of a kind, centred on (cx, cy); scale 1 fills ~80 % of a cell.

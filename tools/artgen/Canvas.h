@@ -8,26 +8,26 @@
 namespace artgen {
 
 class Canvas {
-public:
-    Canvas(int width, int height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+ public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
-    cairo_t* cr() const { return cr_; }
-    cairo_surface_t* surface() const { return surface_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+  cairo_t* cr() const { return cr_; }
+  cairo_surface_t* surface() const { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
-    // Both throw std::runtime_error naming the file and the fault.
-    void writePng(const std::string& path) const;
-    void writeJpg(const std::string& path, int quality = 90) const;
+  // Both throw std::runtime_error naming the file and the fault.
+  void writePng(const std::string& path) const;
+  void writeJpg(const std::string& path, int quality = 90) const;
 
-private:
-    int width_;
-    int height_;
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+ private:
+  int width_;
+  int height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
 };
 
 // Reads a PNG or JPEG back (for the contact sheet); null when unreadable.

@@ -10,10 +10,10 @@
 namespace artgen {
 
 struct Picture {
-    std::string path;
-    int width;
-    int height;
-    std::function<void(cairo_t*)> draw;
+  std::string path;
+  int width;
+  int height;
+  std::function<void(cairo_t*)> draw;
 };
 
 std::vector<Picture> catalogue();

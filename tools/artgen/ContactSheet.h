@@ -1,10 +1,10 @@
 #pragma once
 // Review sheets: every generated picture tiled with its name, for eyeballing
 // the set as a whole.
-#include "Catalogue.h"
-
 #include <string>
 #include <vector>
+
+#include "Catalogue.h"
 
 namespace artgen {
 

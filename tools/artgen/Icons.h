@@ -9,7 +9,7 @@ void drawGem(cairo_t* cr, double cx, double cy, double size, Rgb color);
 void drawGemPile(cairo_t* cr, double w, double h, int tier);  // tier 1..4, growing
 void drawHeart(cairo_t* cr, double w, double h, Rgb color);
 void drawStar(cairo_t* cr, double w, double h, bool lit);
-void drawMark(cairo_t* cr, double w, double h, bool good);    // tick or cross badge
+void drawMark(cairo_t* cr, double w, double h, bool good);  // tick or cross badge
 
 void drawHand(cairo_t* cr, double w, double h);
 

@@ -1,10 +1,10 @@
 #pragma once
 // Full-screen backdrops and the level map: one continuous landscape that the
 // map pages cut into equal slices, so neighbouring pages join seamlessly.
-#include "Paint.h"
-
 #include <string>
 #include <vector>
+
+#include "Paint.h"
 
 namespace artgen {
 
@@ -12,10 +12,10 @@ enum class Scene { Meadow, Orchard, Sunset, Night, Menu };
 void drawBackdrop(cairo_t* cr, double w, double h, Scene scene);
 
 struct MapLayout {
-    static constexpr int kPages = 8;
-    static constexpr int kPageWidth = 1100;
-    static constexpr int kHeight = 1280;
-    static constexpr int kLevels = 158;
+  static constexpr int kPages = 8;
+  static constexpr int kPageWidth = 1100;
+  static constexpr int kHeight = 1280;
+  static constexpr int kLevels = 158;
 };
 // Page 1..8 of the map strip.
 void drawMapPage(cairo_t* cr, int page);

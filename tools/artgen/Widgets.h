@@ -1,15 +1,34 @@
 #pragma once
 // Screen furniture: glossy pill buttons with white glyphs, cream panels,
 // outlined titles.
-#include "Paint.h"
-
 #include <string>
+
+#include "Paint.h"
 
 namespace artgen {
 
 enum class Glyph {
-    None, Music, Sound, Settings, Lock, Plus, Pause, Play, Close, ArrowLeft, ArrowRight,
-    Star, More, Exit, Friends, Share, Check, Retry, Gem, Heart, Trophy
+  None,
+  Music,
+  Sound,
+  Settings,
+  Lock,
+  Plus,
+  Pause,
+  Play,
+  Close,
+  ArrowLeft,
+  ArrowRight,
+  Star,
+  More,
+  Exit,
+  Friends,
+  Share,
+  Check,
+  Retry,
+  Gem,
+  Heart,
+  Trophy
 };
 
 // White glyph of `size` centred on (cx, cy).
@@ -19,11 +38,11 @@ enum class Tint { Go, Stop, Other, Gold };
 Rgb tintColor(Tint tint);
 
 struct ButtonSpec {
-    Tint tint = Tint::Other;
-    std::string label;
-    Glyph glyph = Glyph::None;
-    bool pressed = false;   // darker, 4 units lower
-    bool off = false;       // switch turned off: the glyph is struck through
+  Tint tint = Tint::Other;
+  std::string label;
+  Glyph glyph = Glyph::None;
+  bool pressed = false;  // darker, 4 units lower
+  bool off = false;      // switch turned off: the glyph is struck through
 };
 
 // The picture is w x h; the pill itself is w x (h - 8), the rest is its
@@ -31,8 +50,8 @@ struct ButtonSpec {
 void drawButton(cairo_t* cr, double w, double h, const ButtonSpec& spec);
 
 struct PanelSpec {
-    double header = 0;      // height of a berry-pink title band, 0 for none
-    bool stitches = true;
+  double header = 0;  // height of a berry-pink title band, 0 for none
+  bool stitches = true;
 };
 // Cream panel with berry-pink border, radius 24 and soft shadow; leaves a
 // 14-unit margin for the shadow.

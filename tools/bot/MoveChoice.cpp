@@ -63,7 +63,8 @@ int piecesClearedBy(GamePlayLayer& play, const GamePlayLayer::HintMove& move) {
     return other.getComboMode() == COMBO_NONE ? sweep : sweep * (1 + blastOf(other));
   }
 
-  if (dragged->getComboMode() != COMBO_NONE && target->getComboMode() != COMBO_NONE) return pairBlast(*dragged, *target);
+  if (dragged->getComboMode() != COMBO_NONE && target->getComboMode() != COMBO_NONE)
+    return pairBlast(*dragged, *target);
 
   // The game's own line search on the board as the swap leaves it.
   play.swapCandyInfo(move.from, move.to);

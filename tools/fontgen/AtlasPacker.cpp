@@ -10,8 +10,8 @@ int roundUpTo(int v, int step) { return (v + step - 1) / step * step; }
 
 // Shelf packing at a fixed page width; returns the height used, or -1 when a
 // rectangle is wider than the page.
-int shelfPack(const std::vector<RectSize>& sizes, const std::vector<size_t>& order, int width,
-              int gap, std::vector<PackedRect>& places) {
+int shelfPack(const std::vector<RectSize>& sizes, const std::vector<size_t>& order, int width, int gap,
+              std::vector<PackedRect>& places) {
   int x = gap, y = gap, shelf = 0;
   for (size_t i : order) {
     const RectSize& s = sizes[i];
@@ -33,8 +33,7 @@ int shelfPack(const std::vector<RectSize>& sizes, const std::vector<size_t>& ord
 AtlasLayout packAtlas(const std::vector<RectSize>& sizes, int gap) {
   std::vector<size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
 
   AtlasLayout best;
   for (int width = 64; width <= 4096; width *= 2) {
@@ -45,8 +44,8 @@ AtlasLayout packAtlas(const std::vector<RectSize>& sizes, int gap) {
     // The squarest page wins (its longer side is shortest); then the smaller.
     const int side = std::max(width, height);
     const int bestSide = std::max(best.width, best.height);
-    const bool better = best.width == 0 || side < bestSide ||
-                        (side == bestSide && width * height < best.width * best.height);
+    const bool better =
+        best.width == 0 || side < bestSide || (side == bestSide && width * height < best.width * best.height);
     if (better) {
       best = {width, height, std::move(places)};
     }

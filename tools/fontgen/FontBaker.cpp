@@ -16,8 +16,8 @@ const std::vector<uint32_t>& fontCharset() {
   return set;
 }
 
-bool bakeFont(GlyphRenderer& renderer, const FontStyle& style,
-              const std::filesystem::path& assetsDir, BakedFont& result, std::string& error) {
+bool bakeFont(GlyphRenderer& renderer, const FontStyle& style, const std::filesystem::path& assetsDir,
+              BakedFont& result, std::string& error) {
   if (!renderer.setStyle(style, error)) return false;
 
   std::vector<GlyphImage> glyphs;
@@ -48,8 +48,8 @@ bool bakeFont(GlyphRenderer& renderer, const FontStyle& style,
     page.blit(g, at.x, at.y);
     // The outline grows the ink leftwards; shifting by its width keeps the
     // first letter's outline at the pen.
-    font.chars.push_back({g.codepoint, at.x, at.y, g.width, g.height,
-                          g.left + style.outlineWidth, font.base - g.top, g.advance});
+    font.chars.push_back(
+        {g.codepoint, at.x, at.y, g.width, g.height, g.left + style.outlineWidth, font.base - g.top, g.advance});
   }
   for (uint32_t a : fontCharset()) {
     for (uint32_t b : fontCharset()) {
@@ -67,8 +67,12 @@ bool bakeFont(GlyphRenderer& renderer, const FontStyle& style,
   if (!page.write((dir / font.pageFile).string(), error)) return false;
   if (!writeBmFont(font, (dir / (style.name + ".fnt")).string(), error)) return false;
 
-  result = {"fonts/" + style.name + ".fnt", "fonts/" + font.pageFile, font.lineHeight,
-            font.base, layout.width, layout.height};
+  result = {"fonts/" + style.name + ".fnt",
+            "fonts/" + font.pageFile,
+            font.lineHeight,
+            font.base,
+            layout.width,
+            layout.height};
   return true;
 }
 

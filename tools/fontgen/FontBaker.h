@@ -10,7 +10,7 @@
 namespace fontgen {
 
 struct BakedFont {
-  std::string fntPath;   // relative to the assets directory
+  std::string fntPath;  // relative to the assets directory
   std::string pagePath;
   int lineHeight = 0;
   int base = 0;
@@ -22,7 +22,7 @@ struct BakedFont {
 const std::vector<uint32_t>& fontCharset();
 
 // False (with the reason in `error`) when a glyph or a file fails.
-bool bakeFont(GlyphRenderer& renderer, const FontStyle& style,
-              const std::filesystem::path& assetsDir, BakedFont& result, std::string& error);
+bool bakeFont(GlyphRenderer& renderer, const FontStyle& style, const std::filesystem::path& assetsDir,
+              BakedFont& result, std::string& error);
 
 }  // namespace fontgen

@@ -10,13 +10,13 @@ struct Rgb {
 };
 
 struct FontStyle {
-  std::string name;       // game path stem under fonts/, e.g. "ui" -> fonts/ui.fnt
-  int pixelSize;          // em size in pixels
-  Rgb fillTop;            // gradient from the top of the line ...
-  Rgb fillBottom;         // ... to its bottom (equal colours = solid)
+  std::string name;  // game path stem under fonts/, e.g. "ui" -> fonts/ui.fnt
+  int pixelSize;     // em size in pixels
+  Rgb fillTop;       // gradient from the top of the line ...
+  Rgb fillBottom;    // ... to its bottom (equal colours = solid)
   Rgb outline;
-  int outlineWidth;       // 0 = no outline
-  int shadowOffset;       // pixels down and right; 0 = no shadow
+  int outlineWidth;  // 0 = no outline
+  int shadowOffset;  // pixels down and right; 0 = no shadow
   float shadowOpacity;
 };
 

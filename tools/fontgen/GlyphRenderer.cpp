@@ -49,9 +49,7 @@ void blendOver(uint8_t* dst, Rgb c, float a) {
 }
 
 Rgb lerp(Rgb a, Rgb b, float t) {
-  auto ch = [t](unsigned char x, unsigned char y) {
-    return static_cast<unsigned char>(std::lround(x + (y - x) * t));
-  };
+  auto ch = [t](unsigned char x, unsigned char y) { return static_cast<unsigned char>(std::lround(x + (y - x) * t)); };
   return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b)};
 }
 
@@ -84,8 +82,13 @@ GlyphRenderer::GlyphRenderer(FT_Library lib, FT_Face face, FT_Stroker stroker)
     : lib_(lib), face_(face), stroker_(stroker) {}
 
 GlyphRenderer::GlyphRenderer(GlyphRenderer&& o) noexcept
-    : lib_(o.lib_), face_(o.face_), stroker_(o.stroker_), style_(o.style_),
-      ascender_(o.ascender_), descender_(o.descender_), lineHeight_(o.lineHeight_) {
+    : lib_(o.lib_),
+      face_(o.face_),
+      stroker_(o.stroker_),
+      style_(o.style_),
+      ascender_(o.ascender_),
+      descender_(o.descender_),
+      lineHeight_(o.lineHeight_) {
   o.lib_ = nullptr;
   o.face_ = nullptr;
   o.stroker_ = nullptr;
@@ -97,14 +100,11 @@ GlyphRenderer::~GlyphRenderer() {
   if (lib_) FT_Done_FreeType(lib_);
 }
 
-std::string GlyphRenderer::familyName() const {
-  return face_->family_name ? face_->family_name : "unknown";
-}
+std::string GlyphRenderer::familyName() const { return face_->family_name ? face_->family_name : "unknown"; }
 
 bool GlyphRenderer::setStyle(const FontStyle& style, std::string& error) {
   if (FT_Error e = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(style.pixelSize)); e != 0) {
-    error = "cannot set size " + std::to_string(style.pixelSize) + " (FreeType error " +
-            std::to_string(e) + ")";
+    error = "cannot set size " + std::to_string(style.pixelSize) + " (FreeType error " + std::to_string(e) + ")";
     return false;
   }
   style_ = style;
@@ -112,16 +112,14 @@ bool GlyphRenderer::setStyle(const FontStyle& style, std::string& error) {
   ascender_ = roundPixels(m.ascender);
   descender_ = -roundPixels(m.descender);
   lineHeight_ = roundPixels(m.height) + 2 * style.outlineWidth;
-  FT_Stroker_Set(stroker_, style.outlineWidth * 64, FT_STROKER_LINECAP_ROUND,
-                 FT_STROKER_LINEJOIN_ROUND, 0);
+  FT_Stroker_Set(stroker_, style.outlineWidth * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
   return true;
 }
 
 int GlyphRenderer::kerning(uint32_t left, uint32_t right) const {
   if (!FT_HAS_KERNING(face_)) return 0;
   FT_Vector k{0, 0};
-  FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right),
-                 FT_KERNING_DEFAULT, &k);
+  FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right), FT_KERNING_DEFAULT, &k);
   return roundPixels(k.x);
 }
 
@@ -132,8 +130,7 @@ bool GlyphRenderer::render(uint32_t codepoint, GlyphImage& out, std::string& err
     return false;
   }
   if (FT_Error e = FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT); e != 0) {
-    error = "cannot load glyph " + std::to_string(codepoint) + " (FreeType error " +
-            std::to_string(e) + ")";
+    error = "cannot load glyph " + std::to_string(codepoint) + " (FreeType error " + std::to_string(e) + ")";
     return false;
   }
   out = GlyphImage{};

@@ -18,8 +18,7 @@ void PngPage::blit(const GlyphImage& g, int x, int y) {
 bool PngPage::write(const std::string& path, std::string& error) const {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    error = path + ": cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
-            " image";
+    error = path + ": cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " image";
     cairo_surface_destroy(surface);
     return false;
   }

@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--font") == 0 && i + 1 < argc) {
       fontPath = argv[++i];
     } else {
-      return fail(std::string("unknown argument '") + argv[i] +
-                  "' (usage: fontgen --out ASSETS_DIR [--font TTF])");
+      return fail(std::string("unknown argument '") + argv[i] + "' (usage: fontgen --out ASSETS_DIR [--font TTF])");
     }
   }
   if (outDir.empty()) return fail("missing --out ASSETS_DIR");
@@ -68,8 +67,7 @@ int main(int argc, char** argv) {
   std::ofstream(manifestPath) << manifest;
   if (!std::ifstream(manifestPath)) return fail(manifestPath + ": cannot write manifest");
 
-  const double ms = std::chrono::duration<double, std::milli>(
-                        std::chrono::steady_clock::now() - start).count();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("fontgen: %zu fonts in %.0f ms\n", catalogue.size(), ms);
   return 0;
 }

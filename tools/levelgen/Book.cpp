@@ -9,8 +9,8 @@ namespace levelgen {
 Recipe& Book::level(int number, std::string name) {
   const int expected = int(recipes_.size()) + 1;
   if (number != expected)
-    throw std::invalid_argument("level " + std::to_string(number) + " written where level " +
-                                std::to_string(expected) + " belongs");
+    throw std::invalid_argument("level " + std::to_string(number) + " written where level " + std::to_string(expected) +
+                                " belongs");
   return recipes_.emplace_back(number, std::move(name));
 }
 

@@ -268,12 +268,7 @@ void sweetWorkshop(Book& book) {
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_DESSERT);
 
-  book.level(101, "Prism")
-      .jam(cell(0, 4))
-      .moves(38)
-      .stars(1900, 2800, 4000)
-      .goal(GOAL_COLOR, 1)
-      .goal(GOAL_JAM, 30);
+  book.level(101, "Prism").jam(cell(0, 4)).moves(38).stars(1900, 2800, 4000).goal(GOAL_COLOR, 1).goal(GOAL_JAM, 30);
 
   // The pair goals: swapping two line specials fires a row and a column at
   // once. The first pair waits side by side; the second has to be built.

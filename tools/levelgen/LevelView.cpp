@@ -12,7 +12,8 @@ char symbol(const char* layer, int tile) {
   if (name == "bg") return tile == MAP_JAM ? 'j' : char('0' + tile - 1);
   if (name == "obstacle") return char('0' + tile - 5);
   if (name == "element") return char('0' + tile - 8);
-  if (name == "slide") return "><^v"[tile == MAP_ZHUZI_RIGHT ? 0 : tile == MAP_ZHUZI_LEFT ? 1 : tile == MAP_ZHUZI_TOP ? 2 : 3];
+  if (name == "slide")
+    return "><^v"[tile == MAP_ZHUZI_RIGHT ? 0 : tile == MAP_ZHUZI_LEFT ? 1 : tile == MAP_ZHUZI_TOP ? 2 : 3];
   if (name == "box") return 'u';
   if (tile >= MAP_CANDY_6 && tile <= MAP_CANDY_1) return char('0' + MAP_CANDY_1 + 1 - tile);
   switch (tile) {

@@ -76,9 +76,7 @@ Cells checker(int parity) {
   return where([=](int r, int c) { return (r + c) % 2 == parity; });
 }
 
-Cells corners(int side) {
-  return mirrorFourWays(rect(0, 0, side - 1, side - 1));
-}
+Cells corners(int side) { return mirrorFourWays(rect(0, 0, side - 1, side - 1)); }
 
 Cells art(std::initializer_list<const char*> lines) {
   if (lines.size() != size_t(kSide)) throw std::invalid_argument("art needs 9 lines");

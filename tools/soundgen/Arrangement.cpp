@@ -2,8 +2,7 @@
 
 namespace soundgen {
 
-std::vector<Note> overChords(const ChordChart& chart, int beatsPerBar, int octave,
-                             const std::vector<Hit>& pattern) {
+std::vector<Note> overChords(const ChordChart& chart, int beatsPerBar, int octave, const std::vector<Hit>& pattern) {
   std::vector<Note> notes;
   for (size_t bar = 0; bar < chart.size(); ++bar) {
     const std::vector<int> tones = chordTones(chart[bar], octave);
@@ -20,8 +19,7 @@ std::vector<Note> heldChords(const ChordChart& chart, int beatsPerBar, int octav
   std::vector<Note> notes;
   for (size_t bar = 0; bar < chart.size(); ++bar) {
     for (int midi : chordTones(chart[bar], octave)) {
-      notes.push_back({static_cast<double>(bar * beatsPerBar), static_cast<double>(beatsPerBar),
-                       midi, velocity});
+      notes.push_back({static_cast<double>(bar * beatsPerBar), static_cast<double>(beatsPerBar), midi, velocity});
     }
   }
   return notes;

@@ -19,8 +19,7 @@ struct Hit {
 using ChordChart = std::vector<std::string>;
 
 // The pattern played over every bar of the chart, voiced from `octave`.
-std::vector<Note> overChords(const ChordChart& chart, int beatsPerBar, int octave,
-                             const std::vector<Hit>& pattern);
+std::vector<Note> overChords(const ChordChart& chart, int beatsPerBar, int octave, const std::vector<Hit>& pattern);
 
 // The whole chord held through each bar.
 std::vector<Note> heldChords(const ChordChart& chart, int beatsPerBar, int octave, float velocity);

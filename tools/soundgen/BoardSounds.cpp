@@ -23,8 +23,7 @@ Mono cascadePop(int level) {
   if (level >= 3) notes.push_back(root + 12);
   mixInto(out, arpeggio(mallet, notes, 0.055, 0.1, 0.5f, 0.04f), 0.004);
   if (level >= 2) {
-    mixInto(out, glockenspiel(midiToHz(root + 24), 0.05, 0.18f + 0.05f * level),
-            0.004 + 0.055 * notes.size());
+    mixInto(out, glockenspiel(midiToHz(root + 24), 0.05, 0.18f + 0.05f * level), 0.004 + 0.055 * notes.size());
   }
   return out;
 }
@@ -97,8 +96,7 @@ Mono iceCrack() {
   for (int p = 0; p < 4; ++p) {
     Phasor osc;
     Mono ring = generate(0.5, [&](double t) {
-      return strike(t, 0.0005, taus[p]) * sineAt(osc.next(pings[p])) *
-             (1.f - smoothRamp(t, 0.45, 0.5));
+      return strike(t, 0.0005, taus[p]) * sineAt(osc.next(pings[p])) * (1.f - smoothRamp(t, 0.45, 0.5));
     });
     mixInto(out, ring, 0.004 * p, 0.25f);
   }
@@ -108,7 +106,7 @@ Mono iceCrack() {
 
 Mono dessertBite() {
   Mono out = glide(700, 260, 0.03, 0.07, 0.22);
-  mixInto(out, mallet(midiToHz(79), 0.1, 0.5f), 0.03);        // G5
+  mixInto(out, mallet(midiToHz(79), 0.1, 0.5f), 0.03);         // G5
   mixInto(out, glockenspiel(midiToHz(98), 0.05, 0.2f), 0.05);  // D7
   return out;
 }

@@ -31,16 +31,10 @@ void Biquad::set(Kind kind, double hz, double q) {
   const double c = std::cos(w);
   double b0, b1, b2;
   switch (kind) {
-    case Kind::Lowpass:
-      b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
-      break;
-    case Kind::Highpass:
-      b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
-      break;
+    case Kind::Lowpass: b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2; break;
+    case Kind::Highpass: b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2; break;
     case Kind::Bandpass:
-    default:
-      b0 = alpha, b1 = 0, b2 = -alpha;
-      break;
+    default: b0 = alpha, b1 = 0, b2 = -alpha; break;
   }
   const double a0 = 1 + alpha;
   b0_ = static_cast<float>(b0 / a0);

@@ -15,14 +15,12 @@ Mono glide(double fromHz, double toHz, double glideTau, double tau, double secon
   });
 }
 
-Mono noiseHit(uint32_t seed, Biquad::Kind kind, double hz, double q, double attack, double tau,
-              double seconds) {
+Mono noiseHit(uint32_t seed, Biquad::Kind kind, double hz, double q, double attack, double tau, double seconds) {
   Noise noise(seed);
   Biquad filter;
   filter.set(kind, hz, q);
   return generate(seconds, [&](double t) {
-    return strike(t, attack, tau) * filter.process(noise.next()) *
-           (1.f - smoothRamp(t, seconds - 0.01, seconds));
+    return strike(t, attack, tau) * filter.process(noise.next()) * (1.f - smoothRamp(t, seconds - 0.01, seconds));
   });
 }
 
@@ -38,8 +36,8 @@ Mono whoosh(uint32_t seed, double fromHz, double toHz, double q, double seconds)
   });
 }
 
-Mono arpeggio(Voice voice, const std::vector<int>& midis, double step, double held,
-              float velocity, float velocityStep) {
+Mono arpeggio(Voice voice, const std::vector<int>& midis, double step, double held, float velocity,
+              float velocityStep) {
   Mono out;
   for (size_t n = 0; n < midis.size(); ++n) {
     const float v = std::fmax(0.05f, velocity + velocityStep * n);
@@ -79,8 +77,7 @@ Mono grains(uint32_t seed, int count, double span, double hz, double q, double g
     const double at = span * std::pow(dice.uniform(), 1.6);  // denser at the start
     const double centre = hz * (0.7 + 0.6 * dice.uniform());
     const float level = 0.4f + 0.6f * dice.uniform() * (1.f - static_cast<float>(at / span) * 0.6f);
-    Mono grain = noiseHit(seed * 31 + g, Biquad::Kind::Bandpass, centre, q, 0.0005, grainTau,
-                          grainTau * 6);
+    Mono grain = noiseHit(seed * 31 + g, Biquad::Kind::Bandpass, centre, q, 0.0005, grainTau, grainTau * 6);
     mixInto(out, grain, at, level);
   }
   return out;

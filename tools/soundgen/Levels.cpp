@@ -79,8 +79,7 @@ void trimTail(Mono& m, float silenceDb) {
 void trimTail(Stereo& s, float silenceDb) {
   const float peak = std::max(peakOf(s.left), peakOf(s.right));
   const float threshold = dbToGain(silenceDb) * std::max(peak, 1e-6f);
-  const size_t end = std::max(lastAudible(s.left, threshold), lastAudible(s.right, threshold)) +
-                     samplesFor(0.01);
+  const size_t end = std::max(lastAudible(s.left, threshold), lastAudible(s.right, threshold)) + samplesFor(0.01);
   s.left.resize(std::min(s.left.size(), end));
   s.right.resize(std::min(s.right.size(), end));
   fadeEnd(s.left, samplesFor(0.01));

@@ -32,8 +32,10 @@ int noteNumber(const std::string& name) {
   int pc = pitchClass(name[0]);
   if (pc < 0) return -1;
   size_t i = 1;
-  if (name[i] == '#') pc += 1, ++i;
-  else if (name[i] == 'b') pc -= 1, ++i;
+  if (name[i] == '#')
+    pc += 1, ++i;
+  else if (name[i] == 'b')
+    pc -= 1, ++i;
   if (i >= name.size()) return -1;
   char* end = nullptr;
   const long octave = std::strtol(name.c_str() + i, &end, 10);
@@ -72,18 +74,28 @@ std::vector<int> chordTones(const std::string& symbol, int octave) {
   size_t i = 1;
   int root = pitchClass(symbol.empty() ? '?' : symbol[0]);
   if (root < 0) badRecipe("chord '" + symbol + "'");
-  if (i < symbol.size() && symbol[i] == '#') root += 1, ++i;
-  else if (i < symbol.size() && symbol[i] == 'b') root -= 1, ++i;
+  if (i < symbol.size() && symbol[i] == '#')
+    root += 1, ++i;
+  else if (i < symbol.size() && symbol[i] == 'b')
+    root -= 1, ++i;
   const std::string quality = symbol.substr(i);
   std::vector<int> intervals;
-  if (quality.empty()) intervals = {0, 4, 7};
-  else if (quality == "m") intervals = {0, 3, 7};
-  else if (quality == "7") intervals = {0, 4, 7, 10};
-  else if (quality == "maj7") intervals = {0, 4, 7, 11};
-  else if (quality == "m7") intervals = {0, 3, 7, 10};
-  else if (quality == "sus4") intervals = {0, 5, 7};
-  else if (quality == "add9") intervals = {0, 4, 7, 14};
-  else badRecipe("chord '" + symbol + "'");
+  if (quality.empty())
+    intervals = {0, 4, 7};
+  else if (quality == "m")
+    intervals = {0, 3, 7};
+  else if (quality == "7")
+    intervals = {0, 4, 7, 10};
+  else if (quality == "maj7")
+    intervals = {0, 4, 7, 11};
+  else if (quality == "m7")
+    intervals = {0, 3, 7, 10};
+  else if (quality == "sus4")
+    intervals = {0, 5, 7};
+  else if (quality == "add9")
+    intervals = {0, 4, 7, 14};
+  else
+    badRecipe("chord '" + symbol + "'");
   std::vector<int> tones;
   for (int iv : intervals) tones.push_back((octave + 1) * 12 + root + iv);
   return tones;

@@ -48,9 +48,7 @@ float sineAt(double phase) {
   return kSineTable[i] + (kSineTable[i + 1] - kSineTable[i]) * frac;
 }
 
-float triangleAt(double phase) {
-  return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-}
+float triangleAt(double phase) { return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase); }
 
 float SoftSaw::next(double hz) {
   const double p = phasor_.next(hz);

@@ -21,8 +21,8 @@ Mono mew(double fromHz, double peakHz, double toHz, double seconds, double vibra
   return generate(seconds, [&](double t) {
     const double x = t / seconds;
     // Up to the peak in the first third, then down: "mi-aw".
-    const double contour = x < 0.3 ? fromHz + (peakHz - fromHz) * (x / 0.3)
-                                   : peakHz + (toHz - peakHz) * ((x - 0.3) / 0.7);
+    const double contour =
+        x < 0.3 ? fromHz + (peakHz - fromHz) * (x / 0.3) : peakHz + (toHz - peakHz) * ((x - 0.3) / 0.7);
     const double hz = contour * (1.0 + vibrato * sineAt(lfo.next(6.0)));
     const float s = source.next(hz);
     const float env = smoothRamp(t, 0.0, 0.04) * (1.f - smoothRamp(t, seconds * 0.6, seconds));

@@ -5,9 +5,9 @@
 namespace soundgen {
 
 Mono starSparkle();
-Mono goalArrival();          // a collected piece lands on its goal
-Mono praise(int grade);      // cascade praise, grade 1..4, each grander
-Mono resultStar();           // a star lands on the result panel
+Mono goalArrival();      // a collected piece lands on its goal
+Mono praise(int grade);  // cascade praise, grade 1..4, each grander
+Mono resultStar();       // a star lands on the result panel
 Mono firework();
 Mono happyCat();
 Mono sadCat();

@@ -43,8 +43,8 @@ class Allpass {
 class Channel {
  public:
   explicit Channel(size_t spread)
-      : combs_{Comb(1116 + spread), Comb(1188 + spread), Comb(1277 + spread), Comb(1356 + spread),
-               Comb(1422 + spread), Comb(1491 + spread)},
+      : combs_{Comb(1116 + spread), Comb(1188 + spread), Comb(1277 + spread),
+               Comb(1356 + spread), Comb(1422 + spread), Comb(1491 + spread)},
         allpasses_{Allpass(556 + spread), Allpass(441 + spread), Allpass(341 + spread)} {}
 
   float process(float x, const RoomSettings& s) {

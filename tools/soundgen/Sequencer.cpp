@@ -10,8 +10,7 @@ namespace {
 Mono renderTrack(const Track& track, const Song& song, double spb, size_t loopLength) {
   Mono dry(song.loops ? loopLength : 0, 0.f);
   for (const Note& note : track.notes) {
-    const Mono sound = track.voice(midiToHz(note.midi), note.beats * 60.0 / song.bpm,
-                                   note.velocity);
+    const Mono sound = track.voice(midiToHz(note.midi), note.beats * 60.0 / song.bpm, note.velocity);
     const size_t at = static_cast<size_t>(std::llround(note.beat * spb));
     if (song.loops) {
       // A tail that runs past the end sounds again over the start.
@@ -29,8 +28,7 @@ double samplesPerBeat(double bpm) { return kSampleRate * 60.0 / bpm; }
 
 Stereo renderSong(const Song& song) {
   const double spb = samplesPerBeat(song.bpm);
-  const size_t loopLength =
-      static_cast<size_t>(std::llround(song.bars * song.beatsPerBar * spb));
+  const size_t loopLength = static_cast<size_t>(std::llround(song.bars * song.beatsPerBar * spb));
   Stereo out;
   Mono send;
   if (song.loops) {

@@ -13,14 +13,14 @@ struct Track {
   Voice voice;
   std::vector<Note> notes;
   float gain = 1.f;
-  float pan = 0.f;          // -1 left … +1 right
+  float pan = 0.f;  // -1 left … +1 right
   float reverbSend = 0.2f;
 };
 
 struct Song {
   double bpm = 120;
   int beatsPerBar = 4;
-  int bars = 8;             // a loop is exactly this long
+  int bars = 8;  // a loop is exactly this long
   bool loops = true;
   RoomSettings room;
   float reverbLevel = 1.f;

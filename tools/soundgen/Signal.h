@@ -14,9 +14,7 @@ struct Stereo {
   Mono right;
 };
 
-inline size_t samplesFor(double seconds) {
-  return seconds <= 0 ? 0 : static_cast<size_t>(seconds * kSampleRate + 0.5);
-}
+inline size_t samplesFor(double seconds) { return seconds <= 0 ? 0 : static_cast<size_t>(seconds * kSampleRate + 0.5); }
 
 inline double secondsAt(size_t sample) { return static_cast<double>(sample) / kSampleRate; }
 

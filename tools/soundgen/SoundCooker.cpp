@@ -18,8 +18,8 @@ constexpr float kQuality = 0.3f;
 
 }  // namespace
 
-bool cookSound(const SoundRecipe& recipe, const std::filesystem::path& assetsDir,
-               CookedSound& result, std::string& error) {
+bool cookSound(const SoundRecipe& recipe, const std::filesystem::path& assetsDir, CookedSound& result,
+               std::string& error) {
   result.path = cookedPath(recipe.gameName);
   const std::filesystem::path file = assetsDir / result.path;
   std::error_code ec;

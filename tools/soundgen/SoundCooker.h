@@ -14,7 +14,7 @@ struct CookedSound {
   uintmax_t bytes = 0;
 };
 
-bool cookSound(const SoundRecipe& recipe, const std::filesystem::path& assetsDir,
-               CookedSound& result, std::string& error);
+bool cookSound(const SoundRecipe& recipe, const std::filesystem::path& assetsDir, CookedSound& result,
+               std::string& error);
 
 }  // namespace soundgen

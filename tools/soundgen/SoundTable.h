@@ -12,7 +12,7 @@ struct SoundRecipe {
   // Exactly one is set: a mono effect, or stereo music.
   Mono (*effect)();
   Stereo (*music)();
-  bool loops;            // music that repeats seamlessly
+  bool loops;  // music that repeats seamlessly
 };
 
 const std::vector<SoundRecipe>& soundTable();

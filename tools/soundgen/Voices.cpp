@@ -17,8 +17,8 @@ struct Partial {
 };
 
 // Struck-bar family: a sum of decaying sine partials, damped after `held`.
-Mono struckPartials(double hz, double held, float velocity, const Partial* partials, int count,
-                    double attack, double ring) {
+Mono struckPartials(double hz, double held, float velocity, const Partial* partials, int count, double attack,
+                    double ring) {
   const double length = std::min(held + 0.25, ring);
   Mono out(samplesFor(length));
   for (int p = 0; p < count; ++p) {
@@ -48,8 +48,7 @@ Mono mallet(double hz, double held, float velocity) {
 }
 
 Mono glockenspiel(double hz, double held, float velocity) {
-  const Partial partials[] = {
-      {1.0, 1.f, 0.9}, {2.76, 0.4f, 0.35}, {5.4, 0.2f, 0.15}, {8.93, 0.1f, 0.06}};
+  const Partial partials[] = {{1.0, 1.f, 0.9}, {2.76, 0.4f, 0.35}, {5.4, 0.2f, 0.15}, {8.93, 0.1f, 0.06}};
   return struckPartials(hz, held, velocity, partials, 4, 0.001, 2.2);
 }
 
@@ -63,8 +62,7 @@ Mono fmBell(double hz, double held, float velocity) {
     const double index = 3.0 * brightness.next() + 0.4;
     const double mod = index * sineAt(modulator.next(hz * 3.5));
     const double phase = carrier.next(hz) + mod / (2.0 * M_PI);
-    out[i] = velocity * body.next() * sineAt(phase) *
-             (1.f - smoothRamp(t, length - 0.2, length));
+    out[i] = velocity * body.next() * sineAt(phase) * (1.f - smoothRamp(t, length - 0.2, length));
   }
   return out;
 }
@@ -110,7 +108,8 @@ Mono electricPiano(double hz, double held, float velocity) {
     const double phase = carrier.next(hz) + index * sineAt(modulator.next(hz)) / (2.0 * M_PI);
     float v = sineAt(phase) * body.next();
     v += 0.08f * sineAt(tine.next(hz * 14.0)) * click.next();
-    const float release = t > held ? static_cast<float>(0.5 + 0.5 * std::cos(M_PI * std::min(1.0, (t - held) / 0.45))) : 1.f;
+    const float release =
+        t > held ? static_cast<float>(0.5 + 0.5 * std::cos(M_PI * std::min(1.0, (t - held) / 0.45))) : 1.f;
     out[i] = velocity * v * release;
   }
   return out;
@@ -187,8 +186,7 @@ Mono softKick(double hz, double held, float velocity) {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = secondsAt(i);
     const double f = hz + 90.0 * std::exp(-t / 0.035);
-    out[i] = velocity * strike(t, 0.002, 0.12) * sineAt(osc.next(f)) *
-             (1.f - smoothRamp(t, 0.3, 0.35));
+    out[i] = velocity * strike(t, 0.002, 0.12) * sineAt(osc.next(f)) * (1.f - smoothRamp(t, 0.3, 0.35));
   }
   return out;
 }
@@ -200,8 +198,7 @@ Mono shaker(double hz, double held, float velocity) {
   tone.set(Biquad::Kind::Bandpass, hz, 0.9);
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = secondsAt(i);
-    out[i] = velocity * strike(t, 0.006, 0.03) * tone.process(noise.next()) *
-             (1.f - smoothRamp(t, 0.1, 0.12));
+    out[i] = velocity * strike(t, 0.006, 0.03) * tone.process(noise.next()) * (1.f - smoothRamp(t, 0.1, 0.12));
   }
   return out;
 }
@@ -215,10 +212,9 @@ Mono snap(double hz, double held, float velocity) {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = secondsAt(i);
     // Three quick bursts make a hand-clap rather than a single tick.
-    float bursts = strike(t, 0.001, 0.008) + strike(t - 0.012, 0.001, 0.008) +
-                   strike(t - 0.024, 0.001, 0.07);
-    out[i] = velocity * (0.8f * bursts * tone.process(noise.next()) +
-                         0.3f * strike(t, 0.001, 0.03) * sineAt(body.next(210)));
+    float bursts = strike(t, 0.001, 0.008) + strike(t - 0.012, 0.001, 0.008) + strike(t - 0.024, 0.001, 0.07);
+    out[i] = velocity *
+             (0.8f * bursts * tone.process(noise.next()) + 0.3f * strike(t, 0.001, 0.03) * sineAt(body.next(210)));
     out[i] *= 1.f - smoothRamp(t, 0.2, 0.25);
   }
   return out;

@@ -63,13 +63,12 @@ bool drain(Encoder& e, std::FILE* f) {
 
 }  // namespace
 
-bool writeOggVorbis(const std::string& path, const std::vector<const Mono*>& channels,
-                    float quality, const std::string& title, std::string& error) {
+bool writeOggVorbis(const std::string& path, const std::vector<const Mono*>& channels, float quality,
+                    const std::string& title, std::string& error) {
   const int count = static_cast<int>(channels.size());
   Encoder e;
   if (vorbis_encode_init_vbr(&e.info, count, kSampleRate, quality) != 0) {
-    error = path + ": the encoder refuses " + std::to_string(count) + " channels at quality " +
-            std::to_string(quality);
+    error = path + ": the encoder refuses " + std::to_string(count) + " channels at quality " + std::to_string(quality);
     return false;
   }
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));

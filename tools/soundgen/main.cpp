@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> errors(work.size());
   // Workers take the next recipe as they finish; the long music pieces go
   // first so that no core is left with one at the end.
-  std::stable_partition(work.begin(), work.end(),
-                        [](const soundgen::SoundRecipe* r) { return r->music != nullptr; });
+  std::stable_partition(work.begin(), work.end(), [](const soundgen::SoundRecipe* r) { return r->music != nullptr; });
   std::atomic<size_t> next{0};
   auto worker = [&] {
     for (size_t i = next++; i < work.size(); i = next++) {
@@ -71,8 +70,8 @@ int main(int argc, char** argv) {
     manifest += std::string(work[i]->gameName) + " " + cooked[i].path + "\n";
     bytes += cooked[i].bytes;
     if (verbose) {
-      std::printf("%-36s %6.2f s %6.1f dBFS %7ju bytes\n", cooked[i].path.c_str(),
-                  cooked[i].seconds, cooked[i].peakDb, cooked[i].bytes);
+      std::printf("%-36s %6.2f s %6.1f dBFS %7ju bytes\n", cooked[i].path.c_str(), cooked[i].seconds, cooked[i].peakDb,
+                  cooked[i].bytes);
     }
   }
   if (only.empty()) {
@@ -80,8 +79,7 @@ int main(int argc, char** argv) {
     std::ofstream(manifestPath) << manifest;
     if (!std::ifstream(manifestPath)) return fail(manifestPath + ": cannot write manifest");
   }
-  const double ms = std::chrono::duration<double, std::milli>(
-                        std::chrono::steady_clock::now() - start).count();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("soundgen: %zu sounds, %ju KiB in %.0f ms\n", work.size(), bytes / 1024, ms);
   return 0;
 }

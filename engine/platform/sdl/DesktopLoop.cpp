@@ -8,8 +8,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/KeyCode.h"
-#include "engine/render/sdl/SdlRasterPresenter.h"
 #include "engine/render/UnchangedFrameFilter.h"
+#include "engine/render/sdl/SdlRasterPresenter.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
 
@@ -142,9 +142,7 @@ int DesktopLoop::run(Application& app) {
 
 void DesktopLoop::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
+    case SDL_QUIT: closed_ = true; break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
@@ -177,8 +175,7 @@ void DesktopLoop::handle(const SDL_Event& e) {
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) injectKeyRelease(KEY_BACK);
       if (e.key.keysym.sym == SDLK_BACKSPACE) injectKeyRelease(KEY_BACKSPACE);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

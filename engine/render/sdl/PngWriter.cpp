@@ -12,8 +12,8 @@ bool writePng(const std::string& path, const uint32_t* rgba, int width, int heig
     logError("cannot write %s: the frame is empty", path.c_str());
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint32_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba), width, height, 32, width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     logError("cannot write %s: %s", path.c_str(), SDL_GetError());
     return false;

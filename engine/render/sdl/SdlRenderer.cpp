@@ -74,8 +74,8 @@ void SdlRenderer::drawTriangles(const DisplayList& list, const DrawCommand& cmd)
   const Vertex* v = list.vertices().data() + cmd.first;
   for (size_t i = 0; i < scratch_.size(); ++i) {
     Vec2 p = mapping_->toPixel(v[i].position);
-    scratch_[i] = {{p.x, p.y}, {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a},
-                   {v[i].texCoord.x, v[i].texCoord.y}};
+    scratch_[i] = {
+        {p.x, p.y}, {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a}, {v[i].texCoord.x, v[i].texCoord.y}};
   }
   SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -1,15 +1,16 @@
 // A flight must move its target frame for frame as the chain of curve,
 // scale and turn actions it stands for, land when the chain's callback
 // would run, and fly its next course as a fresh chain would.
+#include "engine/actions/BezierFlight.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "engine/actions/BezierFlight.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -45,8 +45,10 @@ TEST(JsonText, RefusesTextPastTheDeepestNestingAndEveryParserFault) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 60));
     const std::string fault = faultOf(c.text);
-    if (c.fault.empty()) EXPECT_EQ(fault, "");
-    else EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
+    if (c.fault.empty())
+      EXPECT_EQ(fault, "");
+    else
+      EXPECT_EQ(fault.rfind(c.fault, 0), 0u) << fault;
   }
 }
 

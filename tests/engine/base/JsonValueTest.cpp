@@ -1,8 +1,8 @@
+#include "engine/base/JsonValue.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
-#include "engine/base/JsonValue.h"
 
 TEST(JsonValue, TypedInAnswersBecomeEngineValues) {
   auto json = nlohmann::json::parse(R"({"productId":1,"result":1,"who":{"n":"x"},"l":[true,2.5,null]})");

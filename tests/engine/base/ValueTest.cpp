@@ -1,3 +1,5 @@
+#include "engine/base/Value.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Value.h"
 
 using namespace engine;
 

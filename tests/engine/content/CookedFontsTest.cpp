@@ -26,8 +26,8 @@ std::vector<std::string> cookedFonts() {
 
 TEST(CookedFonts, TheScoreFontsOfEveryCandyColourAreCooked) {
   const std::vector<std::string> fonts = cookedFonts();
-  for (const char* name : {"fonts/yellowfont.fnt", "fonts/redfont.fnt", "fonts/brownfont.fnt",
-                           "fonts/purplefont.fnt", "fonts/bluefont.fnt", "fonts/greenfont.fnt"}) {
+  for (const char* name : {"fonts/yellowfont.fnt", "fonts/redfont.fnt", "fonts/brownfont.fnt", "fonts/purplefont.fnt",
+                           "fonts/bluefont.fnt", "fonts/greenfont.fnt"}) {
     EXPECT_NE(std::find(fonts.begin(), fonts.end(), name), fonts.end()) << name;
   }
 }

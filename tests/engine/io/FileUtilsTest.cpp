@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using engine::FileUtils;
 
@@ -121,7 +121,8 @@ TEST_F(FileUtilsTest, WriteStringToFileReplacesTheWholeFile) {
   ASSERT_TRUE(files().writeStringToFile("first, longer text", path));
   ASSERT_TRUE(files().writeStringToFile("second", path));
   EXPECT_EQ(files().getStringFromFile(path), "second");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base.file("deep/dir")),
-                          std::filesystem::directory_iterator()),
-            1) << "no temporary file is left behind";
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(base.file("deep/dir")), std::filesystem::directory_iterator()),
+      1)
+      << "no temporary file is left behind";
 }

@@ -8,14 +8,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "CallbackOwner.h"
+#include "ErrorLines.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/io/LayoutBinding.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/render/DisplayList.h"
 #include "engine/scene/Director.h"
 #include "support/TestDataFixture.h"
-#include "CallbackOwner.h"
-#include "ErrorLines.h"
 
 using namespace engine;
 
@@ -31,7 +31,8 @@ std::string looks(const Node* root) {
     if (dynamic_cast<const ParticleSystem*>(child.get())) continue;
     char line[160];
     std::snprintf(line, sizeof line, "pos %.3f,%.3f scale %.3f,%.3f op %d vis %d\n", child->getPosition().x,
-                  child->getPosition().y, child->getScaleX(), child->getScaleY(), child->getOpacity(), child->isVisible());
+                  child->getPosition().y, child->getScaleX(), child->getScaleY(), child->getOpacity(),
+                  child->isVisible());
     byKind[typeid(*child).name() + std::to_string(child->getLocalZOrder())] = line;
   }
   std::string text;
@@ -95,7 +96,8 @@ TEST_F(LayoutBatchTest, AStartedReadPlaysAsAFreshReadRunByItsTimeline) {
   ASSERT_NE(fresh, nullptr);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(batch->getPlayingCount(), 1u);
-  const Node* freshEmitter = fresh->findDescendant([](Node* node) { return dynamic_cast<ParticleSystem*>(node) != nullptr; });
+  const Node* freshEmitter =
+      fresh->findDescendant([](Node* node) { return dynamic_cast<ParticleSystem*>(node) != nullptr; });
   ASSERT_NE(freshEmitter, nullptr);
 
   for (int frame = 0; frame < 40; ++frame) {

@@ -1,3 +1,5 @@
+#include "engine/io/LayoutDocumentCache.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,14 +8,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ErrorLines.h"
 #include "engine/io/BindMember.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutBinding.h"
-#include "engine/io/LayoutDocumentCache.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/Sprite.h"
 #include "support/EngineFixture.h"
-#include "ErrorLines.h"
 #include "support/TempDir.h"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ErrorLines.h"
 #include "engine/io/BindMember.h"
 #include "engine/io/BuiltinLoaders.h"
 #include "engine/io/FileUtils.h"
@@ -11,7 +12,6 @@
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/MenuItem.h"
 #include "support/TestDataFixture.h"
-#include "ErrorLines.h"
 
 using namespace engine;
 
@@ -85,16 +85,15 @@ TEST_F(LayoutBinding, HooksRunPerNodeTopDownButtonsAndCallbacksBeforeMembersLoad
   LayoutReader reader(loaders);
   RefPtr<Node> root = reader.readNodeGraphFromFile("layout/binding.json", owner);
   ASSERT_NE(root, nullptr);
-  std::vector<std::string> expected = {
-      // root: its timeline callbacks (by time), then its own member
-      "mRoot:callback onShown", "owner:callback onOwnerCallback", "owner:member mRoot",
-      // first child: button, then member
-      "owner:button touchA", "mRoot:member mA",
-      // grandchild (a custom class): member, then its own custom properties
-      "mRoot:member mB", "mB:property speed=2",
-      "owner:control touchC", "owner:member mC",
-      // after the whole document, children before parents; the owner gets none
-      "mB:loaded", "mRoot:loaded"};
+  std::vector<std::string> expected = {// root: its timeline callbacks (by time), then its own member
+                                       "mRoot:callback onShown", "owner:callback onOwnerCallback", "owner:member mRoot",
+                                       // first child: button, then member
+                                       "owner:button touchA", "mRoot:member mA",
+                                       // grandchild (a custom class): member, then its own custom properties
+                                       "mRoot:member mB", "mB:property speed=2", "owner:control touchC",
+                                       "owner:member mC",
+                                       // after the whole document, children before parents; the owner gets none
+                                       "mB:loaded", "mRoot:loaded"};
   EXPECT_EQ(journal, expected);
 }
 
@@ -130,7 +129,8 @@ TEST_F(LayoutBinding, MemberOfTheWrongKindIsLeftNullWithOneErrorNamingTheSource)
   for (Case c : {Case{"Layer", true}, Case{"Node", false}}) {
     SCOPED_TRACE(c.memberClass);
     std::string text = std::string(R"({"root": {"class": "Layer", "customClass": "Recorder", "children": [
-        {"class": ")") + c.memberClass + R"(", "memberName": "mPanel"}]}})";
+        {"class": ")") +
+                       c.memberClass + R"(", "memberName": "mPanel"}]}})";
     LogCapture log;
     LayoutReader reader(loaders);
     RefPtr<Node> root = reader.readNodeGraphFromString(text, "panel.json", owner);
@@ -166,8 +166,8 @@ TEST_F(LayoutBinding, ManagerBecomesTheRootsUserObjectUnlessTheRootHasOne) {
   RefPtr<Node> plain = reader.readNodeGraphFromString(R"({"root": {"class": "Layer"}})", "plain.json");
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->getUserObject(), reader.getAnimationManager());
-  RefPtr<Node> keeper = reader.readNodeGraphFromString(R"({"root": {"class": "Layer", "customClass": "Keeper"}})",
-                                                       "keeper.json");
+  RefPtr<Node> keeper =
+      reader.readNodeGraphFromString(R"({"root": {"class": "Layer", "customClass": "Keeper"}})", "keeper.json");
   ASSERT_NE(keeper, nullptr);
   EXPECT_NE(keeper->getUserObject(), nullptr);
   EXPECT_NE(keeper->getUserObject(), reader.getAnimationManager());

@@ -1,17 +1,18 @@
+#include "engine/io/LayoutReader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ErrorLines.h"
 #include "engine/io/BuiltinLoaders.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LayoutLoader.h"
-#include "engine/io/LayoutReader.h"
 #include "engine/nodes/ArmatureAnimation.h"
 #include "engine/nodes/ArmatureDataManager.h"
 #include "engine/scene/EventDispatcher.h"  // a ScrollView subclass destroys its touch listener
-#include "support/TestDataFixture.h"
-#include "ErrorLines.h"
 #include "support/TempDir.h"
+#include "support/TestDataFixture.h"
 
 using namespace engine;
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/LayoutBinding.h"
+#include "CallbackOwner.h"
+#include "ErrorLines.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/LayoutBinding.h"
 #include "engine/io/LayoutReader.h"
 #include "engine/nodes/Sprite.h"
 #include "support/TestDataFixture.h"
-#include "CallbackOwner.h"
-#include "ErrorLines.h"
 
 using namespace engine;
 
@@ -76,11 +76,11 @@ TEST_F(LayoutTimeline, KeyframeValuesAtFrameBoundaries) {
     float scale, x, y;
   };
   const Step steps[] = {
-      {6, 0.2f + 0.8f * (0.2f * 0.2f), 7, 7},     // 0.1 s: easeIn is t^2
-      {12, 0.2f + 0.8f * (0.4f * 0.4f), 0, 0},    // 0.2 s: exactly the star's first key
+      {6, 0.2f + 0.8f * (0.2f * 0.2f), 7, 7},        // 0.1 s: easeIn is t^2
+      {12, 0.2f + 0.8f * (0.4f * 0.4f), 0, 0},       // 0.2 s: exactly the star's first key
       {15, 0.2f + 0.8f * (0.5f * 0.5f), 25, 12.5f},  // 0.25 s: linear between the star's keys
-      {24, 0.2f + 0.8f * (0.8f * 0.8f), 100, 50},  // 0.4 s: the star's last key
-      {30, 1.0f, 100, 50},                         // the end
+      {24, 0.2f + 0.8f * (0.8f * 0.8f), 100, 50},    // 0.4 s: the star's last key
+      {30, 1.0f, 100, 50},                           // the end
   };
   int at = 0;
   for (const Step& step : steps) {

@@ -13,10 +13,9 @@ TEST(PropertyList, ReadsNestedValuesOfEveryKind) {
   LogCapture log;
   Value plist = readPropertyList("io/values.plist");
 
-  ValueMap level{{"stepCount", Value(20)},         {"offset", Value(-3)},
-                 {"ratio", Value(0.25)},           {"candyTypes", Value("1,2,3,")},
-                 {"note", Value("salt & pepper")}, {"blank", Value("")},
-                 {"space", Value(" ")}};
+  ValueMap level{
+      {"stepCount", Value(20)},         {"offset", Value(-3)}, {"ratio", Value(0.25)}, {"candyTypes", Value("1,2,3,")},
+      {"note", Value("salt & pepper")}, {"blank", Value("")},  {"space", Value(" ")}};
   Value expected(ValueMap{
       {"1", Value(level)},
       {"flags", Value(ValueVector{Value(true), Value(false), Value(ValueVector{}), Value(ValueMap{})})},

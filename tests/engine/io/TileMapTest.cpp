@@ -88,7 +88,8 @@ TEST(TileMap, MalformedMapGivesNullAndOneLineNamingFileAndFault) {
        "groups nest deeper than 32"},
       // A line break quoted from the file stays inside the one error line.
       {mapWith(R"(<layer name="a"><data encoding="csv">1,
--2</data></layer>)"), "bad CSV entry '\\n-2'"},
+-2</data></layer>)"),
+       "bad CSV entry '\\n-2'"},
       {mapWith(R"(<layer name="a"/>)"), "layer 'a' has no <data>"},
       {mapWith(R"(<layer name="a"><data encoding="csv">1,2,3</data></layer>)"), "3 tiles, expected 2"},
       {mapWith(R"(<layer name="a"><data encoding="csv">1,,2</data></layer>)"), "bad CSV entry"},

@@ -25,10 +25,9 @@ class ArmatureTest : public RenderFixture {
     ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(kPuppet));
     puppet = Armature::create("puppet");
     ASSERT_TRUE(puppet);
-    puppet->getAnimation()->setMovementEventCallFunc(
-        [this](Armature*, MovementEventType type, const std::string& id) {
-          events.push_back(id + (type == START ? ":start" : type == COMPLETE ? ":complete" : ":loop"));
-        });
+    puppet->getAnimation()->setMovementEventCallFunc([this](Armature*, MovementEventType type, const std::string& id) {
+      events.push_back(id + (type == START ? ":start" : type == COMPLETE ? ":complete" : ":loop"));
+    });
     scene->addChild(puppet);
   }
   void TearDown() override {
@@ -170,7 +169,8 @@ TEST_F(ArmatureTest, BadFilesLogOneLineAndRegisterNothing) {
     manyBones += R"(, {"name": "b)" + std::to_string(i) + R"("})";
     manyMovements += R"(, {"name": "m)" + std::to_string(i) + R"(", "frames": 1})";
   }
-  const std::string cases[][3] = {  // what, file, fault
+  const std::string cases[][3] = {
+      // what, file, fault
       {"malformed", R"({"armature": "bad", )", "malformed JSON"},
       {"no name", R"({"bones": [{"name": "b"}]})", "\"armature\""},
       {"no bones", R"({"armature": "bad", "bones": []})", "\"bones\""},
@@ -178,15 +178,20 @@ TEST_F(ArmatureTest, BadFilesLogOneLineAndRegisterNothing) {
       {"twin bones", file(std::string(bone) + "," + bone, ""), "two bones are named \"b\""},
       {"no frames", file(bone, R"({"name": "m"})"), "movement \"m\": missing \"frames\""},
       {"unknown bone", file(bone, R"({"name": "m", "frames": 5, "tracks": [{"bone": "x", "property": "rotation",
-         "keys": [[0, 1]]}]})"), "track 1: no bone named \"x\""},
+         "keys": [[0, 1]]}]})"),
+       "track 1: no bone named \"x\""},
       {"keys out of order", file(bone, R"({"name": "m", "frames": 5, "tracks": [{"bone": "b", "property": "rotation",
-         "keys": [[3, 1], [2, 0]]}]})"), "key 2 does not come after"},
+         "keys": [[3, 1], [2, 0]]}]})"),
+       "key 2 does not come after"},
       {"key past the end", file(bone, R"({"name": "m", "frames": 5, "tracks": [{"bone": "b", "property": "rotation",
-         "keys": [[0, 1], [9, 0]]}]})"), "key 2: frame 9 lies outside"},
+         "keys": [[0, 1], [9, 0]]}]})"),
+       "key 2: frame 9 lies outside"},
       {"position not a pair", file(bone, R"({"name": "m", "frames": 5, "tracks": [{"bone": "b",
-         "property": "position", "keys": [[0, 1]]}]})"), "a position must be [x, y]"},
+         "property": "position", "keys": [[0, 1]]}]})"),
+       "a position must be [x, y]"},
       {"unknown property", file(bone, R"({"name": "m", "frames": 5, "tracks": [{"bone": "b", "property": "skew",
-         "keys": [[0, 1]]}]})"), "\"skew\""},
+         "keys": [[0, 1]]}]})"),
+       "\"skew\""},
       {"typo", file(R"({"name": "b", "positon": [1, 2]})", ""), "unknown key \"positon\""},
       {"too many bones", file(manyBones, ""), "\"bones\" lists more than 256"},
       {"too many movements", file(bone, manyMovements), "\"movements\" lists more than 256"},

@@ -1,6 +1,7 @@
+#include "engine/nodes/ClippingNode.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/LayerColor.h"
 #include "support/RenderFixture.h"

@@ -1,6 +1,7 @@
+#include "engine/nodes/Label.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/nodes/Label.h"
 #include "support/LogCapture.h"
 #include "support/RenderFixture.h"
 
@@ -15,8 +16,7 @@ class LabelTest : public RenderFixture {
  protected:
   // A label drawn with its bottom-left at the design origin, so node space
   // and design space agree.
-  RefPtr<Label> place(const std::string& text, TextHAlignment alignment = TextHAlignment::LEFT,
-                      float width = 0) {
+  RefPtr<Label> place(const std::string& text, TextHAlignment alignment = TextHAlignment::LEFT, float width = 0) {
     auto label = Label::createWithBMFont("fonts/tiny.fnt", text, alignment, width);
     label->setAnchorPoint(Vec2(0, 0));
     scene->addChild(label);
@@ -43,8 +43,8 @@ void expectRects(const std::vector<Rect>& actual, const std::vector<Rect>& expec
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < actual.size(); ++i)
     EXPECT_TRUE(actual[i].equals(expected[i]))
-        << "glyph " << i << ": (" << actual[i].origin.x << ", " << actual[i].origin.y << ", "
-        << actual[i].size.width << ", " << actual[i].size.height << ")";
+        << "glyph " << i << ": (" << actual[i].origin.x << ", " << actual[i].origin.y << ", " << actual[i].size.width
+        << ", " << actual[i].size.height << ")";
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ void expectRects(const std::vector<Rect>& actual, const std::vector<Rect>& expec
 TEST_F(LabelTest, GlyphsAdvanceWithOffsetsAndKerning) {
   auto label = place("ABV AV");
   // Pen: A 0, B 7, V 13, space 20, A 24, V 24 + 7 - 2 = 29; the line ends at 36.
-  expectRects(glyphRects(label), {Rect(0, 0, 6, 8), Rect(8, 0, 5, 8), Rect(13, 0, 6, 8), Rect(24, 0, 6, 8),
-                                  Rect(29, 0, 6, 8)});
+  expectRects(glyphRects(label),
+              {Rect(0, 0, 6, 8), Rect(8, 0, 5, 8), Rect(13, 0, 6, 8), Rect(24, 0, 6, 8), Rect(29, 0, 6, 8)});
   EXPECT_EQ(label->getContentSize(), Size(36, 10));
   EXPECT_EQ(backend.piecesDrawnBy(label)[0].textureKey, "fonts/tiny.png");
 }

@@ -1,6 +1,7 @@
+#include "engine/nodes/Menu.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemImage.h"
 #include "engine/scene/EventDispatcher.h"
 #include "support/RenderFixture.h"

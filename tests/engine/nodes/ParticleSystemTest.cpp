@@ -73,8 +73,8 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUntilTheCapIsReached) {
     int max, frames;
     size_t expected;
   };
-  const Case cases[] = {{30, 100, 1, 0}, {30, 100, 2, 1}, {30, 100, 30, 15}, {30, 100, 60, 30},
-                        {600, 25, 60, 25}, {0, 100, 60, 0}};
+  const Case cases[] = {{30, 100, 1, 0},   {30, 100, 2, 1},   {30, 100, 30, 15},
+                        {30, 100, 60, 30}, {600, 25, 60, 25}, {0, 100, 60, 0}};
   for (const Case& c : cases) {
     ParticleConfig config = calm();
     config.emissionRate = c.rate;
@@ -173,7 +173,7 @@ TEST_F(ParticleSystemTest, DrawsOneTintedQuadPerParticleWithItsBlendMode) {
   const Vertex& bl = list.vertices()[cmd.first];
   const Vertex& tr = list.vertices()[cmd.first + 5];
   EXPECT_NEAR(tr.position.x - bl.position.x, 15, 0.1f);  // size halfway from 20 to 10
-  EXPECT_NEAR(bl.color.a, 64, 1);                     // half faded, under half opacity
+  EXPECT_NEAR(bl.color.a, 64, 1);                        // half faded, under half opacity
 }
 
 TEST_F(ParticleSystemTest, SameSeedRepeatsTheSameParticles) {

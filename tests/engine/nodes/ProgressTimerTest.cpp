@@ -1,7 +1,8 @@
+#include "engine/nodes/ProgressTimer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/actions/ProgressTo.h"
-#include "engine/nodes/ProgressTimer.h"
 #include "support/RenderFixture.h"
 
 using namespace engine;

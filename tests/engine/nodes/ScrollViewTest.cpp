@@ -127,7 +127,7 @@ TEST_F(ScrollViewTest, DragIsHeldAtTheEndsOrPulledPastAndSprungBack) {
   touches()->dispatchTouchBegan(Vec2(200, 200));
   touches()->dispatchTouchMoved(Vec2(400, 200));
   EXPECT_FLOAT_EQ(offsetX(), 100);  // half of the 200 past the end
-  frames(10);  // resting finger: no fling
+  frames(10);                       // resting finger: no fling
   touches()->dispatchTouchEnded(Vec2(400, 200));
   frames(30);
   EXPECT_EQ(offsetX(), 0);

@@ -1,7 +1,8 @@
+#include "engine/nodes/Sprite.h"
+
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
-#include "engine/nodes/Sprite.h"
 #include "support/RenderFixture.h"
 
 using namespace engine;

@@ -1,6 +1,7 @@
+#include "engine/render/BitmapFont.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/BitmapFont.h"
 #include "support/LogCapture.h"
 #include "support/RenderFixture.h"
 

@@ -1,9 +1,10 @@
+#include "engine/render/TextureCache.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-#include "engine/render/TextureCache.h"
 #include "support/LogCapture.h"
 #include "support/RenderFixture.h"
 
@@ -20,9 +21,7 @@ struct Completion {
 };
 
 std::function<void(Texture*)> recordInto(std::vector<Completion>& out) {
-  return [&out](Texture* t) {
-    out.push_back({t, std::this_thread::get_id()});
-  };
+  return [&out](Texture* t) { out.push_back({t, std::this_thread::get_id()}); };
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ struct CountingBackend : RenderBackend {
 DisplayList frameWith(Texture* texture, float x, bool clipped = false) {
   DisplayList list;
   if (clipped) list.pushClip({Rect(0, 0, 10, 10)}, false, nullptr);
-  list.addRect(texture, AffineTransform::identity(), Rect(x, 0, 10, 10), Rect(0, 0, 1, 1),
-               Color4B(255, 255, 255, 255), nullptr);
+  list.addRect(texture, AffineTransform::identity(), Rect(x, 0, 10, 10), Rect(0, 0, 1, 1), Color4B(255, 255, 255, 255),
+               nullptr);
   if (clipped) list.popClip();
   return list;
 }

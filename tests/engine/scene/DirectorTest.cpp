@@ -1,6 +1,7 @@
+#include "engine/scene/Director.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/Director.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -24,11 +25,13 @@ TEST_F(DirectorTest, ReplacedSceneOutlivesTheCallbackThatReplacedIt) {
   ASSERT_EQ(director->getRunningScene(), old.get());
   bool touchedAfterReplace = false;
   TrackedScene* raw = old.get();
-  old->scheduleOnce([&](float) {
-    director->replaceScene(Scene::create());
-    // Still alive and attached while this callback runs.
-    touchedAfterReplace = raw->isRunning() && TrackedScene::alive == 1;
-  }, 0, "switch");
+  old->scheduleOnce(
+      [&](float) {
+        director->replaceScene(Scene::create());
+        // Still alive and attached while this callback runs.
+        touchedAfterReplace = raw->isRunning() && TrackedScene::alive == 1;
+      },
+      0, "switch");
   old.reset();
   frames(1);
   EXPECT_TRUE(touchedAfterReplace);

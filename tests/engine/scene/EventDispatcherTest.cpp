@@ -1,9 +1,10 @@
+#include "engine/scene/EventDispatcher.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/scene/EventDispatcher.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

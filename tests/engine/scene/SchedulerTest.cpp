@@ -1,9 +1,10 @@
+#include "engine/scene/Scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/EngineFixture.h"
-#include "engine/scene/Scheduler.h"
 
 using namespace engine;
 
@@ -21,10 +22,12 @@ TEST_F(SchedulerTest, IntervalTimersFireOnTheirBoundaryAndCanBeUnscheduled) {
   scene->addChild(node);
   node->scheduleUpdate();
   int fired = 0;
-  node->schedule([&](float since) {
-    ++fired;
-    EXPECT_NEAR(since, 0.1f, 1e-5);
-  }, 0.1f, "tenth");
+  node->schedule(
+      [&](float since) {
+        ++fired;
+        EXPECT_NEAR(since, 0.1f, 1e-5);
+      },
+      0.1f, "tenth");
   frames(5);
   EXPECT_EQ(fired, 0);
   frames(1);
@@ -73,7 +76,8 @@ TEST_F(SchedulerTest, UpdatesRunInScheduleOrderAndPauseWithTheirNode) {
   int token = 0;
   Scheduler* scheduler = Director::getInstance()->getScheduler();
   a->scheduleUpdate();
-  scheduler->scheduleUpdate(&token, [&](float) { order += 't'; }, false);
+  scheduler->scheduleUpdate(
+      &token, [&](float) { order += 't'; }, false);
   b->scheduleUpdate();
   EXPECT_EQ(frame(), "atb");
   a->scheduleUpdate();

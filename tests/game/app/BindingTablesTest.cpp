@@ -1,9 +1,10 @@
+#include "app/BindingTables.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/BindingTables.h"
 #include "engine/io/ErrorLines.h"
 #include "engine/nodes/Sprite.h"
 
@@ -17,9 +18,9 @@ class Panel : public engine::Node {
 
   bool assignMember(engine::Ref* target, const std::string& name, engine::Node* node) {
     static const MemberTable<Panel> members("Classes/test/Panel", {
-        member("mLogo", &Panel::mLogo),
-        numberedMembers("mStar", 3, &Panel::stars),
-    });
+                                                                      member("mLogo", &Panel::mLogo),
+                                                                      numberedMembers("mStar", 3, &Panel::stars),
+                                                                  });
     return members.assign(this, target, name, node);
   }
   engine::MenuCallback resolveMenuSelector(engine::Ref* target, const std::string& name) {

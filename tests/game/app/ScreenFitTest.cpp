@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/ScreenFit.h"
+
+#include <gtest/gtest.h>
 
 TEST(ScreenFit, DesignResolutionAndFitFactorFollowTheFrame) {
   struct Case {

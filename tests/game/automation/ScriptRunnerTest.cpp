@@ -1,7 +1,8 @@
+#include "automation/ScriptRunner.h"
+
 #include <gtest/gtest.h>
 
 #include "automation/LaunchOptions.h"
-#include "automation/ScriptRunner.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -225,10 +226,15 @@ TEST(LaunchOptions, ParsesValuesAndRejectsUnknownOptions) {
   EXPECT_TRUE(o.storeFails);
   EXPECT_EQ(o.assetDirs, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(o.level, 3);
-  for (auto bad : std::vector<std::vector<std::string>>{
-           {"--fly"}, {"--frame", "big"}, {"--start", "shop"}, {"--seed"}, {"--level", "0"}, {"--level", "159"},
-           {"--level", "99999"}, {"--clock", "-1"},
-           {"--clock", "9223372036854775807"}}) {
+  for (auto bad : std::vector<std::vector<std::string>>{{"--fly"},
+                                                        {"--frame", "big"},
+                                                        {"--start", "shop"},
+                                                        {"--seed"},
+                                                        {"--level", "0"},
+                                                        {"--level", "159"},
+                                                        {"--level", "99999"},
+                                                        {"--clock", "-1"},
+                                                        {"--clock", "9223372036854775807"}}) {
     LaunchOptions x;
     EXPECT_FALSE(parseLaunchOptions(bad, x, error)) << bad[0];
     EXPECT_FALSE(error.empty());

@@ -59,15 +59,17 @@ class Lockstep : public BoardFixture {
         }
         if (!c) continue;
         if (c->getCandyType() != p.type || c->getComboMode() != p.combo || c->getIsIceLocked() != p.iceLocked) {
-          out << "cell " << row << "," << col << ": screen type " << c->getCandyType() << " mode "
-              << c->getComboMode() << " ice " << c->getIsIceLocked() << ", model type " << p.type << " mode "
-              << p.combo << " ice " << p.iceLocked;
+          out << "cell " << row << "," << col << ": screen type " << c->getCandyType() << " mode " << c->getComboMode()
+              << " ice " << c->getIsIceLocked() << ", model type " << p.type << " mode " << p.combo << " ice "
+              << p.iceLocked;
           return out.str();
         }
       }
     }
-    if (layer->score != board.score()) out << "score " << layer->score << " vs " << board.score();
-    else if (layer->stepCount != board.movesLeft()) out << "moves " << layer->stepCount << " vs " << board.movesLeft();
+    if (layer->score != board.score())
+      out << "score " << layer->score << " vs " << board.score();
+    else if (layer->stepCount != board.movesLeft())
+      out << "moves " << layer->stepCount << " vs " << board.movesLeft();
     for (int slot = 1; slot <= 4 && out.str().empty(); ++slot)
       if (layer->goalInfos[slot].finishCount != board.goals()[size_t(slot)].done)
         out << "goal slot " << slot << ": " << layer->goalInfos[slot].finishCount << " vs "

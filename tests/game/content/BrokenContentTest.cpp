@@ -47,7 +47,6 @@ struct Broken {
   Outcome outcome;
 };
 
-
 void PrintTo(const Broken& row, std::ostream* out) { *out << row.reader << " " << row.kind << " " << row.file; }
 
 std::string readText(const fs::path& path) {
@@ -88,7 +87,9 @@ const Broken kRows[] = {
     {"tilemap", "truncated", "MissionData/level_1.tmx", kTruncated, Use::PlayButton, Outcome::RefusesLevel},
     {"tilemap", "garbage", "MissionData/level_1.tmx", kGarbage, Use::PlayButton, Outcome::RefusesLevel},
     {"tilemap", "wrongtypes", "MissionData/level_1.tmx",
-     [](const std::string& s) { return replaced(s, "width=\"9\" height=\"9\" tilewidth", "width=\"nine\" height=\"9\" tilewidth"); },
+     [](const std::string& s) {
+       return replaced(s, "width=\"9\" height=\"9\" tilewidth", "width=\"nine\" height=\"9\" tilewidth");
+     },
      Use::PlayButton, Outcome::RefusesLevel},
     {"tilemap", "outofrange", "MissionData/level_1.tmx",
      [](const std::string& s) { return replaced(s, "1,1,1,1,1,1,1,1,1,", "99999999999,1,1,1,1,1,1,1,1,"); },
@@ -105,7 +106,9 @@ const Broken kRows[] = {
      [](const std::string& s) { return replaced(s, "<integer>20</integer>", "<integer>twenty</integer>"); }, Use::Menu,
      Outcome::Exits},
     {"propertylist", "outofrange", "data/MissionData.plist",
-     [](const std::string& s) { return replaced(s, "<integer>20</integer>", "<integer>99999999999999999999</integer>"); },
+     [](const std::string& s) {
+       return replaced(s, "<integer>20</integer>", "<integer>99999999999999999999</integer>");
+     },
      Use::Menu, Outcome::Exits},
     {"propertylist", "toodeep", "data/MissionData.plist",
      [](const std::string&) { return deepXml("<?xml version=\"1.0\"?><plist version=\"1.0\">", "array", "</plist>"); },
@@ -116,7 +119,8 @@ const Broken kRows[] = {
     {"layout", "truncated", "ui/GameMainScene.ccbi", kTruncated, Use::Menu, Outcome::Exits},
     {"layout", "garbage", "ui/GameMainScene.ccbi", kGarbage, Use::Menu, Outcome::Exits},
     {"layout", "wrongtypes", "ui/GameMainScene.ccbi",
-     [](const std::string& s) { return replaced(s, "\"class\": \"Layer\"", "\"class\": 5"); }, Use::Menu, Outcome::Exits},
+     [](const std::string& s) { return replaced(s, "\"class\": \"Layer\"", "\"class\": 5"); }, Use::Menu,
+     Outcome::Exits},
     {"layout", "outofrange", "ui/PauseLayer.ccbi",
      [](const std::string& s) { return replaced(s, "\"root\": {", "\"root\": { \"scale\": 1e400,"); }, Use::Play,
      Outcome::LeavesOut},
@@ -144,11 +148,11 @@ const Broken kRows[] = {
     {"particles", "truncated", "particles/star_burst.json", kTruncated, Use::WinPopup, Outcome::LeavesOut},
     {"particles", "garbage", "particles/star_burst.json", kGarbage, Use::WinPopup, Outcome::LeavesOut},
     {"particles", "wrongtypes", "particles/star_burst.json",
-     [](const std::string& s) { return replaced(s, "\"maxParticles\": 30", "\"maxParticles\": [30]"); },
-     Use::WinPopup, Outcome::LeavesOut},
+     [](const std::string& s) { return replaced(s, "\"maxParticles\": 30", "\"maxParticles\": [30]"); }, Use::WinPopup,
+     Outcome::LeavesOut},
     {"particles", "outofrange", "particles/star_burst.json",
-     [](const std::string& s) { return replaced(s, "\"maxParticles\": 30", "\"maxParticles\": -30"); },
-     Use::WinPopup, Outcome::LeavesOut},
+     [](const std::string& s) { return replaced(s, "\"maxParticles\": 30", "\"maxParticles\": -30"); }, Use::WinPopup,
+     Outcome::LeavesOut},
     {"particles", "toodeep", "particles/star_burst.json", [](const std::string&) { return deepJson("life"); },
      Use::WinPopup, Outcome::LeavesOut},
 
@@ -187,9 +191,7 @@ const Broken kRows[] = {
      [](const std::string& s) { return replaced(s, "<integer>20</integer>", "<integer>-20</integer>"); },
      Use::PlayButton, Outcome::RefusesLevel},
     {"catalogue", "toodeep", "data/MissionData.plist",
-     [](const std::string& s) {
-       return replaced(s, "<string>1,2,3,4,5</string>", deepXml("", "array", ""));
-     },
+     [](const std::string& s) { return replaced(s, "<string>1,2,3,4,5</string>", deepXml("", "array", "")); },
      Use::Menu, Outcome::Exits},
 };
 

@@ -11,8 +11,7 @@ using LevelCatalogue = ContentFixture;
 namespace {
 
 bool isGoalType(int type) {
-  return (type >= GOAL_CANDY_1 && type <= GOAL_JAM) ||
-         (type >= GOAL_LIGHTNING && type <= GOAL_COMBO_LIGHTNING_BOMB);
+  return (type >= GOAL_CANDY_1 && type <= GOAL_JAM) || (type >= GOAL_LIGHTNING && type <= GOAL_COMBO_LIGHTNING_BOMB);
 }
 
 }  // namespace

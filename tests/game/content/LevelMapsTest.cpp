@@ -27,7 +27,9 @@ std::array<std::array<bool, 9>, 9> refillable(const LevelBoard& b, const LevelIn
   const std::set<int> entries = columnList(info.dropCols);
   const bool fallsThrough = info.isDrop == 1;
   std::array<std::array<bool, 9>, 9> fed{};
-  auto solid = [&](int r, int c) { return b.obstacle[size_t(r)][size_t(c)] != 0 || b.element[size_t(r)][size_t(c)] != 0; };
+  auto solid = [&](int r, int c) {
+    return b.obstacle[size_t(r)][size_t(c)] != 0 || b.element[size_t(r)][size_t(c)] != 0;
+  };
   auto feeds = [&](int r, int c) { return r >= 0 && fed[size_t(r)][size_t(c)] && !solid(r, c); };
   // The first board cell above `row` in `col`, or -1 when a hole or the top stops the way.
   auto firstAbove = [&](int row, int col, bool barsStop) {

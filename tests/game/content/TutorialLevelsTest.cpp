@@ -117,8 +117,7 @@ TEST_F(TutorialLevels, EachPropIsHandedOutByTheLevelThatTeachesIt) {
       {5, TOOL_HAMMER}, {7, TOOL_COLUMN}, {9, TOOL_ROW}, {11, TOOL_BOMB}, {13, TOOL_COLOR}};
   for (const auto& [level, tool] : lessons) {
     bool given = false;
-    for (int l = 1; l <= level; ++l)
-      given = given || (info(l).unlockProps == tool && info(l).unlockPropsNum >= 1);
+    for (int l = 1; l <= level; ++l) given = given || (info(l).unlockProps == tool && info(l).unlockPropsNum >= 1);
     EXPECT_TRUE(given) << "prop " << tool << " by level " << level;
   }
 }

@@ -35,8 +35,8 @@ TEST_F(Catalogue, ReadsEveryFieldWithTheUsualConversions) {
   EXPECT_EQ(one.taskCount2, 5);
   EXPECT_EQ(one.isSuperStarTime, 1);
   const LevelInfo& two = data()->getLevelInfo(2);
-  EXPECT_EQ(two.stepCount, 25);     // numeric text
-  EXPECT_EQ(two.dropCols, "5");     // a list stored as one number
+  EXPECT_EQ(two.stepCount, 25);  // numeric text
+  EXPECT_EQ(two.dropCols, "5");  // a list stored as one number
   EXPECT_EQ(two.isRate, 1);
   EXPECT_EQ(two.unlockProps, TOOL_COLUMN);
   EXPECT_EQ(two.unlockPropsNum, 3);
@@ -88,11 +88,11 @@ TEST_F(Catalogue, DropColumnsAreOneBasedLists) {
     bool drops;
   };
   const Case cases[] = {
-      {1, 1, 0, true},  {1, 1, 2, true},  {1, 1, 3, false},  // "1,2,3," (the trailing 0 matches no column)
-      {1, 2, 4, true},  {1, 2, 0, false},                    // 5 stored as a number
-      {2, 2, 1, true},  {2, 2, 3, true},  {2, 2, 2, false},  // "2,4"
-      {3, 2, 2, true},  {3, 1, 0, false},                    // 3 stored as a number; empty text
-      {4, 1, 0, false}, {0, 1, 0, false},                    // no such list
+      {1, 1, 0, true},    {1, 1, 2, true},  {1, 1, 3, false},  // "1,2,3," (the trailing 0 matches no column)
+      {1, 2, 4, true},    {1, 2, 0, false},                    // 5 stored as a number
+      {2, 2, 1, true},    {2, 2, 3, true},  {2, 2, 2, false},  // "2,4"
+      {3, 2, 2, true},    {3, 1, 0, false},                    // 3 stored as a number; empty text
+      {4, 1, 0, false},   {0, 1, 0, false},                    // no such list
       {1, 500, 0, false},
   };
   for (const auto& c : cases) {

@@ -1,11 +1,16 @@
-#include <gtest/gtest.h>
-
 #include "data/Encryption.h"
+
+#include <gtest/gtest.h>
 
 TEST(Encryption, EncodesStandardBase64WithPadding) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"M", "TQ=="}, {"Ma", "TWE="}, {"Man", "TWFu"}, {"hello world", "aGVsbG8gd29ybGQ="},
-      {std::string("\0\xff\x10", 3), "AP8Q"}, {"~~~?", "fn5+Pw=="},
+      {"", ""},
+      {"M", "TQ=="},
+      {"Ma", "TWE="},
+      {"Man", "TWFu"},
+      {"hello world", "aGVsbG8gd29ybGQ="},
+      {std::string("\0\xff\x10", 3), "AP8Q"},
+      {"~~~?", "fn5+Pw=="},
   };
   for (const auto& [text, encoded] : cases) {
     EXPECT_EQ(Encryption::Encode(text), encoded) << text;
@@ -22,12 +27,11 @@ TEST(Encryption, RoundTripsEveryByteValue) {
 
 TEST(Encryption, DecodingStopsAtPaddingOrAForeignCharacter) {
   const std::pair<std::string, std::string> cases[] = {
-      {"TWFu=TWFu", "Man"},  // nothing after the first "="
-      {"TWFu*TWFu", "Man"},  // nor after a character outside the alphabet
-      {"TWFu TWFu", "Man"},
-      {"TWFuTWE", "ManMa"},  // a final group of three gives two bytes
-      {"TWFuTQ", "ManM"},    // of two, one byte
-      {"TWFuT", "Man"},      // a lone character gives none
+      {"TWFu=TWFu", "Man"},                        // nothing after the first "="
+      {"TWFu*TWFu", "Man"},                        // nor after a character outside the alphabet
+      {"TWFu TWFu", "Man"}, {"TWFuTWE", "ManMa"},  // a final group of three gives two bytes
+      {"TWFuTQ", "ManM"},                          // of two, one byte
+      {"TWFuT", "Man"},                            // a lone character gives none
       {"*TWFu", ""},
   };
   for (const auto& [encoded, text] : cases) EXPECT_EQ(Encryption::Decode(encoded), text) << encoded;

@@ -26,10 +26,9 @@ TEST_F(Lives, CountDownAdvancesFromStoredState) {
     std::pair<int, int> shown;
   };
   const Case cases[] = {
-      {10, 100, 350, 11, 50, {0, 50}},     // one whole interval, the rest below the count-down
-      {10, 100, 400, 12, 300, {5, 0}},     // and exactly one more
-      {10, 100, 99, 10, 1, {0, 1}},
-      {10, 100, 100, 11, 300, {5, 0}},
+      {10, 100, 350, 11, 50, {0, 50}},  // one whole interval, the rest below the count-down
+      {10, 100, 400, 12, 300, {5, 0}},  // and exactly one more
+      {10, 100, 99, 10, 1, {0, 1}},       {10, 100, 100, 11, 300, {5, 0}},
       {14, 30, 30, 15, 0, {0, 0}},         // the last life stops the count-down
       {3, 200, 100000, 15, 0, {0, 0}},     // a long absence caps at 15
       {10, 100, -5000, 10, 100, {1, 40}},  // a clock set back gains and loses nothing

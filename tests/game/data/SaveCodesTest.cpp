@@ -35,9 +35,7 @@ TEST(SaveCodeTags, AreFixedDistinctLowercaseTexts) {
 
 class SaveCodes : public DataHandleFixture {
  protected:
-  void storeRaw(int code, const std::string& value) {
-    store()->setStringForKey("data" + std::to_string(code), value);
-  }
+  void storeRaw(int code, const std::string& value) { store()->setStringForKey("data" + std::to_string(code), value); }
   std::string tag(int code) { return DataHandle::tagOf(Code(code)); }
 };
 
@@ -59,8 +57,8 @@ TEST_F(SaveCodes, TagTestDecidesBetweenRecordAndAbsent) {
     bool reported;
   };
   const Case cases[] = {
-      {"", "", false},                                        // never written
-      {Encryption::Encode(tag(code)), "", false},             // exactly the tag: an empty record
+      {"", "", false},                             // never written
+      {Encryption::Encode(tag(code)), "", false},  // exactly the tag: an empty record
       {Encryption::Encode(tag(code) + "1|9;"), "1|9;", false},
       {Encryption::Encode(tag(code) + "1|9;") + "*junk", "1|9;", false},  // early stop keeps the record
       {Encryption::Encode("xx" + tag(code) + "1|9;"), "", true},          // tag not at the start

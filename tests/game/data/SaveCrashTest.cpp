@@ -155,7 +155,7 @@ bool anyDamagedFile(const TempDir& dir) {
 using SaveCrash = DataHandleFixture;
 
 TEST_F(SaveCrash, EveryReturnedSaveSurvivesAKill) {
-  quit();  // the child must not share the fixture's connection
+  quit();            // the child must not share the fixture's connection
   LogCapture quiet;  // the test catalogue's gaps, at every start
   const std::string live = dir.file("UserDefault.sqlite"), roundStart = dir.file("round-start.sqlite");
   // Each round starts after the latest time the one before can have reached,
@@ -231,9 +231,10 @@ TEST_F(SaveCrash, EveryReturnedSaveSurvivesAKill) {
       ADD_FAILURE() << "step " << reported << " was reported saved, the store holds step " << matched;
     }
   }
-  std::printf("[ figures  ] %d kills (%d during the start-up), %ld reported steps checked, %ld lost, %d torn; "
-              "%ld kills after an unreported step had landed\n",
-              kKills, killsInStartUp, reportedSteps, stepsLost, tornRounds, stepsLanded);
+  std::printf(
+      "[ figures  ] %d kills (%d during the start-up), %ld reported steps checked, %ld lost, %d torn; "
+      "%ld kills after an unreported step had landed\n",
+      kKills, killsInStartUp, reportedSteps, stepsLost, tornRounds, stepsLanded);
 }
 
 TEST_F(SaveCrash, AGroupReachesTheStoreWholeWhenTheOutermostCloses) {

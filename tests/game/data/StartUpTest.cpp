@@ -175,9 +175,8 @@ TEST_F(StartUp, SavedNumbersAreHeldToWhatTheyMean) {
     return Encryption::Encode(DataHandle::tagOf(c) + text);
   };
   store()->setBoolForKey("isHaveSaveFileXml", true);
-  store()->setStringForKey("data3", code(DataHandle::SAVE_STORE,
-                                         "1|-2;2|-2147483644;3|" + std::to_string(now + 5000) +
-                                             ";4|9000;5|-1;6|-3;7|5;8|-1;42|-9;"));
+  store()->setStringForKey("data3", code(DataHandle::SAVE_STORE, "1|-2;2|-2147483644;3|" + std::to_string(now + 5000) +
+                                                                     ";4|9000;5|-1;6|-3;7|5;8|-1;42|-9;"));
   store()->setStringForKey("data2", code(DataHandle::SAVE_TOOL_COUNT, "1|-4;2|6;"));
   store()->setStringForKey("data4", code(DataHandle::SAVE_DAILY_REWARD, "1|" + std::to_string(now + 86400) + ";2|-5;"));
   store()->setIntegerForKey("result5", 99999);

@@ -1,12 +1,13 @@
 // The tutorial on the game's own tutorial levels: which levels get it,
 // what each step lets through, and that every step works on its map.
+#include "help/NewComerHelp.h"
+
 #include <gtest/gtest.h>
 
 #include "app/ScreenFit.h"
 #include "engine/nodes/Label.h"
 #include "engine/scene/Director.h"
 #include "game/layer/PlayLayoutFixture.h"
-#include "help/NewComerHelp.h"
 
 namespace {
 
@@ -189,16 +190,19 @@ TEST_F(NewComerHelpTest, EveryStepWorksOnItsMap) {
     std::vector<std::string> texts;
     ToolType prop;
   } levels[] = {
-      {1, {"Hello there! We need to collect candy for the festival!", "Match 3 of the same candy to collect them!"},
+      {1,
+       {"Hello there! We need to collect candy for the festival!", "Match 3 of the same candy to collect them!"},
        TOOL_NONE},
       {2, {"Try matching 4 of the same candy and see what happens!"}, TOOL_NONE},
       {3, {"Now make an L shape!"}, TOOL_NONE},
       {4, {"Match 5 candys for a very special treat!"}, TOOL_NONE},
-      {5, {"Then tap on any piece to smash it! Try one now.", "Then tap on any piece to smash it! Try one now."},
+      {5,
+       {"Then tap on any piece to smash it! Try one now.", "Then tap on any piece to smash it! Try one now."},
        TOOL_HAMMER},
       {7, {"Tap any column to unleash! Try one now.", "Tap any column to unleash! Try one now."}, TOOL_COLUMN},
       {9, {"Tap any row to unleash! Try one now.", "Tap any row to unleash! Try one now."}, TOOL_ROW},
-      {11, {"Then tap on any piece to smash it! Try one now.", "Then tap on any piece to smash it! Try one now."},
+      {11,
+       {"Then tap on any piece to smash it! Try one now.", "Then tap on any piece to smash it! Try one now."},
        TOOL_BOMB},
       {13, {"Destroy all of one candy. Try one now.", "Destroy all of one candy. Try one now."}, TOOL_COLOR},
   };
@@ -215,7 +219,8 @@ TEST_F(NewComerHelpTest, EveryStepWorksOnItsMap) {
       EXPECT_FALSE(step.highLightRects.empty());
       for (const BoardPos& cell : step.highLightNodes) {
         Candy* piece = layer->getCandyByRowCol(cell.first, cell.second);
-        ASSERT_TRUE(layer->borderLayer->withinMap(cell.first, cell.second) && piece) << cell.first << "," << cell.second;
+        ASSERT_TRUE(layer->borderLayer->withinMap(cell.first, cell.second) && piece)
+            << cell.first << "," << cell.second;
         if (step.isTouchStep) {
           EXPECT_TRUE(piece->isCandy() && !piece->getIsIceLocked()) << "every prop takes it";
         }
@@ -229,8 +234,10 @@ TEST_F(NewComerHelpTest, EveryStepWorksOnItsMap) {
     const NewComerHelp::HelpInfo& swapStep = steps.back();
     ASSERT_FALSE(swapStep.isTouchStep);
     const BoardPos from(swapStep.optRow, swapStep.optCol);
-    const BoardPos to[] = {{from.first, from.second - 1}, {from.first, from.second + 1},
-                           {from.first + 1, from.second}, {from.first - 1, from.second}};
+    const BoardPos to[] = {{from.first, from.second - 1},
+                           {from.first, from.second + 1},
+                           {from.first + 1, from.second},
+                           {from.first - 1, from.second}};
     const BoardPos target = to[swapStep.optDirection];
     while (stepsLeft() > 1) tapCell(0, 0);  // past the greeting
     EXPECT_TRUE(help()->isHighLightNode(from.first, from.second));

@@ -1,6 +1,7 @@
+#include "host/DesktopHost.h"
+
 #include "engine/base/Log.h"
 #include "game/app/HostBridgeFixture.h"
-#include "host/DesktopHost.h"
 
 class DesktopHostTest : public HostBridgeFixture<DesktopHost> {
  protected:
@@ -67,8 +68,9 @@ TEST_F(DesktopHostTest, RatingAndLoginAreAnsweredButLogoutIsNot) {
 }
 
 TEST_F(DesktopHostTest, AnswerToAClosedPopupIsDropped) {
-  HostBridge::addCallback("BuyGemsBox", "purchaseCallback",
-                          [this](const engine::Value& v) { heard.push_back({"", v}); });
+  HostBridge::addCallback("BuyGemsBox", "purchaseCallback", [this](const engine::Value& v) {
+    heard.push_back({"", v});
+  });
   HostBridge::send("purchase", purchase("2"));
   HostBridge::removeGroup("BuyGemsBox");  // the shop closed while the store was busy
   frames(DesktopHost::kAnswerDelayFrames + 1);

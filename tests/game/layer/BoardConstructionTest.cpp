@@ -1,9 +1,9 @@
 // Building a level's board from its map.
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
 #include <algorithm>
 
+#include "BoardFixture.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
 #include "app/GameRandom.h"
 #include "data/DataHandle.h"
 #include "engine/audio/AudioEngine.h"
@@ -23,6 +21,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "layer/GamePlayLayer.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 struct LevelSpec {
   std::vector<std::string> candy;
@@ -33,7 +33,7 @@ struct LevelSpec {
   int isDrop = 0;
   int stepCount = 20;
   int isSuperStarTime = 0;
-  int starScores[3] = {100, 200, 300};  // per move, for stars 1 - 3
+  int starScores[3] = {100, 200, 300};     // per move, for stars 1 - 3
   std::vector<std::pair<int, int>> goals;  // (task type, count) for slots 1 - 4
 };
 
@@ -68,8 +68,8 @@ class BoardFixture : public EngineFixture {
   }
 
   static std::string tmx(const LevelSpec& spec) {
-    std::map<char, int> candy = {{'.', 0}, {'C', 12}, {'c', 28}, {'d', 19}, {'e', 20}, {'f', 21}, {'o', 22},
-                                 {'H', 25}, {'V', 26}, {'B', 27}, {'m', 35}, {'n', 36}};
+    std::map<char, int> candy = {{'.', 0},  {'C', 12}, {'c', 28}, {'d', 19}, {'e', 20}, {'f', 21},
+                                 {'o', 22}, {'H', 25}, {'V', 26}, {'B', 27}, {'m', 35}, {'n', 36}};
     for (int n = 1; n <= 6; ++n) candy[char('0' + n)] = 19 - n;
     const std::map<std::string, std::map<char, int>> codes = {
         {"color", {{'#', 1}, {'.', 0}}},
@@ -80,8 +80,8 @@ class BoardFixture : public EngineFixture {
         {"box", {{'.', 0}, {'x', 29}}},
         {"candy", candy}};
     const std::vector<std::pair<std::string, const std::vector<std::string>*>> layers = {
-        {"color", &spec.color},       {"bg", &spec.bg},     {"element", &spec.element}, {"obstacle", &spec.obstacle},
-        {"slide", &spec.slide},       {"box", &spec.box},   {"candy", &spec.candy}};
+        {"color", &spec.color}, {"bg", &spec.bg},   {"element", &spec.element}, {"obstacle", &spec.obstacle},
+        {"slide", &spec.slide}, {"box", &spec.box}, {"candy", &spec.candy}};
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.10\" orientation=\"orthogonal\" "
            "width=\"9\" height=\"9\" tilewidth=\"84\" tileheight=\"84\">\n"

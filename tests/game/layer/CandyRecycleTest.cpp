@@ -19,12 +19,12 @@ namespace {
 void describeTree(const engine::Node* node, int depth, std::ostringstream& out) {
   const engine::Vec2 p = node->getPosition(), a = node->getAnchorPoint();
   const engine::Color3B c = node->getColor();
-  out << std::string(size_t(depth) * 2, ' ') << typeid(*node).name() << " '" << node->getName() << "' at " << p.x
-      << "," << p.y << " anchor " << a.x << "," << a.y << " size " << node->getContentSize().width << "x"
+  out << std::string(size_t(depth) * 2, ' ') << typeid(*node).name() << " '" << node->getName() << "' at " << p.x << ","
+      << p.y << " anchor " << a.x << "," << a.y << " size " << node->getContentSize().width << "x"
       << node->getContentSize().height << " scale " << node->getScaleX() << "," << node->getScaleY() << " turn "
-      << node->getRotation() << (node->isVisible() ? " shown" : " hidden") << " colour " << int(c.r) << ","
-      << int(c.g) << "," << int(c.b) << " opacity " << int(node->getOpacity()) << " z " << node->getLocalZOrder()
-      << " tag " << node->getTag() << " user " << (node->getUserObject() != nullptr) << " actions "
+      << node->getRotation() << (node->isVisible() ? " shown" : " hidden") << " colour " << int(c.r) << "," << int(c.g)
+      << "," << int(c.b) << " opacity " << int(node->getOpacity()) << " z " << node->getLocalZOrder() << " tag "
+      << node->getTag() << " user " << (node->getUserObject() != nullptr) << " actions "
       << node->getNumberOfRunningActions() << (node->isRunning() ? " running" : "");
   if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
     const engine::Rect r = sprite->getTextureRect();
@@ -50,9 +50,9 @@ std::string describe(Candy* c) {
       << c->getIgnoreCheck() << c->getIsNewAddDrop() << c->getIsBrickHold() << c->getIsBrickUnlockAction()
       << c->getIsIceLocked() << c->getIsIceUnlockAction() << c->getIsDessertUnlockAction() << c->getIsBubbleCandy()
       << " remove " << c->getRemoveMode() << " combo " << c->getComboMode() << " action " << c->getComboAction()
-      << " counts " << c->getBrickUnlockCount() << c->getIceUnlockCount() << c->getDessertUnlockCount()
-      << " layers " << c->brickLayerCount << c->iceLayerCount << c->dessertLayerCount << " heti "
-      << c->getHetiPoints().first << "," << c->getHetiPoints().second << " path";
+      << " counts " << c->getBrickUnlockCount() << c->getIceUnlockCount() << c->getDessertUnlockCount() << " layers "
+      << c->brickLayerCount << c->iceLayerCount << c->dessertLayerCount << " heti " << c->getHetiPoints().first << ","
+      << c->getHetiPoints().second << " path";
   for (auto [row, col] : c->getDropPoints()) out << " " << row << "," << col;
   out << " timeline '" << c->getAnimationManager()->getRunningSequenceName() << "'\n";
   describeTree(c, 0, out);

@@ -32,7 +32,7 @@ struct ShapeCase {
   bool swapped;
   BoardPos from, to;  // the swap, when swapped
   BoardPos special;
-  ComboMode mode;      // COMBO_COLOR: a colour candy by the end of the pass
+  ComboMode mode;  // COMBO_COLOR: a colour candy by the end of the pass
   int removed;
 };
 

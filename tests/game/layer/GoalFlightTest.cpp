@@ -64,18 +64,24 @@ class GoalFlightTest : public BoardFixture {
 TEST_F(GoalFlightTest, EveryKindOfPieceLandsOnItsGoalPictureAndShowsOnce) {
   struct Case {
     const char* name;
-    char line;        // the piece of the line of three at the bottom left
-    char above;       // the piece above the line's middle ('.' for the quiet board's)
-    bool bubble;      // the line's middle candy sits in a bubble
-    bool lastStage;   // the line's merge pieces are grown to their last stage
+    char line;       // the piece of the line of three at the bottom left
+    char above;      // the piece above the line's middle ('.' for the quiet board's)
+    bool bubble;     // the line's middle candy sits in a bubble
+    bool lastStage;  // the line's merge pieces are grown to their last stage
     std::vector<std::pair<int, int>> goals;
     std::map<int, int> shown;  // slot -> pieces shown when they have landed
     int sounds;                // arrivals that ring
   };
   const std::vector<Case> cases = {
       {"candies of a goal colour", '6', '.', false, false, {{GOAL_CANDY_6, 10}}, {{1, 3}}, 3},
-      {"a dessert beside candies of a goal colour", '6', 'd', false, false, {{GOAL_DESSERT, 5}, {GOAL_CANDY_6, 10}},
-       {{1, 1}, {2, 3}}, 3},
+      {"a dessert beside candies of a goal colour",
+       '6',
+       'd',
+       false,
+       false,
+       {{GOAL_DESSERT, 5}, {GOAL_CANDY_6, 10}},
+       {{1, 1}, {2, 3}},
+       3},
       {"a bubble", '6', '.', true, false, {{GOAL_CANDY_1, 5}, {GOAL_BUBBLE, 3}}, {{1, 0}, {2, 1}}, 0},
       {"a grown merge piece", 'm', '.', false, true, {{GOAL_BARFIX, 2}}, {{1, 1}}, 1},
   };

@@ -135,7 +135,7 @@ TEST_F(HudTest, TheBoardFramesBackgroundChangesWithTheLevelBands) {
   const struct {
     int level;
     const char* picture;
-  } cases[] = {{23, "bg1.jpg"}, {24, "bg2.jpg"}, {53, "bg2.jpg"}, {54, "bg3.jpg"},
+  } cases[] = {{23, "bg1.jpg"}, {24, "bg2.jpg"}, {53, "bg2.jpg"},  {54, "bg3.jpg"},
                {84, "bg3.jpg"}, {85, "bg4.jpg"}, {114, "bg4.jpg"}, {115, "bg1.jpg"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
@@ -187,12 +187,13 @@ TEST_F(HudTest, FewGoalsMoveTheirPicturesAndALightningPairGoalSitsApart) {
   } cases[] = {
       {{{GOAL_CANDY_1, 5}}, {{143, 121}, {150, 60}, {250, 60}, {350, 60}}, "one goal"},
       {{{GOAL_CANDY_1, 5}, {GOAL_ICE, 4}}, {{50, 121}, {150, 121}, {250, 60}, {350, 60}}, "two goals"},
-      {{{GOAL_CANDY_1, 5}, {GOAL_COMBO_LIGHTNING, 1}}, {{50, 121}, {200, 121}, {250, 60}, {350, 60}},
+      {{{GOAL_CANDY_1, 5}, {GOAL_COMBO_LIGHTNING, 1}},
+       {{50, 121}, {200, 121}, {250, 60}, {350, 60}},
        "a line-pair goal second"},
-      {{{GOAL_CANDY_1, 5}, {GOAL_COMBO_LIGHTNING_BOMB, 1}}, {{50, 121}, {200, 121}, {250, 60}, {350, 60}},
+      {{{GOAL_CANDY_1, 5}, {GOAL_COMBO_LIGHTNING_BOMB, 1}},
+       {{50, 121}, {200, 121}, {250, 60}, {350, 60}},
        "a line-and-bomb goal second"},
-      {{{GOAL_CANDY_1, 5}, {GOAL_ICE, 4}, {GOAL_JAM, 3}}, {{140, 149}, {92, 86}, {178, 86}, {350, 60}},
-       "three goals"},
+      {{{GOAL_CANDY_1, 5}, {GOAL_ICE, 4}, {GOAL_JAM, 3}}, {{140, 149}, {92, 86}, {178, 86}, {350, 60}}, "three goals"},
       {{{GOAL_CANDY_1, 5}, {GOAL_ICE, 4}, {GOAL_JAM, 3}, {GOAL_CANDY_2, 2}},
        {{50, 60}, {150, 60}, {250, 60}, {350, 60}},
        "four goals keep the layout"},

@@ -99,9 +99,8 @@ TEST_F(PlayMenusTest, DuringTheBonusOrTheTutorialPauseAndBackDoNothing) {
     const char* what;
     bool bonus, banner, tutorial;
   };
-  const Case cases[] = {{"bonus phase", true, false, false},
-                        {"bonus banner", false, true, false},
-                        {"tutorial", false, false, true}};
+  const Case cases[] = {
+      {"bonus phase", true, false, false}, {"bonus banner", false, true, false}, {"tutorial", false, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     layer->superStarActive = c.bonus;

@@ -70,12 +70,11 @@ class PropsOnPieces : public PropsTest {
   const GamePlayLayer* play() const { return layer.get(); }
 
  protected:
-
   struct PieceKind {
     const char* name;
     std::function<void(LevelSpec&)> lay;
     // Given the piece that stood there before the prop.
-    std::function<bool(Candy* before, const PropsOnPieces&)> struck, untouched;
+    std::function<bool(Candy*before, const PropsOnPieces&)> struck, untouched;
     bool onlyTheHammer;  // every other prop is dropped on it
     bool noProp;         // every prop is dropped on it
   };
@@ -154,8 +153,9 @@ TEST_F(PropsTest, TheRowPropTakesItsRowLeftToRightEachCandyInAPassOfItsOwn) {
   start(spec);
   useProp(TOOL_ROW, 4, 6);
   EXPECT_TRUE(layer->propPlaying);
-  EXPECT_EQ(host.named("umengEvent")[0].second,
-            (engine::Value(engine::ValueMap{{"eventId", "ToolUse"}, {"data", engine::ValueMap{{"ToolType", "OneRow"}}}})));
+  EXPECT_EQ(
+      host.named("umengEvent")[0].second,
+      (engine::Value(engine::ValueMap{{"eventId", "ToolUse"}, {"data", engine::ValueMap{{"ToolType", "OneRow"}}}})));
   layer->scheduleUpdate();
   bool sawPart = false;
   while (layer->propPlaying && engine::Director::getInstance()->getTotalFrames() < 600) {

@@ -150,9 +150,7 @@ TEST_F(TurnEndTest, BonusStarsLeaveOneMoveAtATimeAndMayShareTheirCandy) {
   layer->startSuperStarTime();
   EXPECT_EQ(layer->score, 5 * 1500) << "the bonus is scored before any star flies";
   EXPECT_TRUE(layer->superStarStep);
-  const struct {
-    int frame, movesLeft;
-  } counter[] = {{1, 4}, {12, 3}, {30, 1}, {45, 0}};  // a star every 0.15 s
+  const struct { int frame, movesLeft; } counter[] = {{1, 4}, {12, 3}, {30, 1}, {45, 0}};  // a star every 0.15 s
   int frame = 0;
   for (const auto& c : counter) {
     frames(c.frame - frame);

@@ -170,8 +170,8 @@ TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
   map->addBuyGemsNode();
   map->purchaseGemsCallbck(false);
   frames(30);
-  const std::vector<std::string> order = {"PurchaseResult",         "AddGemsNode",           "AddLifeNode",
-                                          "ui/StartLevelNode.ccbi", "FacebookLayer",         "ui/SettingLayer.ccbi"};
+  const std::vector<std::string> order = {"PurchaseResult",         "AddGemsNode",   "AddLifeNode",
+                                          "ui/StartLevelNode.ccbi", "FacebookLayer", "ui/SettingLayer.ccbi"};
   for (size_t i = 0; i < order.size(); ++i) {
     ASSERT_TRUE(isOpen(order[i])) << order[i];
     back();
@@ -187,8 +187,8 @@ TEST_F(MapScreen, TheBackKeyClosesTheTopPopupFirstThenLeavesForTheMenu) {
 
 // Popups whose layouts are missing leave nothing open behind, so the back key still works.
 TEST_F(MapScreen, APopupThatCannotBeReadLeavesNothingOpen) {
-  provideBrokenPopups({"ui/FacebookLogin.ccbi", "ui/LuckSpinLayer.ccbi", "ui/DailyRewardLayer.ccbi",
-                       "ui/UnlockProps.ccbi"});
+  provideBrokenPopups(
+      {"ui/FacebookLogin.ccbi", "ui/LuckSpinLayer.ccbi", "ui/DailyRewardLayer.ccbi", "ui/UnlockProps.ccbi"});
   progress(1, 1);
   GameLevelLayer* map = openMap();
   map->showFacebookLoginLayer();

@@ -28,8 +28,8 @@ class DailyRewardTest : public MetaPopupFixture {
   static std::string boxState(DailyBoxNode* box) {
     if (!box) return "<none>";
     std::string state;
-    for (const char* member : {"mDayTitle1", "mDayTitle2", "mDaySelect", "mDayLock", "mDayLabel1", "mDayLabel2",
-                               "mAwardNumLabel"})
+    for (const char* member :
+         {"mDayTitle1", "mDayTitle2", "mDaySelect", "mDayLock", "mDayLabel1", "mDayLabel2", "mAwardNumLabel"})
       if (isShown(named(box, member))) state += std::string(state.empty() ? "" : " ") + member;
     return state;
   }
@@ -46,9 +46,9 @@ TEST(DailyRewardPrizes, GemsThroughTheWeekAndOnDaySevenAPrizeByTheWeek) {
     int amount;
   };
   const Case cases[] = {
-      {1, 1, TOOL_NONE, 5},   {2, 1, TOOL_NONE, 6},    {3, 1, TOOL_NONE, 7},   {4, 1, TOOL_NONE, 10},
-      {5, 1, TOOL_NONE, 15},  {6, 1, TOOL_NONE, 30},   {7, 7, TOOL_NONE, 50},  {7, 12, TOOL_COLOR, 3},
-      {7, 8, TOOL_HAMMER, 3}, {7, 9, TOOL_COLUMN, 3},  {7, 10, TOOL_ROW, 3},   {7, 11, TOOL_BOMB, 3},
+      {1, 1, TOOL_NONE, 5},   {2, 1, TOOL_NONE, 6},   {3, 1, TOOL_NONE, 7},  {4, 1, TOOL_NONE, 10},
+      {5, 1, TOOL_NONE, 15},  {6, 1, TOOL_NONE, 30},  {7, 7, TOOL_NONE, 50}, {7, 12, TOOL_COLOR, 3},
+      {7, 8, TOOL_HAMMER, 3}, {7, 9, TOOL_COLUMN, 3}, {7, 10, TOOL_ROW, 3},  {7, 11, TOOL_BOMB, 3},
       {7, -5, TOOL_NONE, 50},  // a broken week counter still picks a prize of the table
       {0, 1, TOOL_NONE, 0},   {8, 1, TOOL_NONE, 0},
   };

@@ -1,8 +1,9 @@
 // The login and logout popup: its buttons ask the host and leave it open,
 // the host's login answer is taken while it is open, and it closes through
 // the map.
-#include "game/meta/MetaPopupFixture.h"
 #include "social/FacebookLayer.h"
+
+#include "game/meta/MetaPopupFixture.h"
 #include "social/FacebookUtil.h"
 
 namespace {
@@ -49,9 +50,9 @@ TEST_F(FacebookLayerTest, LoginAndLogoutAskTheHostAndLeaveThePopupOpen) {
 TEST_F(FacebookLayerTest, TheLoginAnswerIsTakenWhileThePopupIsOpen) {
   FacebookLayer* popup = FacebookLayer::showLogin(map.get());
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(HostBridge::deliver(
-      "loginCallback", engine::ValueMap{{"mUserName", engine::Value("Mia")}, {"mUserId", engine::Value("42")},
-                                        {"mHeadPicPath", engine::Value("heads/42.png")}}));
+  EXPECT_TRUE(HostBridge::deliver("loginCallback", engine::ValueMap{{"mUserName", engine::Value("Mia")},
+                                                                    {"mUserId", engine::Value("42")},
+                                                                    {"mHeadPicPath", engine::Value("heads/42.png")}}));
   EXPECT_TRUE(data()->getFacebookLogin());
   ASSERT_NE(FacebookUtil::getInstance()->getUserInfo(), nullptr);
   EXPECT_EQ(FacebookUtil::getInstance()->getUserInfo()->userName, "Mia");

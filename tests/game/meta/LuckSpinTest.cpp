@@ -44,20 +44,34 @@ TEST(LuckSpinPrizes, CandidatesFollowTheCountOfEarlierSpins) {
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {true, 0, {2, 7}},           {true, 11, {2, 7}},          {true, 12, {2, 7, 3}},
-      {true, 20, {2, 7, 3}},       {true, 21, {2, 7}},          {true, 22, {2, 7, 3, 4}},
-      {true, 30, {1}},             {true, 31, {2, 7}},          {true, 40, {2, 7, 0, 3, 4}},
-      {true, 50, {2, 7, 0, 3, 4, 6}}, {true, 51, {2, 7}},       {true, 52, {2, 7, 0, 3, 4, 5, 6}},
-      {true, 60, {1}},             {false, 0, {0, 2, 3, 4, 7}}, {false, 11, {0, 2, 3, 4, 7}},
-      {false, 12, {0, 2, 3, 4, 7, 6}}, {false, 20, {1}},        {false, 21, {0, 2, 3, 4, 7}},
-      {false, 22, {0, 2, 3, 4, 7, 5, 6}}, {false, 40, {1}},     {false, 41, {0, 2, 3, 4, 7, 5, 6}},
+      {true, 0, {2, 7}},
+      {true, 11, {2, 7}},
+      {true, 12, {2, 7, 3}},
+      {true, 20, {2, 7, 3}},
+      {true, 21, {2, 7}},
+      {true, 22, {2, 7, 3, 4}},
+      {true, 30, {1}},
+      {true, 31, {2, 7}},
+      {true, 40, {2, 7, 0, 3, 4}},
+      {true, 50, {2, 7, 0, 3, 4, 6}},
+      {true, 51, {2, 7}},
+      {true, 52, {2, 7, 0, 3, 4, 5, 6}},
+      {true, 60, {1}},
+      {false, 0, {0, 2, 3, 4, 7}},
+      {false, 11, {0, 2, 3, 4, 7}},
+      {false, 12, {0, 2, 3, 4, 7, 6}},
+      {false, 20, {1}},
+      {false, 21, {0, 2, 3, 4, 7}},
+      {false, 22, {0, 2, 3, 4, 7, 5, 6}},
+      {false, 40, {1}},
+      {false, 41, {0, 2, 3, 4, 7, 5, 6}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(luckSpinCandidates(c.free, c.before), c.candidates) << (c.free ? "free " : "paid ") << c.before;
 }
 
 TEST(LuckSpinPrizes, TheSectorUnderThePointerComesFromTheWholeDegrees) {
-  const std::pair<float, int> cases[] = {{0, 0},   {44.9f, 0}, {45, 1},     {359.5f, 7},
+  const std::pair<float, int> cases[] = {{0, 0},   {44.9f, 0}, {45, 1},       {359.5f, 7},
                                          {360, 0}, {-45, 7},   {1619.99f, 3}, {1440 + 45 * 4, 4}};
   for (auto [rotation, sector] : cases) EXPECT_EQ(luckSpinSectorAt(rotation), sector) << rotation;
   EXPECT_EQ(luckSpinPrize(1).amount, 100);

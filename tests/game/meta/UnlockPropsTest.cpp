@@ -1,7 +1,8 @@
 // The unlocked-prop popup: it shows the prop, unlocks it once with its
 // first few, and both its buttons close it.
-#include "game/meta/MetaPopupFixture.h"
 #include "layer/UnlockProps.h"
+
+#include "game/meta/MetaPopupFixture.h"
 #include "support/LogCapture.h"
 
 namespace {

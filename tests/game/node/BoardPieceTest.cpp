@@ -27,11 +27,11 @@ TEST_F(BoardPieceTest, ElementLayersStepDownAsTheTablesSay) {
     const char* picture;
   };
   const Case cases[] = {
-      {MAP_ICE_3, 0, MAP_ICE_2, "grid/ice2.png"},     {MAP_ICE_2, 0, MAP_ICE_1, "grid/ice1.png"},
-      {MAP_ICE_1, 0, MAP_NONE, "grid/ice1.png"},      {MAP_BRICK_3, 0, MAP_BRICK_2, "grid/brick2.png"},
-      {MAP_ICE_3, 2, MAP_ICE_1, "grid/ice1.png"},     {MAP_ICE_3, 1, MAP_ICE_2, "grid/ice2.png"},
+      {MAP_ICE_3, 0, MAP_ICE_2, "grid/ice2.png"},       {MAP_ICE_2, 0, MAP_ICE_1, "grid/ice1.png"},
+      {MAP_ICE_1, 0, MAP_NONE, "grid/ice1.png"},        {MAP_BRICK_3, 0, MAP_BRICK_2, "grid/brick2.png"},
+      {MAP_ICE_3, 2, MAP_ICE_1, "grid/ice1.png"},       {MAP_ICE_3, 1, MAP_ICE_2, "grid/ice2.png"},
       {MAP_BRICK_3, 2, MAP_BRICK_1, "grid/brick1.png"}, {MAP_BRICK_3, 3, MAP_NONE, "grid/brick3.png"},
-      {MAP_BRICK_2, 2, MAP_NONE, "grid/brick2.png"},  {MAP_ZHUZI_TOP, 1, MAP_NONE, "grid/blank.png"},
+      {MAP_BRICK_2, 2, MAP_NONE, "grid/brick2.png"},    {MAP_ZHUZI_TOP, 1, MAP_NONE, "grid/blank.png"},
   };
   for (const Case& c : cases) {
     auto element = Element::create(2, 3, c.type);
@@ -157,7 +157,8 @@ TEST_F(BoardPieceTest, AFallMovesLegByLegAsAChainOfEasedMovesWould) {
   auto chained = engine::Node::create();
   scene->addChild(candy);
   scene->addChild(chained);
-  for (engine::Node* node : {static_cast<engine::Node*>(candy.get()), chained.get()}) node->setPosition(cellCentre(9, 2));
+  for (engine::Node* node : {static_cast<engine::Node*>(candy.get()), chained.get()})
+    node->setPosition(cellCentre(9, 2));
   for (const BoardPos& p : path) candy->addDropPoint(p);
   candy->drop();
 
@@ -212,7 +213,8 @@ TEST_F(BoardPieceTest, ALeaveShrinksAndEndsAsAnEasedScaleAndACallWould) {
       first = engine::EaseBackIn::create(engine::ScaleTo::create(0.33f, 0));
     else
       first = engine::DelayTime::create(0.33f);
-    chained->runAction(engine::Sequence::create(first, engine::CallFuncN::create([&](engine::Node*) { chainEnded = frame; })));
+    chained->runAction(
+        engine::Sequence::create(first, engine::CallFuncN::create([&](engine::Node*) { chainEnded = frame; })));
     for (; frame < 100 && chainEnded < 0; ++frame) {
       engine::Director::getInstance()->mainLoop(steps[(frame + run) % 6]);
       ASSERT_EQ(candy->getScaleX(), chained->getScaleX()) << "run " << run << ", frame " << frame;

@@ -32,12 +32,18 @@ TEST(BoardVocabulary, CandyTilesConvertWithTheirState) {
   };
   const CandyType drawn = CANDY_4;
   const Case cases[] = {
-      {12, CANDY_CAKE, 0, false, COMBO_NONE},    {13, CANDY_6, 0, false, COMBO_NONE},
-      {15, CANDY_4, 0, false, COMBO_NONE},       {18, CANDY_1, 0, false, COMBO_NONE},
-      {19, CANDY_DESSERT_1, 1, false, COMBO_NONE}, {21, CANDY_DESSERT_3, 3, false, COMBO_NONE},
-      {22, drawn, 0, true, COMBO_NONE},          {25, drawn, 0, false, COMBO_LIGHTNING_H},
-      {26, drawn, 0, false, COMBO_LIGHTNING_V},  {27, drawn, 0, false, COMBO_BOMB},
-      {28, CANDY_COLOR, 0, false, COMBO_NONE},   {35, CANDY_BARFIX_1, 0, false, COMBO_NONE},
+      {12, CANDY_CAKE, 0, false, COMBO_NONE},
+      {13, CANDY_6, 0, false, COMBO_NONE},
+      {15, CANDY_4, 0, false, COMBO_NONE},
+      {18, CANDY_1, 0, false, COMBO_NONE},
+      {19, CANDY_DESSERT_1, 1, false, COMBO_NONE},
+      {21, CANDY_DESSERT_3, 3, false, COMBO_NONE},
+      {22, drawn, 0, true, COMBO_NONE},
+      {25, drawn, 0, false, COMBO_LIGHTNING_H},
+      {26, drawn, 0, false, COMBO_LIGHTNING_V},
+      {27, drawn, 0, false, COMBO_BOMB},
+      {28, CANDY_COLOR, 0, false, COMBO_NONE},
+      {35, CANDY_BARFIX_1, 0, false, COMBO_NONE},
       {36, CANDY_BARFIX_2, 0, false, COMBO_NONE},
   };
   for (const auto& c : cases) {
@@ -104,13 +110,19 @@ TEST(BoardVocabulary, OnlyTheFacingEdgesBlockASwipe) {
     bool blocked;
   };
   const Case cases[] = {
-      {SLIDE_LEFT, MAP_ZHUZI_LEFT, 0, true},     {SLIDE_LEFT, 0, MAP_ZHUZI_RIGHT, true},
-      {SLIDE_LEFT, MAP_ZHUZI_RIGHT, 0, false},   {SLIDE_LEFT, 0, MAP_ZHUZI_LEFT, false},
-      {SLIDE_RIGHT, MAP_ZHUZI_RIGHT, 0, true},   {SLIDE_RIGHT, 0, MAP_ZHUZI_LEFT, true},
-      {SLIDE_UP, MAP_ZHUZI_TOP, 0, true},        {SLIDE_UP, 0, MAP_ZHUZI_BOTTOM, true},
+      {SLIDE_LEFT, MAP_ZHUZI_LEFT, 0, true},
+      {SLIDE_LEFT, 0, MAP_ZHUZI_RIGHT, true},
+      {SLIDE_LEFT, MAP_ZHUZI_RIGHT, 0, false},
+      {SLIDE_LEFT, 0, MAP_ZHUZI_LEFT, false},
+      {SLIDE_RIGHT, MAP_ZHUZI_RIGHT, 0, true},
+      {SLIDE_RIGHT, 0, MAP_ZHUZI_LEFT, true},
+      {SLIDE_UP, MAP_ZHUZI_TOP, 0, true},
+      {SLIDE_UP, 0, MAP_ZHUZI_BOTTOM, true},
       {SLIDE_UP, MAP_ZHUZI_BOTTOM, MAP_ZHUZI_TOP, false},
-      {SLIDE_DOWN, MAP_ZHUZI_BOTTOM, 0, true},   {SLIDE_DOWN, 0, MAP_ZHUZI_TOP, true},
-      {SLIDE_NONE, MAP_ZHUZI_LEFT, MAP_ZHUZI_RIGHT, false}, {9, MAP_ZHUZI_TOP, 0, false},
+      {SLIDE_DOWN, MAP_ZHUZI_BOTTOM, 0, true},
+      {SLIDE_DOWN, 0, MAP_ZHUZI_TOP, true},
+      {SLIDE_NONE, MAP_ZHUZI_LEFT, MAP_ZHUZI_RIGHT, false},
+      {9, MAP_ZHUZI_TOP, 0, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(isSlideBlocked(c.direction, c.cellBar, c.neighbourBar), c.blocked)

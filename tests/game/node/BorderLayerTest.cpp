@@ -1,12 +1,14 @@
 // The board's outline, floor and per-column rows from the "color" layer.
+#include "node/BorderLayer.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../layer/BoardFixture.h"
+#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Sprite.h"
 #include "node/Border.h"
-#include "node/BorderLayer.h"
-#include "engine/nodes/DrawNode.h"
-#include <algorithm>
 
 namespace {
 

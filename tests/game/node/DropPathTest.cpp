@@ -1,10 +1,10 @@
 // A fall's path kept inside the candy: taken from the front as the legs
 // start, added to at the back, and never losing the cell the fall ends in.
+#include "node/DropPath.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "node/DropPath.h"
 
 namespace {
 

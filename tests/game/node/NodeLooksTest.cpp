@@ -1,10 +1,11 @@
 // Kept trees put back as they were made, also when many trees made alike
 // share one record of their looks.
+#include "node/NodeLooks.h"
+
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/nodes/Sprite.h"
-#include "node/NodeLooks.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

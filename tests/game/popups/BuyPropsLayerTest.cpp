@@ -32,9 +32,10 @@ TEST_F(BuyPropsLayerTest, ExactlyThePriceBuysThreeAndCloses) {
   tap(popup, "buyProps");  // the popup is closing: no second purchase
   EXPECT_EQ(data()->storeInfo[STORE_GEMS], 0);
   EXPECT_EQ(data()->toolCountInfo[TOOL_BOMB], 3);
-  EXPECT_EQ(host.sent, (std::vector<std::pair<std::string, engine::Value>>{
-                           {"umengEvent", engine::ValueMap{{"eventId", "ToolBuy"},
-                                                           {"data", engine::ValueMap{{"ToolType", "Bomb"}}}}}}));
+  EXPECT_EQ(
+      host.sent,
+      (std::vector<std::pair<std::string, engine::Value>>{
+          {"umengEvent", engine::ValueMap{{"eventId", "ToolBuy"}, {"data", engine::ValueMap{{"ToolType", "Bomb"}}}}}}));
   EXPECT_EQ(effects(), (std::vector<std::string>{"music/coin.mp3", "music/btn.mp3"}));
   frames(30);
   EXPECT_EQ(owner->finished, std::vector<engine::Node*>{popup});

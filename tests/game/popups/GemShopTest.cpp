@@ -19,8 +19,8 @@ class GemShopTest : public PopupFixture {
 TEST_F(GemShopTest, EachBoxShowsItsPack) {
   AddGemsNode* shop = openShop();
   ASSERT_NE(shop, nullptr);
-  const char* expected[][3] = {{"100", "0.99", "+10"}, {"300", "2.99", "+60"}, {"500", "4.99", "+150"},
-                               {"1500", "14.99", "+750"}};
+  const char* expected[][3] = {
+      {"100", "0.99", "+10"}, {"300", "2.99", "+60"}, {"500", "4.99", "+150"}, {"1500", "14.99", "+750"}};
   frames(1);
   for (int id = 1; id <= 4; ++id) {
     SCOPED_TRACE(id);
@@ -43,10 +43,11 @@ TEST_F(GemShopTest, ABoxAsksTheStoreForItsPack) {
   AddGemsNode* shop = openShop();
   ASSERT_NE(shop, nullptr);
   tap(box(shop, 4), "buyGems");
-  EXPECT_EQ(host.sent, (std::vector<std::pair<std::string, engine::Value>>{
-                           {"purchase", engine::ValueMap{{"productId", "4"},
-                                                         {"to_be_called", "purchaseCallback"},
-                                                         {"to_group", "BuyGemsBox"}}}}));
+  EXPECT_EQ(
+      host.sent,
+      (std::vector<std::pair<std::string, engine::Value>>{
+          {"purchase",
+           engine::ValueMap{{"productId", "4"}, {"to_be_called", "purchaseCallback"}, {"to_group", "BuyGemsBox"}}}}));
   EXPECT_EQ(effects(), std::vector<std::string>{"music/btn.mp3"});
 }
 

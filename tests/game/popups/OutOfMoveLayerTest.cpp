@@ -36,8 +36,7 @@ class OutOfMoveLayerTest : public PopupFixture {
 }  // namespace
 
 TEST_F(OutOfMoveLayerTest, ShowsEachGoalsProgressAndThePrice) {
-  OutOfMoveLayer* popup =
-      openWith(goalTable({{GOAL_CANDY_2, 10, 4}, {GOAL_ICE, 5, 7}, {GOAL_COMBO_LIGHTNING, 1, 0}}));
+  OutOfMoveLayer* popup = openWith(goalTable({{GOAL_CANDY_2, 10, 4}, {GOAL_ICE, 5, 7}, {GOAL_COMBO_LIGHTNING, 1, 0}}));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(text(popup, "goalNum1"), "4/10");
   EXPECT_EQ(text(popup, "goalNum2"), "5/5");

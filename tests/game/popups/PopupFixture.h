@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/GemShopScreen.h"
-#include "game/app/RecordingHost.h"
 #include "app/HostBridge.h"
 #include "app/Popup.h"
 #include "ccbnode/AddGemsNode.h"
@@ -23,13 +22,13 @@
 #include "engine/base/Clock.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/EventDispatcher.h"
+#include "game/app/RecordingHost.h"
 #include "layer/LevelResultLayer.h"
 #include "layer/OutOfMoveLayer.h"
 #include "layer/PauseLayer.h"
 #include "layer/PurchaseResult.h"
 #include "support/RenderFixture.h"
 #include "support/TempDir.h"
-
 
 // The owner of popups: it records its owner-side buttons and removes a
 // popup at the end of its "disappear".

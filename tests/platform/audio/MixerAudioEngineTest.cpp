@@ -18,8 +18,13 @@ namespace {
 std::string toneWav(float seconds) {
   const int rate = 22050, samples = int(rate * seconds);
   std::string wav;
-  auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += char(v >> (8 * i)); };
-  auto put16 = [&](uint16_t v) { wav += char(v); wav += char(v >> 8); };
+  auto put32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav += char(v >> (8 * i));
+  };
+  auto put16 = [&](uint16_t v) {
+    wav += char(v);
+    wav += char(v >> 8);
+  };
   wav += "RIFF";
   put32(36 + samples * 2);
   wav += "WAVEfmt ";

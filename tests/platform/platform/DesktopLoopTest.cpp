@@ -113,9 +113,7 @@ TEST_P(DesktopLoopTest, WindowInputBackgroundAndCloseReachTheGame) {
         framesInBackground = director()->getTotalFrames() - framesBeforeBackground;
         pushWindow(SDL_WINDOWEVENT_RESTORED);
         break;
-      case 7:
-        pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, 960, 800);
-        break;
+      case 7: pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, 960, 800); break;
       case 8: {
         const View* view = director()->getView();
         EXPECT_EQ(view->getFrameSize(), Size(960, 800));
@@ -127,8 +125,7 @@ TEST_P(DesktopLoopTest, WindowInputBackgroundAndCloseReachTheGame) {
         push(quit);
         break;
       }
-      default:
-        break;
+      default: break;
     }
     return frame < 100;  // a safety net: the pushed close should end the run
   });

@@ -67,8 +67,9 @@ TEST(HeadlessScreenshotTest, NodesOnScreenComeOutInThePng) {
     int x, y;
     Color4B want;
   } probes[] = {
-      {10, 50, kBlack},  {52, 2, kWhite},  {88, 2, kGreen},  {52, 38, kBlue},  {88, 38, kYellow},
-      {120, 20, Color4B(127, 0, 128, 255)}, {95, 80, kRed}, {105, 50, kWhite}, {120, 50, kRed},
+      {10, 50, kBlack}, {52, 2, kWhite},   {88, 2, kGreen},
+      {52, 38, kBlue},  {88, 38, kYellow}, {120, 20, Color4B(127, 0, 128, 255)},
+      {95, 80, kRed},   {105, 50, kWhite}, {120, 50, kRed},
   };
   for (const auto& p : probes)
     EXPECT_EQ(at(p.x, p.y), p.want) << "at " << p.x << ", " << p.y << ": " << describe(at(p.x, p.y));

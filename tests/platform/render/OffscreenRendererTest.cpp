@@ -90,10 +90,10 @@ TEST_F(OffscreenRendererTest, NestedClipsIntersect) {
   rect(list, nullptr, Rect(0, 0, 10, 50), kGreen);  // back under the outer clip only
   list.popClip();
   draw(list);
-  EXPECT_EQ(pixel(60, 50), kGreen);    // design x 5
-  EXPECT_EQ(pixel(80, 50), kBlack);    // x 15: outer clip only, nothing drawn there
-  EXPECT_EQ(pixel(100, 50), kWhite);   // x 25: inside both
-  EXPECT_EQ(pixel(120, 50), kBlack);   // x 35: inner clip only
+  EXPECT_EQ(pixel(60, 50), kGreen);   // design x 5
+  EXPECT_EQ(pixel(80, 50), kBlack);   // x 15: outer clip only, nothing drawn there
+  EXPECT_EQ(pixel(100, 50), kWhite);  // x 25: inside both
+  EXPECT_EQ(pixel(120, 50), kBlack);  // x 35: inner clip only
 }
 
 TEST_F(OffscreenRendererTest, PixelsBelongToTheShapeHoldingTheirCentre) {
@@ -127,9 +127,9 @@ TEST_F(OffscreenRendererTest, MirroredPicturesTintsFadesAndSaturatingGlow) {
   draw(list);
   EXPECT_EQ(pixel(60, 10), kGreen);
   EXPECT_EQ(pixel(80, 10), kWhite);
-  EXPECT_EQ(pixel(110, 10), kRed);                       // white * red
-  EXPECT_EQ(pixel(130, 10), kBlack);                     // green * red
-  EXPECT_EQ(pixel(110, 30), Color4B(0, 0, 0, 255));      // blue * red
+  EXPECT_EQ(pixel(110, 10), kRed);                   // white * red
+  EXPECT_EQ(pixel(130, 10), kBlack);                 // green * red
+  EXPECT_EQ(pixel(110, 30), Color4B(0, 0, 0, 255));  // blue * red
   EXPECT_EQ(pixel(60, 80), kBlue);
   EXPECT_EQ(pixel(120, 80), Color4B(255, 128, 255, 255));  // blue + 10 stays 255
 }
@@ -160,7 +160,7 @@ TEST(SoftwareRasterizer, ShapesPastAnyFrameOrOfNoNumberAreHeldAtItsEdges) {
   auto picture = quadrants();
   const float far = 1e30f, none = std::numeric_limits<float>::quiet_NaN();
   DisplayList list;
-  rect(list, nullptr, Rect(-far, -far, 2 * far, 2 * far), kRed);          // covers every pixel
+  rect(list, nullptr, Rect(-far, -far, 2 * far, 2 * far), kRed);                // covers every pixel
   rect(list, picture, Rect(-far, 0, 2 * far, 10), kWhite, Rect(0, 0, far, 1));  // a texel step past 64 bits
   rect(list, picture, Rect(none, 0, 10, none), kWhite);
   list.addRect(picture, AffineTransform::rotation(30), Rect(10, 10, far, 20), Rect(0, 0, none, far),

@@ -30,8 +30,8 @@ inline engine::RefPtr<engine::View> view() {
 
 // 2 x 2 texels: white, green on top; blue, yellow below.
 inline engine::RefPtr<engine::Texture> quadrants() {
-  return engine::Texture::createWithPixels(
-      2, 2, {255, 255, 255, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255}, "quadrants");
+  return engine::Texture::createWithPixels(2, 2, {255, 255, 255, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255},
+                                           "quadrants");
 }
 
 inline void rect(engine::DisplayList& list, engine::Texture* texture, const Rect& r, Color4B color,
@@ -86,8 +86,7 @@ inline const std::vector<Probe>& probes() {
 }
 
 inline bool near(Color4B a, Color4B b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 inline std::string describe(Color4B c) {
@@ -102,8 +101,7 @@ inline void expectProbes(const std::function<Color4B(int, int)>& pixelAt, int to
     if (!skip.empty() && std::string(p.what).find(skip) != std::string::npos) continue;
     Color4B got = pixelAt(p.x, p.y);
     EXPECT_TRUE(near(got, p.expected, tolerance))
-        << p.what << " at (" << p.x << ", " << p.y << "): got " << describe(got) << ", want "
-        << describe(p.expected);
+        << p.what << " at (" << p.x << ", " << p.y << "): got " << describe(got) << ", want " << describe(p.expected);
   }
 }
 

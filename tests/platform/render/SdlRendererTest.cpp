@@ -60,10 +60,12 @@ TEST_P(SdlRendererTest, DrawsTheReferenceScene) {
     SdlRenderer backend(renderer);
     backend.draw(scene(picture), *frameView);
     auto rgba = readPixels();
-    expectProbes([&](int x, int y) {
-      const uint8_t* p = &rgba[(size_t(y) * 200 + size_t(x)) * 4];
-      return Color4B(p[0], p[1], p[2], p[3]);
-    }, 3, skippedProbes());
+    expectProbes(
+        [&](int x, int y) {
+          const uint8_t* p = &rgba[(size_t(y) * 200 + size_t(x)) * 4];
+          return Color4B(p[0], p[1], p[2], p[3]);
+        },
+        3, skippedProbes());
   }
   picture.reset();  // its upload goes with the next frame, or with the backend
 }
