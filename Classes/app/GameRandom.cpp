@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/Clock.h"
+#include "engine/nodes/ParticleSystem.h"
 
 namespace {
 bool hasFixedSeed = false;
@@ -17,7 +18,12 @@ void setFixedRandomSeed(long seed) {
 
 void clearFixedRandomSeed() { hasFixedSeed = false; }
 
-void seedRandomFromTime() { srand48(hasFixedSeed ? fixedSeed : long(engine::Clock::get().now())); }
+void seedRandomFromTime() {
+  const long seed = hasFixedSeed ? fixedSeed : long(engine::Clock::get().now());
+  srand48(seed);
+  // The effects' particles draw apart: how many a frame emits must not shift the rules' draws.
+  engine::ParticleSystem::seedRandom(seed);
+}
 
 int randomBelow(int n) {
   const int drawn = int(lrand48() % long(n));

@@ -17,7 +17,10 @@ namespace {
 constexpr double kSlack = 1e-6;
 constexpr float kDegToRad = 3.14159265358979f / 180;
 
-float plusMinusOne() { return float(drand48() * 2 - 1); }
+// Apart from the C library's one (drand48's), which the game's rules draw from.
+unsigned short particleState[3] = {0x330E, 0, 0};
+
+float plusMinusOne() { return float(erand48(particleState) * 2 - 1); }
 float sample(const Ranged& r) { return r.value + r.var * plusMinusOne(); }
 float unit(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -32,6 +35,13 @@ Color4F drawColor(const Color4F& base, const Color4F& var) {
 uint8_t toByte(float v) { return uint8_t(unit(v) * 255 + 0.5f); }
 
 }  // namespace
+
+void ParticleSystem::seedRandom(long seed) {
+  // As srand48 sets its state from a seed.
+  particleState[0] = 0x330E;
+  particleState[1] = uint16_t(seed);
+  particleState[2] = uint16_t(uint32_t(seed) >> 16);
+}
 
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& path) {
   auto config = loadParticleConfig(path);

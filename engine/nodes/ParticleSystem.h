@@ -3,7 +3,8 @@
 // active, fly under speed, gravity and radial/tangential acceleration, grow
 // or shrink and change colour over their life, and are drawn as one textured
 // quad each. The simulation advances in update(dt), scheduled while the node
-// runs; its random draws come from drand48, so a seeded run repeats exactly.
+// runs; its random draws come from a 48-bit generator of its own (seedRandom),
+// so a seeded run repeats exactly and no effect shifts another's draws.
 //
 // Timing: particles emitted during a frame are first moved by the next one;
 // a particle dies on the frame its life runs out. With auto-remove on, the
@@ -46,6 +47,8 @@ class ParticleSystem : public Node {
   // Emits nothing of its own, only bursts.
   static RefPtr<ParticleSystem> createForBursts(const ParticleConfig& config, Texture* texture);
   bool init(const ParticleConfig& config);
+  // Seeds the particles' own generator, shared by every system.
+  static void seedRandom(long seed);
 
   const ParticleConfig& getConfig() const { return config_; }
   void setTexture(Texture* texture) { texture_ = texture; }

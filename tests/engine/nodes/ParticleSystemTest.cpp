@@ -26,7 +26,7 @@ class ParticleSystemTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     FileUtils::destroyInstance();
-    srand48(1);
+    ParticleSystem::seedRandom(1);
   }
   void TearDown() override {
     FileUtils::destroyInstance();
@@ -182,7 +182,7 @@ TEST_F(ParticleSystemTest, SameSeedRepeatsTheSameParticles) {
   config.speed = {100, 50};
   config.positionVar = Vec2(20, 20);
   auto run = [&] {
-    srand48(42);
+    ParticleSystem::seedRandom(42);
     auto system = start(config);
     frames(20);
     std::vector<float> xs;
@@ -215,7 +215,7 @@ TEST_F(ParticleSystemTest, BurstsPlayAsFreshSystemsPlacedAtTheirPointsWould) {
   scene->addChild(board);
   // The second starts from an action, in the fifth frame's update.
   auto record = [&](const std::function<void(const Vec2&)>& begin) {
-    srand48(9);
+    ParticleSystem::seedRandom(9);
     begin(first);
     board->runAction(Sequence::create(DelayTime::create(4 / 60.0f), CallFunc::create([&] { begin(second); })));
     std::vector<std::vector<Vec2>> shown;

@@ -10,7 +10,9 @@ class EffectRecyclingTest : public BoardFixture {};
 
 TEST_F(EffectRecyclingTest, AMovesEffectsPlayFromTheBatchesAndAreFreeAgainWhenDone) {
   LevelSpec spec;
-  spec.candy = quietBoardWith({{0, 0}, {0, 1}, {0, 2}});
+  // A swap to make on the right keeps the board alive whatever the refill
+  // draws: a dead board's reshuffle banner would be a node of its own.
+  spec.candy = quietBoardWith({{0, 0}, {0, 1}, {0, 2}, {4, 6}, {4, 7}, {5, 8}});
   start(spec);
   PlayStocks& stocks = layer->getPlayStocks();
   const size_t boardChildren = layer->boardNode->getChildrenCount();
