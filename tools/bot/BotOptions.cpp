@@ -3,7 +3,7 @@
 #include "automation/CommandLine.h"
 
 std::string botUsage() {
-  return "usage: drupelle-bot --level N|--all --games K|--moves M [--seed S] [--check]\n"
+  return "usage: drupelle-bot --level N|--all --games K|--moves M [--seed S] [--check | --fast [--report DIR]]\n"
          "  --level N   play level N\n"
          "  --all       play every level in turn\n"
          "  --games K   games per level\n"
@@ -13,6 +13,12 @@ std::string botUsage() {
          "              map holds a piece, none is left marked or runs an action, touch\n"
          "              comes back, and the screen's nodes return to the level's start\n"
          "              once the move's effects end; each fault is a line on stderr\n"
+         "  --fast      play on the board model alone, without the screen: the same\n"
+         "              choices and the same draws, so the same games where the model\n"
+         "              rules the level; a level it does not rule yet is left out with\n"
+         "              a line on stderr (frames are 0)\n"
+         "  --report DIR  with --fast and --games: also write DIR/levels.md (a table\n"
+         "              row per level) and DIR/levels.png (win and three-star rates)\n"
          "  --help      show this text\n"
          "One line per level: games won, mean stars, mean moves left in the won games,\n"
          "mean score, frames played and wall time; the last line sums up all games.\n"
@@ -27,9 +33,14 @@ bool parseBotOptions(const std::vector<std::string>& args, int levelCount, BotOp
       {"--level", integerOption(o.level, 1, levelCount)},
       {"--games", integerOption(o.games, 1, 1000000)},
       {"--moves", integerOption(o.moves, 1, 1000000000)},
+      {"--report",
+       [&o](const std::string& dir) {
+         o.report = dir;
+         return !dir.empty();
+       }},
       {"--seed", integerOption(o.seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max(), &o.hasSeed)},
   };
-  options.flags = {{"--all", &o.all}, {"--check", &o.check}, {"--help", &o.help}};
+  options.flags = {{"--all", &o.all}, {"--check", &o.check}, {"--fast", &o.fast}, {"--help", &o.help}};
   if (!parseCommandLine(args, options, error)) return false;
   if (o.help) return true;
   if (o.all == (o.level != 0)) {
@@ -38,6 +49,14 @@ bool parseBotOptions(const std::vector<std::string>& args, int levelCount, BotOp
   }
   if ((o.games == 0) == (o.moves == 0)) {
     error = "give either the games per level with --games K or the moves with --moves M (see --help)";
+    return false;
+  }
+  if (o.fast && o.check) {
+    error = "--check checks the play screen, which --fast does not open";
+    return false;
+  }
+  if (!o.report.empty() && (!o.fast || o.games == 0)) {
+    error = "--report needs --fast and --games K";
     return false;
   }
   return true;

@@ -10,6 +10,8 @@ struct BotOptions {
   int games = 0;
   long moves = 0;  // with --moves: games in turn until this many moves, instead of `games`
   bool check = false;
+  bool fast = false;   // on the board model alone, not on the screen
+  std::string report;  // with --fast: the folder to write the level report into
   bool hasSeed = false;
   long seed = 0;
   bool help = false;

@@ -4,6 +4,7 @@
 
 #include "CheckedGame.h"
 #include "MoveChoice.h"
+#include "ScreenBoard.h"
 #include "app/GameRandom.h"
 #include "app/GameScenes.h"
 #include "app/SceneBase.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "layer/GamePlayLayer.h"
+#include "layer/LevelBoardReader.h"
 
 namespace {
 
@@ -68,7 +70,8 @@ GameOutcome BotPlayer::play(int level, long seed) {
 
   GameOutcome outcome;
   GamePlayLayer* created = GamePlayLayer::getInstance();
-  if (!scene || !created || created->levelId != level) {
+  const std::optional<BoardLevel> rules = readBoardLevel(level);
+  if (!scene || !created || created->levelId != level || !rules) {
     outcome.noPlayScreen = outcome.stuck = true;
     return outcome;
   }
@@ -105,7 +108,7 @@ GameOutcome BotPlayer::play(int level, long seed) {
       continue;
     }
     if (checks && !checks->mayMove(*play)) continue;
-    const std::optional<GamePlayLayer::HintMove> move = chooseMove(*play);
+    const std::optional<Board::Hint> move = chooseMove(boardOnScreen(*play, *rules));
     if (!move) {
       if (++idleFrames > kMostIdleFrames) break;
       continue;
@@ -127,6 +130,8 @@ GameOutcome BotPlayer::play(int level, long seed) {
     outcome.checkedMoves = checks->checkedMoves();
     outcome.faults = checks->faults();
   }
-  outcome.stuck = !(GamePlayLayer::getInstance() && GamePlayLayer::getInstance()->resultOpen);
+  const GamePlayLayer* last = GamePlayLayer::getInstance();
+  outcome.stuck = !(last && last->resultOpen);
+  if (outcome.stuck && last) outcome.score = last->score;
   return outcome;
 }

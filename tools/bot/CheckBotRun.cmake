@@ -24,3 +24,32 @@ set(check_line "checks: [1-9][0-9]* settled moves checked, 0 faults, rss [0-9]+ 
 if(NOT code EQUAL 0 OR NOT out MATCHES "^${level_line}\n${check_line}\n${summary_line}\n$" OR NOT err STREQUAL "")
   message(FATAL_ERROR "a checked game: exit ${code}\n${out}${err}")
 endif()
+
+# Every level on the board model: each is either played (its line on
+# stdout) or left out with one line on stderr naming the rule it lacks;
+# nothing else is said, and the run still succeeds.
+execute_process(COMMAND ${BOT} --fast --all --games 1 --seed 1
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "a fast run: exit ${code}\n${out}${err}")
+endif()
+string(REGEX REPLACE "drupelle-bot: level [0-9]+: [0-9]+ of [0-9]+ games stopped at a swap [^\n]*\n" "" err "${err}")
+foreach(level RANGE 1 158)
+  string(REGEX MATCH "(^|\n)level +${level}: won [^\n]* frames 0 " played "${out}")
+  string(REGEX MATCH "(^|\n)drupelle-bot: level ${level} left out: the board model does not rule its [a-z ]+ yet\n"
+         left_out "${err}")
+  if((played STREQUAL "") EQUAL (left_out STREQUAL ""))
+    message(FATAL_ERROR "level ${level} is neither played nor left out, or both:\n${out}${err}")
+  endif()
+  string(REPLACE "${left_out}" "\n" err "${err}")
+endforeach()
+string(STRIP "${err}" err)
+if(NOT err STREQUAL "" OR NOT out MATCHES "\ntotal: [0-9]+ games, [0-9]+ moves, [0-9.]+ s wall, [0-9]+ moves/s\n$")
+  message(FATAL_ERROR "a fast run says more than its levels:\n${out}${err}")
+endif()
+
+execute_process(COMMAND ${BOT} --fast --check --level 1 --games 1
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 2 OR NOT err MATCHES "^drupelle-bot: --check checks the play screen")
+  message(FATAL_ERROR "--fast with --check: exit ${code}\n${out}${err}")
+endif()

@@ -8,7 +8,11 @@ void LevelTally::add(const GameOutcome& game) {
   won += game.won;
   stuck += game.stuck;
   stars += game.stars;
-  if (game.won) movesLeft += game.movesLeft;
+  if (game.won) {
+    movesLeft += game.movesLeft;
+    ++wonWithStars[size_t(game.stars)];
+  }
+  unruled += game.unruledSwap;
   score += game.score;
   moves += game.moves;
   frames += game.frames;

@@ -1,9 +1,10 @@
 #pragma once
 // The games of one level summed up, and the bot's two kinds of report
 // line: one per level, and the sum of a whole run.
+#include <array>
 #include <string>
 
-#include "BotPlayer.h"
+#include "GameOutcome.h"
 
 struct LevelTally {
   int level = 0;
@@ -11,7 +12,9 @@ struct LevelTally {
   int won = 0;
   int stuck = 0;
   long stars = 0;
-  long movesLeft = 0;  // summed over the won games
+  std::array<int, 4> wonWithStars{};  // won games by their stars, 0 - 3
+  int unruled = 0;                    // fast games stopped at a swap the model does not play yet
+  long movesLeft = 0;                 // summed over the won games
   long score = 0;
   long moves = 0;
   long frames = 0;

@@ -4,16 +4,18 @@
 // one that clears the most pieces at once, counting the lines it makes, the
 // blasts of the specials in them, a pair's blast and a colour candy's
 // sweep. Among equals the first found wins, which is the lowest on the board.
+// Both kinds of game choose on a board model: the fast game on its own, the
+// screen's game on the model built from what the screen shows.
 #include <optional>
 #include <vector>
 
-#include "layer/GamePlayLayer.h"
+#include "board/Board.h"
 
 // How many pieces the swap clears by itself, before anything falls.
-int piecesClearedBy(GamePlayLayer& play, const GamePlayLayer::HintMove& move);
+int piecesClearedBy(const Board& board, const Board::Hint& move);
 
 // Every two neighbouring specials the finger can swap, lowest first.
-std::vector<GamePlayLayer::HintMove> specialPairMoves(const GamePlayLayer& play);
+std::vector<Board::Hint> specialPairMoves(const Board& board);
 
 // Empty when there is no swap to make.
-std::optional<GamePlayLayer::HintMove> chooseMove(GamePlayLayer& play);
+std::optional<Board::Hint> chooseMove(const Board& board);

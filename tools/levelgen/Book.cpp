@@ -1,7 +1,9 @@
 #include "Book.h"
 
+#include <iterator>
 #include <stdexcept>
 
+#include "ChapterRanges.h"
 #include "Chapters.h"
 
 namespace levelgen {
@@ -16,11 +18,15 @@ Recipe& Book::level(int number, std::string name) {
 
 Book allLevels() {
   Book book;
-  orchardGate(book);
-  berryLanes(book);
-  bakersYard(book);
-  sweetWorkshop(book);
-  summitGarden(book);
+  void (*const chapters[])(Book&) = {orchardGate, berryLanes, bakersYard, sweetWorkshop, summitGarden};
+  static_assert(std::size(chapters) == std::size(kChapters));
+  for (size_t k = 0; k < std::size(chapters); ++k) {
+    chapters[k](book);
+    if (book.recipes().size() != size_t(kChapters[k].last))
+      throw std::invalid_argument(std::string(kChapters[k].name) + " ends at level " +
+                                  std::to_string(book.recipes().size()) + ", not at " +
+                                  std::to_string(kChapters[k].last));
+  }
   if (book.recipes().size() != size_t(kLevelCount))
     throw std::invalid_argument("the book holds " + std::to_string(book.recipes().size()) + " levels, not " +
                                 std::to_string(kLevelCount));
