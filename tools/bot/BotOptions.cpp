@@ -17,8 +17,8 @@ std::string botUsage() {
          "              choices and the same draws, so the same games where the model\n"
          "              rules the level; a level it does not rule yet is left out with\n"
          "              a line on stderr (frames are 0)\n"
-         "  --report DIR  with --fast and --games: also write DIR/levels.md (a table\n"
-         "              row per level) and DIR/levels.png (win and three-star rates)\n"
+         "  --report DIR  with --fast, --games and --seed: also write DIR/levels.md (a\n"
+         "              table row per level) and DIR/levels.png (win and three-star rates)\n"
          "  --help      show this text\n"
          "One line per level: games won, mean stars, mean moves left in the won games,\n"
          "mean score, frames played and wall time; the last line sums up all games.\n"
@@ -55,8 +55,8 @@ bool parseBotOptions(const std::vector<std::string>& args, int levelCount, BotOp
     error = "--check checks the play screen, which --fast does not open";
     return false;
   }
-  if (!o.report.empty() && (!o.fast || o.games == 0)) {
-    error = "--report needs --fast and --games K";
+  if (!o.report.empty() && (!o.fast || o.games == 0 || !o.hasSeed)) {
+    error = "--report needs --fast, --games K and --seed S (the same seed writes the same report)";
     return false;
   }
   return true;

@@ -11,7 +11,7 @@ struct BotOptions {
   long moves = 0;  // with --moves: games in turn until this many moves, instead of `games`
   bool check = false;
   bool fast = false;   // on the board model alone, not on the screen
-  std::string report;  // with --fast: the folder to write the level report into
+  std::string report;  // with --fast and --seed: the folder to write the level report into
   bool hasSeed = false;
   long seed = 0;
   bool help = false;

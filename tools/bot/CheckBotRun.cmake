@@ -1,5 +1,6 @@
 # One seeded game of level 1: a level line and the summary, exit 0; then a
-# misspelt option: one error line, exit 2; then the game with --check.
+# misspelt option: one error line, exit 2; then the game with --check; then
+# the fast runs and the level report.
 execute_process(COMMAND ${BOT} --level 1 --games 1 --seed 1
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -52,4 +53,32 @@ execute_process(COMMAND ${BOT} --fast --check --level 1 --games 1
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 2 OR NOT err MATCHES "^drupelle-bot: --check checks the play screen")
   message(FATAL_ERROR "--fast with --check: exit ${code}\n${out}${err}")
+endif()
+
+# The level report: the same seed writes the same two files, byte for byte;
+# a folder that is not there is one error line naming the file.
+file(REMOVE_RECURSE ${WORK})
+foreach(round a b)
+  file(MAKE_DIRECTORY ${WORK}/${round})
+  execute_process(COMMAND ${BOT} --fast --level 1 --games 3 --seed 1 --report ${WORK}/${round}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "a report: exit ${code}\n${out}${err}")
+  endif()
+endforeach()
+file(READ ${WORK}/a/levels.md table)
+if(NOT table MATCHES "\n\\| 1 \\| Orchard Gate \\| [^\n]* \\| 20 \\| [^\n]*\\|\n$")
+  message(FATAL_ERROR "the report's table has no row of level 1:\n${table}")
+endif()
+foreach(name levels.md levels.png)
+  file(SHA256 ${WORK}/a/${name} first)
+  file(SHA256 ${WORK}/b/${name} second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${name} differs between two runs of the same seed")
+  endif()
+endforeach()
+execute_process(COMMAND ${BOT} --fast --level 1 --games 1 --seed 1 --report ${WORK}/missing
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "(^|\n)drupelle-bot: [^\n]*missing/levels.md: cannot be written\n$")
+  message(FATAL_ERROR "a report into a missing folder: exit ${code}\n${out}${err}")
 endif()

@@ -191,7 +191,7 @@ int runFast(const BotOptions& options) {
   for (LevelReportEntry& entry : entries)
     if (auto it = tallies.find(entry.level); it != tallies.end()) entry.tally = &it->second;
   std::string error;
-  if (!writeLevelReport(options.report, entries, options.games, options.hasSeed ? options.seed : 0, error)) {
+  if (!writeLevelReport(options.report, entries, options.games, options.seed, error)) {
     std::fprintf(stderr, "drupelle-bot: %s\n", error.c_str());
     return 1;
   }
