@@ -69,8 +69,16 @@ Levels cookAll(const fs::path& contentDir) {
     if (map && isHandMade(*map)) {
       levels.cooked.push_back(cookOnMap(recipe, layersOf(*map)));
       levels.handMade[recipe.number] = map;
-    } else {
+    } else if (map) {
       levels.cooked.push_back(cook(recipe));
+    } else {
+      // A recipe trimmed to its play settings has lost its hand-made map.
+      try {
+        levels.cooked.push_back(cook(recipe));
+      } catch (const std::invalid_argument& fault) {
+        throw std::runtime_error(std::string(fault.what()) + "; and " + path.string() +
+                                 " is missing: a hand-made map?");
+      }
     }
   }
   return levels;
