@@ -78,7 +78,7 @@ TEST(BoardBubbles, ATouchedBubbleGoesToItsGoalEvenWhenItsCandyStays) {
     ASSERT_NE(board.at(0, 2).combo, COMBO_NONE);
     EXPECT_EQ(board.at(0, 2).bubble, !goal) << "without the goal the bubble stays with its candy";
     EXPECT_TRUE(board.at(5, 5).bubble) << "an untouched bubble stays";
-    if (goal) EXPECT_EQ(board.goals()[1].done, 2);
+    EXPECT_EQ(board.goals()[1].done, goal ? 2 : 0);
   }
 }
 

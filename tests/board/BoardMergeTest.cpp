@@ -27,7 +27,7 @@ TEST(BoardMerge, ASwappedLineGathersOnTheSwappedPieceAndGrowsIt) {
     ASSERT_TRUE(board.chainPass()) << name;
     EXPECT_EQ(asciiRows(board)[8].substr(0, 3), std::string(".") + c.grown + ".") << name;
     EXPECT_EQ(board.score(), 0) << name << ": merges do not score";
-    if (c.goal) EXPECT_EQ(board.goals()[1].done, c.grown == '.' ? 1 : 0) << name;
+    EXPECT_EQ(board.goals()[1].done, c.grown == '.' ? 1 : 0) << name;
   }
 }
 
