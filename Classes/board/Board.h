@@ -149,7 +149,8 @@ class Board {
   uint32_t swappedA = 0, swappedB = 0;
   bool verticalSwap = true;
   bool reshuffleStuck = false;
-  bool fillPending = false;  // the last pass emptied cells: the board falls before the next
+  bool fillPending = false;   // the last pass emptied cells: the board falls before the next
+  bool mergesMarked = false;  // this pass lined up merge pieces
   Outcome outcome_ = Outcome::Playing;
   bool keeping = false;
   std::vector<BoardEvent> events;

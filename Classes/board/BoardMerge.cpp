@@ -11,6 +11,7 @@ void Board::markMergeGroup(const int* groupCells, int count, int gatherCell) {
     if (isSwapped(cells[size_t(groupCells[k])])) target = groupCells[k];
   Piece& grows = cells[size_t(target)];
   grows.mergeTarget = true;
+  mergesMarked = true;
   hitIce(grows);
   for (int k = 0; k < count; ++k)
     if (groupCells[k] != target) markMergeInto(groupCells[k], target);
@@ -25,6 +26,8 @@ void Board::markMergeInto(int index, int target) {
 }
 
 bool Board::mergePass() {
+  if (!mergesMarked) return false;
+  mergesMarked = false;
   bool merged = false;
   for (int index = 0; index < kCells; ++index) {
     Piece& p = cells[size_t(index)];
