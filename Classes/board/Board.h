@@ -8,8 +8,8 @@
 //
 // Not yet ruled here: bricks, desserts, bars being hit, jam, two swapped
 // specials (and the colour candy's swap), the waiting specials, the props
-// and the bonus's steps (a move that meets the goals ends in Outcome::Bonus). BoardLevel::missingRule names the first
-// rule a level needs that is not here.
+// and the bonus's steps (a move that meets the goals ends in Outcome::Bonus).
+// BoardLevel::missingRule names the first rule a level needs that is not here.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,6 +51,8 @@ class Board {
   // boxed nothing: the move ends. A pass that found a line but only broke
   // ice leaves nothing to fall, and the next pass looks again.
   bool chainPass();
+  // Whether the passes since the last fall emptied cells.
+  bool fallPending() const { return fillPending; }
   // Lets the board fall and refill; counts one more cascade.
   void fall();
   Outcome endOfMove();

@@ -15,7 +15,7 @@ Board::Swap Board::playMove(const BoardPos& from, const BoardPos& to) {
     // A pass without a fall only broke ice, so each one takes a layer; the
     // bound is for a line nothing can break.
     for (int pass = 0; pass < kMostPasses && chainPass(); ++pass)
-      if (fillPending) fall();
+      if (fallPending()) fall();
     outcome_ = endOfMove();
     if (outcome_ != Outcome::Reshuffled) break;
   }

@@ -28,6 +28,7 @@ TEST(BoardCakes, ACakeLeavesOnlyThroughABoxAndTheBoxStays) {
   board.fall();
   ASSERT_EQ(board.at(0, 0).type, CANDY_CAKE) << "the second cake fell onto the box";
   ASSERT_TRUE(board.chainPass()) << "a pass that only boxes a cake goes on";
+  EXPECT_TRUE(board.fallPending());
   EXPECT_FALSE(board.at(0, 0).present());
   EXPECT_EQ(board.goals()[1].done, 2);
 }
@@ -54,6 +55,7 @@ TEST(BoardChainPass, ALineThatOnlyBreaksIceIsLookedAtAgainBeforeAnyFall) {
   ScriptedRandom random;
   Board board(asciiLevelRules(text), asciiPieces(text), random);
   ASSERT_TRUE(board.chainPass());
+  EXPECT_FALSE(board.fallPending());
   for (int col = 0; col < 3; ++col) EXPECT_TRUE(board.at(0, col).present());
   ASSERT_TRUE(board.chainPass()) << "freed of their ice, the line goes";
   for (int col = 0; col < 3; ++col) EXPECT_FALSE(board.at(0, col).present());
