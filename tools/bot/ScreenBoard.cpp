@@ -28,6 +28,7 @@ Board boardOnScreen(const GamePlayLayer& play, const BoardLevel& level) {
       piece.combo = candy->getComboMode();
       piece.iceLayers = int8_t(candy->iceLayerCount);
       piece.iceLocked = candy->getIsIceLocked();
+      piece.bubble = candy->getIsBubbleCandy();
     }
   }
   return Board(level, pieces, noDraws);
