@@ -1,9 +1,11 @@
 # The fast bot plays the screen's games: for each level and seed, one game
 # on the play screen and one on the board model must give the same level
 # line (games won, stars, moves left, score), frames and wall time aside.
-# The games are ones the model rules to their end, on levels without the
-# bonus (which the model does not play yet): two won and a lost one.
-set(games "24 2" "120 7" "141 4")
+# The games are ones the model rules to their end: on levels without the
+# bonus (which the model does not play yet), two won and a lost one, all
+# collecting candies that fly to their goals; and two lost games of merge
+# pieces and a cake.
+set(games "24 2" "120 7" "141 4" "86 1" "92 2")
 foreach(game IN LISTS games)
   separate_arguments(game)
   list(GET game 0 level)
