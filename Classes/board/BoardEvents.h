@@ -14,6 +14,10 @@ struct BoardEvent {
     Entered,       // cell, type: a new piece came in at the top
     GoalProgress,  // goal, amount
     Reshuffled,    // the dead board's candies changed places
+    // Props and the bonus.
+    PropUsed,     // cell, amount: prop number `amount` acted there
+    MovesScored,  // amount, points: the bonus scored the moves left
+    StarLanded,   // cell, mode: a move left made the candy there a line special
   };
   Kind kind;
   BoardPos cell{0, 0};

@@ -5,6 +5,11 @@
 Board::Swap Board::playMove(const BoardPos& from, const BoardPos& to) {
   const Swap made = swap(from, to);
   if (made != Swap::Made) return made;
+  playOut();
+  return made;
+}
+
+void Board::playOut() {
   // A reshuffle's lines clear as a move's would; a bound keeps a board that
   // shuffles dead again and again from holding the move for ever.
   for (int round = 0; round < 100; ++round) {
@@ -12,7 +17,6 @@ Board::Swap Board::playMove(const BoardPos& from, const BoardPos& to) {
     outcome_ = endOfMove();
     if (outcome_ != Outcome::Reshuffled) break;
   }
-  return made;
 }
 
 Board::Outcome Board::endOfMove() {
