@@ -11,8 +11,13 @@ bool Board::propTakes(ToolType prop, const Piece& piece) const {
 }
 
 bool Board::useProp(ToolType prop, const BoardPos& cell) {
+  // The touch that aims a prop, used or dropped, takes the place of the
+  // last swap's pieces: a four its cascades make leaves its special there.
+  swappedB = 0;
+  swappedA = 0;
   if (!isInsideBoard(cell.first, cell.second)) return false;
   const int target = cellIndex(cell.first, cell.second);
+  swappedA = cells[size_t(target)].id;
   if (!propTakes(prop, cells[size_t(target)])) return false;
   BoardEvent used{BoardEvent::PropUsed};
   used.cell = cell;

@@ -154,6 +154,14 @@ struct BonusBoard {
     }
     return all;
   }
+  // The bonus the hammer opened, played to the level's end: what it did.
+  std::vector<BoardEvent> playBonus() {
+    EXPECT_TRUE(hammered);
+    EXPECT_EQ(board.outcome(), Board::Outcome::Bonus);
+    board.keepEvents(true);
+    EXPECT_EQ(board.playBonus(), Board::Outcome::Completed);
+    return board.takeEvents();
+  }
   std::vector<std::string> bottomRows() const {
     const std::vector<std::string> rows = asciiRows(board);
     return {rows[7].substr(0, 5), rows[8].substr(0, 5)};
@@ -167,12 +175,8 @@ TEST(BoardBonus, EachMoveLeftScoresAndMakesALineSpecialOfARandomCandy) {
   // The stars pick the 6th, 6th and 8th plain candy, (1, 0) twice: the
   // later star's row direction wins over the first one's column.
   BonusBoard b(smallBoard("21212", "12121"), {5, 5, 7, 1, 0, 0});
-  ASSERT_TRUE(b.hammered);
-  ASSERT_EQ(b.board.outcome(), Board::Outcome::Bonus);
-  b.board.keepEvents(true);
-  EXPECT_EQ(b.board.playBonus(), Board::Outcome::Completed);
   std::vector<BoardPos> landed;
-  for (const BoardEvent& e : b.board.takeEvents())
+  for (const BoardEvent& e : b.playBonus())
     if (e.kind == BoardEvent::StarLanded) landed.push_back(e.cell);
   EXPECT_EQ(landed, (std::vector<BoardPos>{{1, 0}, {1, 0}, {1, 2}}));
   EXPECT_EQ(b.random.drawn, 6);
@@ -185,12 +189,8 @@ TEST(BoardBonus, WhatIsLeftFiresFirstInIndexOrder) {
   // A colour candy at (0, 1) fires before the row special at (1, 3), on a
   // drawn colour (the fifth, none on the board), then the moves are spent.
   BonusBoard b(smallBoard("231b1", "1.212"), {4}, true, cellIndex(0, 1));
-  ASSERT_TRUE(b.hammered);
-  ASSERT_EQ(b.board.outcome(), Board::Outcome::Bonus);
-  b.board.keepEvents(true);
-  EXPECT_EQ(b.board.playBonus(), Board::Outcome::Completed);
   std::vector<BoardEvent> order;
-  for (const BoardEvent& e : b.board.takeEvents())
+  for (const BoardEvent& e : b.playBonus())
     if (e.kind == BoardEvent::Blast || e.kind == BoardEvent::MovesScored) order.push_back(e);
   ASSERT_GE(order.size(), 3u);
   EXPECT_EQ(order[0].kind, BoardEvent::Blast);
