@@ -204,6 +204,22 @@ TEST(BoardBonus, WhatIsLeftFiresFirstInIndexOrder) {
   EXPECT_EQ(b.board.movesLeft(), 0);
 }
 
+TEST(BoardBonus, ASpecialUnderIceFiresAndStaysThenFiresAgain) {
+  AsciiLevel text = smallBoard("21212", "a2121");
+  text.ice = std::vector<std::string>(9, ".........");
+  text.ice[8] = "1........";
+  BonusBoard b(text, {});
+  std::vector<BoardEvent::Kind> order;
+  for (const BoardEvent& e : b.playBonus())
+    if (e.kind == BoardEvent::Blast || e.kind == BoardEvent::MovesScored || e.kind == BoardEvent::IceHit)
+      order.push_back(e.kind);
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(std::vector<BoardEvent::Kind>(order.begin(), order.begin() + 4),
+            (std::vector<BoardEvent::Kind>{BoardEvent::Blast, BoardEvent::IceHit, BoardEvent::Blast,
+                                           BoardEvent::MovesScored}));
+  EXPECT_EQ(b.board.iceLayers(0, 0), 0);
+}
+
 TEST(BoardBonus, OnlyALevelWithItAndMovesLeftHasABonus) {
   BonusBoard plain(smallBoard("21212", "12121"), {}, false);
   ASSERT_TRUE(plain.hammered);
