@@ -6,9 +6,9 @@
 // and tell what each step did as plain events; nothing here draws, sounds,
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
-// Not yet ruled here: bricks, desserts, bars being hit, jam, cakes, bubbles,
-// merge pieces, two swapped specials (and the colour candy's swap), the
-// waiting specials, and what a prop or the bonus does to those pieces.
+// Not yet ruled here: bricks, desserts, bars being hit, jam, two swapped
+// specials (and the colour candy's swap), the waiting specials, and what a
+// prop or the bonus does to those pieces.
 // BoardLevel::missingRule names the first rule a level needs that is not here.
 #include <array>
 #include <cstdint>
@@ -47,8 +47,12 @@ class Board {
   // The steps themselves.
   Swap swap(const BoardPos& from, const BoardPos& to);
   // One chain pass: marks the lines and their blasts and runs the removal
-  // pass. False when nothing was removed: the move ends.
+  // and merge passes. False when it found no line and removed, merged or
+  // boxed nothing: the move ends. A pass that found a line but only broke
+  // ice leaves nothing to fall, and the next pass looks again.
   bool chainPass();
+  // Whether the passes since the last fall emptied cells.
+  bool fallPending() const { return fillPending; }
   // Lets the board fall and refill; counts one more cascade.
   void fall();
   Outcome endOfMove();
@@ -117,6 +121,15 @@ class Board {
   void accomplish(GoalType type, int amount);
   int targetSlot(GoalType type) const;
 
+  // Cakes, bubbles and merge pieces.
+  bool boxCake(int index);
+  void freeBubble(Piece& piece, const BoardPos& cell);
+  void enterCollectables(Piece& piece, int col);
+  bool bringsCollectable(GoalType goal, int present, int chance);
+  void markMergeGroup(const int* groupCells, int count, int gatherCell);
+  void markMergeInto(int index, int target);
+  bool mergePass();
+
   // Gravity.
   bool canDropTo(int row, int col) const;
   bool fillFromAbove(int row, int col);
@@ -128,13 +141,16 @@ class Board {
   bool anyReachableVacancy() const;
   void movePiece(int fromIndex, int toIndex);
 
-  // The end of a move: chain passes and falls, then the end of the move,
-  // again while it reshuffles.
+  // Chain passes and falls until a pass finds nothing more to do.
+  void settle();
+  // The end of a move: the board settles, then the end of the move, again
+  // while it reshuffles.
   void playOut();
 
   // Props and the bonus.
   bool propTakes(ToolType prop, const Piece& piece) const;
-  bool sweepLine(bool row, const BoardPos& cell);
+  void hitMergeIce(int index);
+  void sweepLine(bool row, const BoardPos& cell);
   bool fireLeftSpecial();
   void spendMovesLeft();
 
@@ -157,6 +173,8 @@ class Board {
   uint32_t swappedA = 0, swappedB = 0;
   bool verticalSwap = true;
   bool reshuffleStuck = false;
+  bool fillPending = false;   // the last pass emptied cells: the board falls before the next
+  bool mergesMarked = false;  // this pass lined up merge pieces
   Outcome outcome_ = Outcome::Playing;
   bool keeping = false;
   std::vector<BoardEvent> events;

@@ -15,7 +15,7 @@ Board::Outcome Board::playBonus() {
       if (movesLeft_ < 1) break;
       spendMovesLeft();
     }
-    while (chainPass()) fall();
+    settle();
     comboCount_ = 0;
   }
   outcome_ = endOfMove();

@@ -74,6 +74,13 @@ struct Board::Group {
 
   const RunList& primary() const { return primaryVertical ? vertical : horizontal; }
   int front(const Run& run) const { return cells[size_t(run.begin)]; }
+  // Where merge pieces in these lines gather when none of them was swapped.
+  int mergeCell() const {
+    if (maxLen >= 5) return five;
+    if (crossing >= 0) return crossing;
+    if (maxLen == 4) return four;
+    return front(primary().runs[size_t(primary().count - 1)]);
+  }
   template <class F>
   void forEachCell(F visit) const {
     for (const RunList* runs : {&vertical, &horizontal})
@@ -84,7 +91,7 @@ struct Board::Group {
 
 namespace {
 bool startsRun(const Piece& p) {
-  if (p.needRemove || p.ignoreCheck) return false;
+  if (p.needRemove || p.ignoreCheck || p.isMerging()) return false;
   return p.isCandy() || isBarfix(p.type);
 }
 }  // namespace
@@ -197,6 +204,7 @@ bool Board::markGroup(Group& group) {
 
 bool Board::chainPass() {
   const Snapshot types(cells);
+  bool lineFound = false;
   for (int index = 0; index < kCells; ++index) {
     const int row = index / kBoardCols, col = index % kBoardCols;
     if (!types.lineThrough(row, col)) continue;
@@ -206,7 +214,13 @@ bool Board::chainPass() {
     findArea(area, types, row, col);
     Group group;
     collectRuns(area, group);
-    markGroup(group);
+    lineFound = true;
+    if (isBarfix(piece.type))
+      markMergeGroup(group.cells.data(), group.cellCount, group.mergeCell());
+    else
+      markGroup(group);
   }
-  return removalPass();
+  if (removalPass()) fillPending = true;
+  const bool merged = mergePass();
+  return lineFound || merged || fillPending;
 }

@@ -14,6 +14,11 @@ struct BoardEvent {
     Entered,       // cell, type: a new piece came in at the top
     GoalProgress,  // goal, amount
     Reshuffled,    // the dead board's candies changed places
+    // Cakes, bubbles and merge pieces.
+    CakeBoxed,    // cell: a cake reached a box and left
+    BubbleFreed,  // cell: a bubble went to its goal
+    MergeSlid,    // from, cell: a merge piece slid into the merge's cell and left
+    Merged,       // cell, type: the merge's piece grew to that stage
     // Props and the bonus.
     PropUsed,     // cell, amount: prop number `amount` acted there
     MovesScored,  // amount, points: the bonus scored the moves left

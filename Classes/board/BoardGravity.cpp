@@ -75,6 +75,7 @@ void Board::enterNew(int row, int col) {
   piece = Piece();
   piece.id = nextId++;
   piece.type = randomType();
+  enterCollectables(piece, col);
   BoardEvent event{BoardEvent::Entered};
   event.cell = BoardPos(row, col);
   event.type = piece.type;
@@ -140,4 +141,5 @@ void Board::fall() {
     if (!anyReachableVacancy()) break;
   }
   ++comboCount_;
+  fillPending = false;
 }

@@ -68,5 +68,7 @@ void Board::treatAreaPiece(int firing, int index) {
     } else {
       p.markNeedRemove(p.removeMode == REMOVE_CHAIN ? REMOVE_CHAIN : REMOVE_DIRECT);
     }
+  } else if (p.iceLocked && isBarfix(p.type)) {
+    if (hitIce(p)) p.ignoreCheck = true;
   }
 }

@@ -5,9 +5,16 @@
 #include "board/Board.h"
 
 bool Board::propTakes(ToolType prop, const Piece& piece) const {
-  if (!piece.present() || !piece.isCandy()) return false;
-  // Only the hammer strikes through ice.
-  return !piece.iceLocked || prop == TOOL_HAMMER;
+  if (!piece.present()) return false;
+  // Only the hammer strikes through ice, and only it breaks a merge piece's.
+  if (piece.isCandy()) return !piece.iceLocked || prop == TOOL_HAMMER;
+  return prop == TOOL_HAMMER && isBarfix(piece.type) && piece.iceLocked;
+}
+
+void Board::hitMergeIce(int index) {
+  Piece& p = cells[size_t(index)];
+  if (p.mergeInto >= 0 || p.ignoreCheck) return;
+  if (p.iceLocked) hitIce(p);
 }
 
 bool Board::useProp(ToolType prop, const BoardPos& cell) {
@@ -24,12 +31,18 @@ bool Board::useProp(ToolType prop, const BoardPos& cell) {
   used.amount = prop;
   note(used);
   switch (prop) {
-    case TOOL_HAMMER: markRemove(target, true); break;
+    case TOOL_HAMMER:
+      if (isBarfix(cells[size_t(target)].type))
+        hitMergeIce(target);
+      else
+        markRemove(target, true);
+      break;
     case TOOL_ROW:
     case TOOL_COLUMN:
       // What the sweep took leaves its cells empty: the board refills
       // before it looks for lines, one cascade on.
-      if (sweepLine(prop == TOOL_ROW, cell)) fall();
+      sweepLine(prop == TOOL_ROW, cell);
+      if (fillPending) fall();
       break;
     case TOOL_BOMB:
       // Whatever it was, it now blasts as a bomb.
@@ -51,21 +64,24 @@ bool Board::useProp(ToolType prop, const BoardPos& cell) {
   return true;
 }
 
-bool Board::sweepLine(bool row, const BoardPos& cell) {
+void Board::sweepLine(bool row, const BoardPos& cell) {
   auto lineCell = [&](int i) { return row ? cellIndex(cell.first, i) : cellIndex(i, cell.second); };
   auto sweeps = [](const Piece& p) { return p.present() && p.isCandy() && !p.needRemove && !p.ignoreCheck; };
+  auto icedMerge = [](const Piece& p) { return isBarfix(p.type) && p.iceLocked && !p.ignoreCheck; };
   const int length = row ? kBoardCols : kBoardRows;
   // The effect's head passes the line left to right (a row) or bottom to
-  // top (a column); each candy it passes goes in a removal pass of its own.
-  bool removed = false;
+  // top (a column); each piece it passes is hit in a removal pass of its own.
   for (int i = 0; i < length; ++i) {
     const int index = lineCell(i);
-    if (!sweeps(cells[size_t(index)])) continue;
-    markRemove(index, true);
-    removed = removalPass() || removed;
+    if (sweeps(cells[size_t(index)]))
+      markRemove(index, true);
+    else if (icedMerge(cells[size_t(index)]))
+      hitMergeIce(index);
+    else
+      continue;
+    if (removalPass()) fillPending = true;
   }
   // At the effect's end, what the head left hits its neighbours like a match.
   for (int i = 0; i < length; ++i)
     if (sweeps(cells[size_t(lineCell(i))])) markRemove(lineCell(i), false);
-  return removed;
 }

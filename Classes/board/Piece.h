@@ -21,12 +21,17 @@ struct Piece {
   bool removeItem = false;  // a removal touches the cell this pass
   bool needRemove = false;  // the piece goes
   bool ignoreCheck = false;
+  // Bubbles and merges.
+  bool bubble = false;       // the candy sits in a bubble
+  bool mergeTarget = false;  // a merge piece that grows one stage this pass
+  int8_t mergeInto = -1;     // the cell a merge piece slides into this pass, -1 if none
 
   bool present() const { return id != 0; }
   bool isCandy() const { return ::isCandy(type); }
   bool canMove() const { return canFallAndSwap(type); }
   bool colorIsCandy() const { return ::isCandy(colorType); }
   bool isSpecial() const { return combo != COMBO_NONE || type == CANDY_COLOR; }
+  bool isMerging() const { return mergeTarget || mergeInto >= 0; }
   void markNeedRemove(RemoveMode mode) {
     needRemove = removeItem = true;
     removeMode = mode;

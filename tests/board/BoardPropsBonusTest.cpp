@@ -123,6 +123,31 @@ TEST(BoardProps, IceStopsAllButTheHammer) {
   EXPECT_EQ(board.iceLayers(4, 6), 0);
 }
 
+TEST(BoardProps, OnAMergePieceOnlyTheHammerAndTheLinePropsHitItsIce) {
+  AsciiLevel text{kLive};
+  text.pieces[4][4] = 'x';
+  text.ice = std::vector<std::string>(9, ".........");
+  text.ice[4] = "....2....";
+  for (ToolType prop : {TOOL_COLUMN, TOOL_ROW, TOOL_BOMB, TOOL_COLOR}) {
+    ScriptedRandom random;
+    Board board(asciiLevelRules(text), asciiPieces(text), random);
+    EXPECT_FALSE(board.useProp(prop, {4, 4})) << prop;
+  }
+  ScriptedRandom random;
+  Board board(asciiLevelRules(text), asciiPieces(text), random);
+  ASSERT_TRUE(board.useProp(TOOL_HAMMER, {4, 4}));
+  EXPECT_EQ(board.iceLayers(4, 4), 1);
+  EXPECT_EQ(board.score(), 0);
+  // A sweep hits it once, as it passes, and leaves it: free, it falls.
+  board.keepEvents(true);
+  ASSERT_TRUE(board.useProp(TOOL_COLUMN, {0, 4}));
+  EXPECT_EQ(board.iceLayers(4, 4), 0);
+  EXPECT_EQ(board.at(0, 4).type, CANDY_BARFIX_1);
+  std::vector<BoardPos> cells;
+  for (const BoardEvent& e : clearedBeforeTheFall(board.takeEvents())) cells.push_back(e.cell);
+  EXPECT_EQ(cells, (std::vector<BoardPos>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}}));
+}
+
 // Two rows of five cells where nothing enters, with three moves left: what
 // the bonus does stays put.
 AsciiLevel smallBoard(std::string top, std::string bottom) {

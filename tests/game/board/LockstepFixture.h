@@ -64,6 +64,11 @@ class Lockstep : public BoardFixture {
               << p.iceLocked;
           return out.str();
         }
+        if (c->getIsBubbleCandy() != p.bubble) {
+          out << "cell " << row << "," << col << ": screen bubble " << c->getIsBubbleCandy() << ", model bubble "
+              << p.bubble;
+          return out.str();
+        }
       }
     }
     if (layer->score != board.score())
