@@ -5,7 +5,7 @@
 #include "board/Board.h"
 
 bool Board::propTakes(ToolType prop, const Piece& piece) const {
-  if (!piece.present()) return false;
+  if (prop < TOOL_HAMMER || prop > TOOL_COLOR || !piece.present()) return false;
   // Only the hammer strikes through ice, and only it breaks a merge piece's.
   if (piece.isCandy()) return !piece.iceLocked || prop == TOOL_HAMMER;
   return prop == TOOL_HAMMER && isBarfix(piece.type) && piece.iceLocked;
@@ -58,7 +58,7 @@ bool Board::useProp(ToolType prop, const BoardPos& cell) {
       for (int k = 0; k < count; ++k) markRemove(same[size_t(k)], false);
       break;
     }
-    default: return false;
+    default: break;
   }
   playOut();
   return true;

@@ -25,6 +25,12 @@ std::vector<BoardEvent> clearedBeforeTheFall(const std::vector<BoardEvent>& even
   return cleared;
 }
 
+std::vector<BoardPos> cellsOf(const std::vector<BoardEvent>& events) {
+  std::vector<BoardPos> cells;
+  for (const BoardEvent& e : events) cells.push_back(e.cell);
+  return cells;
+}
+
 std::vector<BoardPos> rowCells(int row) {
   std::vector<BoardPos> cells;
   for (int col = 0; col < kBoardCols; ++col) cells.emplace_back(row, col);
@@ -83,12 +89,8 @@ TEST(BoardProps, EachPropTakesItsArea) {
     board.keepEvents(true);
     EXPECT_TRUE(board.useProp(c.prop, c.cell)) << c.name;
     const std::vector<BoardEvent> cleared = clearedBeforeTheFall(board.takeEvents());
-    std::vector<BoardPos> cells;
-    for (const BoardEvent& e : cleared) {
-      cells.push_back(e.cell);
-      EXPECT_EQ(e.points, 100) << c.name << ": before any cascade";
-    }
-    EXPECT_EQ(cells, c.cleared) << c.name;
+    for (const BoardEvent& e : cleared) EXPECT_EQ(e.points, 100) << c.name << ": before any cascade";
+    EXPECT_EQ(cellsOf(cleared), c.cleared) << c.name;
     EXPECT_EQ(board.movesLeft(), 20) << c.name << ": a prop takes no move";
   }
 }
@@ -116,9 +118,8 @@ TEST(BoardProps, IceStopsAllButTheHammer) {
   // A row sweep breaks one layer of the ice it passes and leaves the candy.
   board.keepEvents(true);
   ASSERT_TRUE(board.useProp(TOOL_ROW, {4, 0}));
-  std::vector<BoardPos> cells;
-  for (const BoardEvent& e : clearedBeforeTheFall(board.takeEvents())) cells.push_back(e.cell);
-  EXPECT_EQ(cells, (std::vector<BoardPos>{{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 5}, {4, 7}, {4, 8}}));
+  EXPECT_EQ(cellsOf(clearedBeforeTheFall(board.takeEvents())),
+            (std::vector<BoardPos>{{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 5}, {4, 7}, {4, 8}}));
   EXPECT_EQ(board.iceLayers(4, 4), 0);
   EXPECT_EQ(board.iceLayers(4, 6), 0);
 }
@@ -143,9 +144,8 @@ TEST(BoardProps, OnAMergePieceOnlyTheHammerAndTheLinePropsHitItsIce) {
   ASSERT_TRUE(board.useProp(TOOL_COLUMN, {0, 4}));
   EXPECT_EQ(board.iceLayers(4, 4), 0);
   EXPECT_EQ(board.at(0, 4).type, CANDY_BARFIX_1);
-  std::vector<BoardPos> cells;
-  for (const BoardEvent& e : clearedBeforeTheFall(board.takeEvents())) cells.push_back(e.cell);
-  EXPECT_EQ(cells, (std::vector<BoardPos>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}}));
+  EXPECT_EQ(cellsOf(clearedBeforeTheFall(board.takeEvents())),
+            (std::vector<BoardPos>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}}));
 }
 
 // Two rows of five cells where nothing enters, with three moves left: what
@@ -171,6 +171,7 @@ struct BonusBoard {
     level.bonus = bonus;
     return level;
   }
+  // A colour candy is put in by hand: the text's 'c' reads as a row special of colour 3.
   static std::array<Piece, Board::kCells> pieces(const AsciiLevel& text, int colourCandyAt) {
     std::array<Piece, Board::kCells> all = asciiPieces(text);
     if (colourCandyAt >= 0) {
