@@ -7,8 +7,8 @@
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
 // Not yet ruled here: bricks, desserts, bars being hit, jam, two swapped
-// specials (and the colour candy's swap), the waiting specials, the props
-// and the bonus's steps (a move that meets the goals ends in Outcome::Bonus).
+// specials (and the colour candy's swap), the waiting specials, and what a
+// prop or the bonus does to those pieces.
 // BoardLevel::missingRule names the first rule a level needs that is not here.
 #include <array>
 #include <cstdint>
@@ -84,6 +84,14 @@ class Board {
   bool goalsReached() const;
   const BoardLevel& level() const { return level_; }
 
+  // Props and the bonus. A prop acts on a settled board without taking a
+  // move and plays on until the board has settled again; false when the
+  // prop is dropped on that cell and not spent. After a move that ended in
+  // Outcome::Bonus, playBonus fires what is left, spends the moves left
+  // on line specials and plays on to the level's end.
+  bool useProp(ToolType prop, const BoardPos& cell);
+  Outcome playBonus();
+
   // Events of the steps since the last take; none are kept unless asked for.
   void keepEvents(bool keep) { keeping = keep; }
   std::vector<BoardEvent> takeEvents();
@@ -127,10 +135,24 @@ class Board {
   bool fillFromAbove(int row, int col);
   bool dropDown(BoardPos from, const BoardPos& to);
   void enterNew(int row, int col);
+  CandyType randomType();  // one of the level's refill types
   void verticalPass();
   bool diagonalPass(bool fromLeft);
   bool anyReachableVacancy() const;
   void movePiece(int fromIndex, int toIndex);
+
+  // Chain passes and falls until a pass finds nothing more to do.
+  void settle();
+  // The end of a move: the board settles, then the end of the move, again
+  // while it reshuffles.
+  void playOut();
+
+  // Props and the bonus.
+  bool propTakes(ToolType prop, const Piece& piece) const;
+  void hitMergeIce(int index);
+  void sweepLine(bool row, const BoardPos& cell);
+  bool fireLeftSpecial();
+  void spendMovesLeft();
 
   void readLevel();
   void fillAtStart();

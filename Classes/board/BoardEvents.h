@@ -19,6 +19,10 @@ struct BoardEvent {
     BubbleFreed,  // cell: a bubble went to its goal
     MergeSlid,    // from, cell: a merge piece slid into the merge's cell and left
     Merged,       // cell, type: the merge's piece grew to that stage
+    // Props and the bonus.
+    PropUsed,     // cell, amount: prop number `amount` acted there
+    MovesScored,  // amount, points: the bonus scored the moves left
+    StarLanded,   // cell, mode: a move left made the candy there a line special
   };
   Kind kind;
   BoardPos cell{0, 0};

@@ -64,13 +64,17 @@ bool Board::dropDown(BoardPos source, const BoardPos& to) {
   }
 }
 
+CandyType Board::randomType() {
+  const std::vector<CandyType>& types = level_.randomTypes;
+  return types.empty() ? CANDY_1 : types[size_t(random->below(int(types.size())))];
+}
+
 void Board::enterNew(int row, int col) {
   if (!level_.entersAt(col)) return;
-  const std::vector<CandyType>& types = level_.randomTypes;
   Piece& piece = at(row, col);
   piece = Piece();
   piece.id = nextId++;
-  piece.type = types.empty() ? CANDY_1 : types[size_t(random->below(int(types.size())))];
+  piece.type = randomType();
   enterCollectables(piece, col);
   BoardEvent event{BoardEvent::Entered};
   event.cell = BoardPos(row, col);

@@ -9,17 +9,25 @@ constexpr int kMostPasses = 1000;
 Board::Swap Board::playMove(const BoardPos& from, const BoardPos& to) {
   const Swap made = swap(from, to);
   if (made != Swap::Made) return made;
+  playOut();
+  return made;
+}
+
+void Board::settle() {
+  // A pass without a fall only broke ice, so each one takes a layer; the
+  // bound is for a line nothing can break.
+  for (int pass = 0; pass < kMostPasses && chainPass(); ++pass)
+    if (fallPending()) fall();
+}
+
+void Board::playOut() {
   // A reshuffle's lines clear as a move's would; a bound keeps a board that
   // shuffles dead again and again from holding the move for ever.
   for (int round = 0; round < 100; ++round) {
-    // A pass without a fall only broke ice, so each one takes a layer; the
-    // bound is for a line nothing can break.
-    for (int pass = 0; pass < kMostPasses && chainPass(); ++pass)
-      if (fallPending()) fall();
+    settle();
     outcome_ = endOfMove();
     if (outcome_ != Outcome::Reshuffled) break;
   }
-  return made;
 }
 
 Board::Outcome Board::endOfMove() {

@@ -82,6 +82,25 @@ class Lockstep : public BoardFixture {
     return out.str();
   }
 
+  // Starts the level on the screen with its random draws recorded into `draws`.
+  void startRecorded(int level, long seed, std::vector<std::pair<int, int>>& draws) {
+    recording = &draws;
+    setRandomDrawTap(recordDraw);
+    setFixedRandomSeed(seed);
+    DataHandle::getInstance()->setNewComerHelp();
+    if (layer) layer->removeFromParent();
+    startLevel(level);
+  }
+
+  // The first hint the lockstep plays: no two specials, no colour candy.
+  static std::optional<Board::Hint> plainHint(const Board& board) {
+    for (const Board::Hint& hint : board.hintMoves(false)) {
+      const Piece &a = board.at(hint.from.first, hint.from.second), &b = board.at(hint.to.first, hint.to.second);
+      if (!(a.isSpecial() && b.isSpecial()) && a.type != CANDY_COLOR && b.type != CANDY_COLOR) return hint;
+    }
+    return std::nullopt;
+  }
+
   bool ended() const {
     return layer->superStarHint || layer->levelCompleted || layer->outOfMoveOpen || layer->resultOpen;
   }

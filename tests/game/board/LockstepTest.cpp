@@ -14,26 +14,14 @@ TEST_F(Lockstep, TheModelPlaysTheScreensGamesOnEveryLevelItRules) {
     for (long seed : kSeeds) {
       const std::string game = "level " + std::to_string(level) + " seed " + std::to_string(seed);
       std::vector<std::pair<int, int>> draws;
-      recording = &draws;
-      setRandomDrawTap(recordDraw);
-      setFixedRandomSeed(seed);
-      DataHandle::getInstance()->setNewComerHelp();
-      if (layer) layer->removeFromParent();
-      startLevel(level);
+      startRecorded(level, seed, draws);
       ReplayedDraws replay(draws);
       Board board(*rules, replay);
       ASSERT_EQ(difference(board), "") << game << " at the start";
       for (int move = 0; move < kMovesPerGame; ++move) {
         ASSERT_TRUE(settleFully()) << game;
         if (ended()) break;
-        std::optional<Board::Hint> chosen;
-        for (const Board::Hint& hint : board.hintMoves(false)) {
-          const Piece &a = board.at(hint.from.first, hint.from.second), &b = board.at(hint.to.first, hint.to.second);
-          if (!(a.isSpecial() && b.isSpecial()) && a.type != CANDY_COLOR && b.type != CANDY_COLOR) {
-            chosen = hint;
-            break;
-          }
-        }
+        const std::optional<Board::Hint> chosen = plainHint(board);
         if (!chosen) break;
         swap(chosen->from.first, chosen->from.second, chosen->to.first, chosen->to.second);
         ASSERT_TRUE(settleFully()) << game;
