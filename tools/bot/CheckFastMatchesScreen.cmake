@@ -2,10 +2,10 @@
 # on the play screen and one on the board model must give the same level
 # line (games won, stars, moves left, score), frames and wall time aside.
 # The games are ones the model rules to their end: on levels without the
-# bonus (which the model does not play yet), two won and a lost one, all
-# collecting candies that fly to their goals; and two lost games of merge
-# pieces and a cake.
-set(games "24 2" "120 7" "141 4" "86 1" "92 2")
+# bonus, two won and a lost one, all collecting candies that fly to their
+# goals; two lost games of merge pieces and a cake; and three won with the
+# bonus played out.
+set(games "24 2" "120 7" "141 4" "86 1" "92 2" "2 1" "37 1" "59 1")
 foreach(game IN LISTS games)
   separate_arguments(game)
   list(GET game 0 level)

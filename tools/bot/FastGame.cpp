@@ -32,8 +32,14 @@ GameOutcome playFastGame(const BoardLevel& level, const std::array<int, 3>& thre
     ++outcome.moves;
     switch (board.outcome()) {
       case Board::Outcome::Bonus:
-        // The bonus is not played on the model yet: the game counts as won
-        // with the score so far, without the bonus's points.
+        // The goals are met: the moves left are counted before the bonus
+        // spends them, and its points join the score.
+        outcome.won = true;
+        outcome.movesLeft = board.movesLeft();
+        board.playBonus();
+        draws.spendFlights();
+        over = true;
+        break;
       case Board::Outcome::Completed:
         outcome.won = true;
         outcome.movesLeft = board.movesLeft();
