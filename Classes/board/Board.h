@@ -7,8 +7,7 @@
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
 // Not yet ruled here: bricks, desserts, bars being hit, jam, cakes, bubbles,
-// merge pieces, two swapped specials (and the colour candy's swap), the
-// waiting specials, the props and the bonus's steps (a move that meets the
+// merge pieces, the props and the bonus's steps (a move that meets the
 // goals ends in Outcome::Bonus). BoardLevel::missingRule names the first
 // rule a level needs that is not here.
 #include <array>
@@ -36,10 +35,11 @@ class Board {
     Refused,     // no piece to move, ice, a bar, or not next to each other
     Undone,      // it makes no line: the pieces go back, no move is paid
     Made,        // a move is paid and played out
-    SpecialPair  // two specials or a colour candy: not ruled here yet
+    SpecialPair  // two specials or a colour candy: a move is paid, the pair goes off
   };
-  // How the move left the level.
-  enum class Outcome { Playing, Bonus, Completed, OutOfMoves, Reshuffled, Stuck };
+  // How the move left the level. SpecialFired comes only from endOfMove: it
+  // set a waiting special off, and the move goes on with its pass and falls.
+  enum class Outcome { Playing, Bonus, Completed, OutOfMoves, Reshuffled, Stuck, SpecialFired };
 
   // The whole move as the turn loop plays it: the swap, every chain pass
   // and fall until nothing more clears, and the end of the move.
@@ -105,6 +105,15 @@ class Board {
   void treatAreaPiece(int firing, int index);
   bool hitIce(Piece& piece);
 
+  // Special pairs and waiting specials.
+  void markPair(int a, int b);
+  void markSpecialsPair(int a, int b);
+  void markThreeLines(int row, int col, int lineSpecial);
+  void markWholeBoard();
+  void startConversion(int special);
+  void landConversions();
+  bool fireWaitingSpecial();
+
   // Removal.
   bool removalPass();
   void accomplish(GoalType type, int amount);
@@ -142,4 +151,8 @@ class Board {
   Outcome outcome_ = Outcome::Playing;
   bool keeping = false;
   std::vector<BoardEvent> events;
+  // The cells a colour candy's sweep is turning into specials of one mode.
+  std::array<uint8_t, kCells> converting{};
+  int convertingCount = 0;
+  ComboMode convertingMode = COMBO_NONE;
 };

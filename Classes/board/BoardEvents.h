@@ -14,6 +14,9 @@ struct BoardEvent {
     Entered,       // cell, type: a new piece came in at the top
     GoalProgress,  // goal, amount
     Reshuffled,    // the dead board's candies changed places
+    // Special pairs and waiting specials.
+    WideBlast,  // cell, mode: a line special with a bomb sweeps three rows (H) or three columns (V)
+    Converted,  // cell, mode: a colour candy's sweep made a special that waits
   };
   Kind kind;
   BoardPos cell{0, 0};

@@ -57,6 +57,8 @@ bool Board::removalPass() {
       c.type = CANDY_COLOR;
     }
   }
+  // A colour candy's sweep lands while this pass's pieces are still leaving.
+  if (convertingCount > 0) landConversions();
   for (int k = 0; k < leavingCount; ++k) cells[size_t(leaving[size_t(k)])] = Piece();
   return removed;
 }

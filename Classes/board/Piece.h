@@ -21,6 +21,9 @@ struct Piece {
   bool removeItem = false;  // a removal touches the cell this pass
   bool needRemove = false;  // the piece goes
   bool ignoreCheck = false;
+  // Specials that wait for the board to settle before they go off.
+  bool ignoreCombo = false;   // the second bomb of a pair: nothing marks it meanwhile
+  bool comboPlaying = false;  // made by a colour candy's sweep
 
   bool present() const { return id != 0; }
   bool isCandy() const { return ::isCandy(type); }

@@ -1,6 +1,6 @@
 #pragma once
 // A board written as text: nine rows, the top row (row 8) first.
-//   '1'-'6' a candy of that colour, 'c' a colour candy,
+//   '1'-'6' a candy of that colour, '*' a colour candy,
 //   'a'-'f' a row lightning of colour 1 - 6, 'g'-'l' a column lightning,
 //   'm'-'r' a bomb, '.' an empty cell, '#' no cell (outside the shape).
 // `ice` and `floor` rows give each cell's layers ('1'-'3', '.' none).
@@ -73,7 +73,7 @@ inline std::array<Piece, Board::kCells> asciiPieces(const AsciiLevel& text) {
       if (ch == '.') continue;
       p.id = 1;
       if (ch >= '1' && ch <= '6') p.type = CandyType(ch - '0');
-      if (ch == 'c') p.type = CANDY_COLOR;
+      if (ch == '*') p.type = CANDY_COLOR;
       if (ch >= 'a' && ch <= 'r') {
         const int k = ch - 'a';
         p.type = CandyType(k % 6 + 1);
@@ -104,7 +104,7 @@ inline std::vector<std::string> asciiRows(const Board& board) {
              : p.combo == COMBO_BOMB        ? char('m' + k)
                                             : char('0' + p.type);
       }
-      if (p.type == CANDY_COLOR) ch = 'c';
+      if (p.type == CANDY_COLOR) ch = '*';
       line += ch;
     }
     rows.push_back(line);

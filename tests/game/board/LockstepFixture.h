@@ -38,6 +38,22 @@ inline constexpr int kLevels = 158;
 inline constexpr int kMovesPerGame = 12;
 inline constexpr long kSeeds[] = {11, 29};
 
+// Two specials, or a colour candy, side by side when the board has them
+// (their swaps are the rarest moves), else the first hint.
+inline std::optional<Board::Hint> chooseMove(const Board& board) {
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardCols; ++col) {
+      for (const BoardPos& to : {BoardPos(row, col + 1), BoardPos(row + 1, col)}) {
+        Board probe = board;  // a swap draws nothing
+        if (probe.swap(BoardPos(row, col), to) == Board::Swap::SpecialPair) return Board::Hint{BoardPos(row, col), to};
+      }
+    }
+  }
+  const std::vector<Board::Hint> hints = board.hintMoves(true);
+  if (hints.empty()) return std::nullopt;
+  return hints.front();
+}
+
 class Lockstep : public BoardFixture {
  protected:
   void TearDown() override {
@@ -62,6 +78,11 @@ class Lockstep : public BoardFixture {
           out << "cell " << row << "," << col << ": screen type " << c->getCandyType() << " mode " << c->getComboMode()
               << " ice " << c->getIsIceLocked() << ", model type " << p.type << " mode " << p.combo << " ice "
               << p.iceLocked;
+          return out.str();
+        }
+        if (c->getIgnoreCombo() != p.ignoreCombo || c->getComboPlaying() != p.comboPlaying) {
+          out << "cell " << row << "," << col << ": screen waits " << c->getIgnoreCombo() << c->getComboPlaying()
+              << ", model " << p.ignoreCombo << p.comboPlaying;
           return out.str();
         }
       }
