@@ -69,9 +69,31 @@ void BM_ModelMoveOnABusyBoard(benchmark::State& state) {
   }
   if (cleared == 0) state.SkipWithError("the swap cleared nothing");
 }
+// A colour candy swapped with the bomb: every candy of the bomb's colour
+// becomes a waiting bomb, and each goes off with its own falls.
+void BM_ModelColourCandyWithABomb(benchmark::State& state) {
+  BenchRandom random;
+  std::array<Piece, Board::kCells> pieces = busyPieces();
+  pieces[size_t(cellIndex(3, 2))].type = CANDY_COLOR;
+  const Board prepared(openLevel(), pieces, random);
+  long cleared = 0;
+  for (auto _ : state) {
+    Board board = prepared;
+    const Board::Swap made = board.playMove(BoardPos(3, 2), BoardPos(4, 2));
+    benchmark::DoNotOptimize(made);
+    cleared += board.score();
+  }
+  if (cleared == 0) state.SkipWithError("the swap cleared nothing");
+}
+
 double fewest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double most(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 BENCHMARK(BM_ModelMoveOnABusyBoard)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", fewest)
+    ->ComputeStatistics("max", most)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ModelColourCandyWithABomb)
     ->Repetitions(9)
     ->ComputeStatistics("min", fewest)
     ->ComputeStatistics("max", most)

@@ -25,13 +25,14 @@ class ReplayedDraws : public BoardRandom {
   int below(int n) override {
     if (next >= made.size() || made[next].first != n) {
       mismatch = true;
-      return 0;
+      return int(unmatched++ % unsigned(n));  // varied, so that no redraw loop spins for ever
     }
     return made[next++].second;
   }
   const std::vector<std::pair<int, int>>& made;
   size_t next = 0;
   bool mismatch = false;
+  unsigned unmatched = 0;
 };
 
 inline constexpr int kLevels = 158;
