@@ -80,6 +80,8 @@ void Board::markThreeLines(int row, int col, int lineSpecial) {
     for (int k = 0; k < (rows ? kBoardCols : kBoardRows); ++k) {
       const int index = rows ? cellIndex(across, k) : cellIndex(k, across);
       Piece& p = cells[size_t(index)];
+      // Only candies here: the layered pieces and the bars on these lines
+      // are hit where their rules are.
       if (!p.present() || !p.isCandy()) continue;
       if (p.type == CANDY_COLOR) p.colorType = colour;
       markRemove(index, true);
@@ -88,6 +90,7 @@ void Board::markThreeLines(int row, int col, int lineSpecial) {
 }
 
 void Board::markWholeBoard() {
+  // Every candy, also the colour candies, which fire on the first colour.
   for (int index = 0; index < kCells; ++index) {
     Piece& p = cells[size_t(index)];
     if (!p.present() || !p.isCandy()) continue;
