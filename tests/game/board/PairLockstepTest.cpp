@@ -50,10 +50,12 @@ class PairLockstep : public Lockstep {
     for (const auto& [cell, piece] : c.pieces) {
       if (piece < 'a' || piece > 'r') continue;
       const int kind = (piece - 'a') / 6;
-      at(cell.first, cell.second)
-          ->setComboMode(kind == 0   ? COMBO_LIGHTNING_H
-                         : kind == 1 ? COMBO_LIGHTNING_V
-                                     : COMBO_BOMB);
+      Candy* candy = at(cell.first, cell.second);
+      if (!candy) {
+        ADD_FAILURE() << c.name << ": no piece at " << cell.first << "," << cell.second;
+        continue;
+      }
+      candy->setComboMode(kind == 0 ? COMBO_LIGHTNING_H : kind == 1 ? COMBO_LIGHTNING_V : COMBO_BOMB);
     }
     std::array<Piece, Board::kCells> pieces{};
     for (int index = 0; index < Board::kCells; ++index) {
