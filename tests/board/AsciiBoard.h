@@ -1,6 +1,6 @@
 #pragma once
 // A board written as text: nine rows, the top row (row 8) first.
-//   '1'-'6' a candy of that colour, 'c' a colour candy,
+//   '1'-'6' a candy of that colour, '*' a colour candy,
 //   'a'-'f' a row lightning of colour 1 - 6, 'g'-'l' a column lightning,
 //   'm'-'r' a bomb, '.' an empty cell, '#' no cell (outside the shape),
 //   'K' a cake, 'x'-'z' a merge piece of stage 1 - 3.
@@ -83,7 +83,7 @@ inline std::array<Piece, Board::kCells> asciiPieces(const AsciiLevel& text) {
       if (ch == '.') continue;
       p.id = 1;
       if (ch >= '1' && ch <= '6') p.type = CandyType(ch - '0');
-      if (ch == 'c') p.type = CANDY_COLOR;
+      if (ch == '*') p.type = CANDY_COLOR;
       if (ch == 'K') p.type = CANDY_CAKE;
       if (ch >= 'x' && ch <= 'z') p.type = CandyType(CANDY_BARFIX_1 + (ch - 'x'));
       if (!text.bubbles.empty()) p.bubble = text.bubbles[size_t(kBoardRows - 1 - row)][size_t(col)] == 'o';
@@ -130,7 +130,7 @@ inline std::vector<std::string> asciiRows(const Board& board) {
              : p.combo == COMBO_BOMB        ? char('m' + k)
                                             : char('0' + p.type);
       }
-      if (p.type == CANDY_COLOR) ch = 'c';
+      if (p.type == CANDY_COLOR) ch = '*';
       if (p.type == CANDY_CAKE) ch = 'K';
       if (isBarfix(p.type)) ch = char('x' + (p.type - CANDY_BARFIX_1));
       line += ch;
