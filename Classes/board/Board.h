@@ -6,9 +6,8 @@
 // and tell what each step did as plain events; nothing here draws, sounds,
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
-// Not yet ruled here: bricks, desserts, bars being hit, jam, two swapped
-// specials (and the colour candy's swap), the waiting specials, and what a
-// prop or the bonus does to those pieces.
+// Not yet ruled here: bricks, desserts, bars being hit, jam, and what a
+// prop, the bonus or a pair's sweep does to those pieces.
 // BoardLevel::missingRule names the first rule a level needs that is not here.
 #include <array>
 #include <cstdint>
@@ -35,10 +34,11 @@ class Board {
     Refused,     // no piece to move, ice, a bar, or not next to each other
     Undone,      // it makes no line: the pieces go back, no move is paid
     Made,        // a move is paid and played out
-    SpecialPair  // two specials or a colour candy: not ruled here yet
+    SpecialPair  // two specials or a colour candy: a move is paid, the pair goes off
   };
-  // How the move left the level.
-  enum class Outcome { Playing, Bonus, Completed, OutOfMoves, Reshuffled, Stuck };
+  // How the move left the level. SpecialFired comes only from endOfMove: it
+  // set a waiting special off, and the move goes on with its pass and falls.
+  enum class Outcome { Playing, Bonus, Completed, OutOfMoves, Reshuffled, Stuck, SpecialFired };
 
   // The whole move as the turn loop plays it: the swap, every chain pass
   // and fall until nothing more clears, and the end of the move.
@@ -116,6 +116,15 @@ class Board {
   void treatAreaPiece(int firing, int index);
   bool hitIce(Piece& piece);
 
+  // Special pairs and waiting specials.
+  void markPair(int a, int b);
+  void markSpecialsPair(int a, int b);
+  void markThreeLines(int row, int col, int lineSpecial);
+  void markWholeBoard();
+  void startConversion(int special);
+  void landConversions();
+  bool fireWaitingSpecial();
+
   // Removal.
   bool removalPass();
   void accomplish(GoalType type, int amount);
@@ -178,4 +187,8 @@ class Board {
   Outcome outcome_ = Outcome::Playing;
   bool keeping = false;
   std::vector<BoardEvent> events;
+  // The cells a colour candy's sweep is turning into specials of one mode.
+  std::array<uint8_t, kCells> converting{};
+  int convertingCount = 0;
+  ComboMode convertingMode = COMBO_NONE;
 };

@@ -189,7 +189,7 @@ bool Board::markGroup(Group& group) {
       target = group.four;
     }
   }
-  if (target < 0) return false;
+  if (target < 0 || cells[size_t(target)].ignoreCombo) return false;  // a waiting bomb stays as it is
   Piece& made = cells[size_t(target)];
   made.ignoreCheck = true;
   made.combo = mode;

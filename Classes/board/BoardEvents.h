@@ -23,6 +23,9 @@ struct BoardEvent {
     PropUsed,     // cell, amount: prop number `amount` acted there
     MovesScored,  // amount, points: the bonus scored the moves left
     StarLanded,   // cell, mode: a move left made the candy there a line special
+    // Special pairs and waiting specials.
+    WideBlast,  // cell, mode: a line special with a bomb sweeps three rows (H) or three columns (V)
+    Converted,  // cell, mode: a colour candy's sweep made a special that waits
   };
   Kind kind;
   BoardPos cell{0, 0};

@@ -13,7 +13,7 @@ bool Board::hitIce(Piece& piece) {
 
 void Board::markRemove(int index, bool direct) {
   Piece& p = cells[size_t(index)];
-  if (!p.present() || p.needRemove || p.ignoreCheck) return;
+  if (!p.present() || p.needRemove || p.ignoreCheck || p.ignoreCombo) return;
   if (p.iceLocked) {
     if (hitIce(p)) p.ignoreCheck = true;
   } else {

@@ -59,6 +59,8 @@ bool Board::removalPass() {
     }
     if (c.type == CANDY_CAKE && !c.needRemove && boxCake(index)) leaving[size_t(leavingCount++)] = index;
   }
+  // A colour candy's sweep lands while this pass's pieces are still leaving.
+  if (convertingCount > 0) landConversions();
   for (int k = 0; k < leavingCount; ++k) cells[size_t(leaving[size_t(k)])] = Piece();
   return removed;
 }

@@ -25,6 +25,9 @@ struct Piece {
   bool bubble = false;       // the candy sits in a bubble
   bool mergeTarget = false;  // a merge piece that grows one stage this pass
   int8_t mergeInto = -1;     // the cell a merge piece slides into this pass, -1 if none
+  // Specials that wait for the board to settle before they go off.
+  bool ignoreCombo = false;   // the second bomb of a pair: nothing marks it meanwhile
+  bool comboPlaying = false;  // made by a colour candy's sweep
 
   bool present() const { return id != 0; }
   bool isCandy() const { return ::isCandy(type); }

@@ -171,7 +171,7 @@ struct BonusBoard {
     level.bonus = bonus;
     return level;
   }
-  // A colour candy is put in by hand: the text's 'c' reads as a row special of colour 3.
+  // The colour candy's cell is given apart, so one text serves the games with and without it.
   static std::array<Piece, Board::kCells> pieces(const AsciiLevel& text, int colourCandyAt) {
     std::array<Piece, Board::kCells> all = asciiPieces(text);
     if (colourCandyAt >= 0) {

@@ -25,18 +25,35 @@ class ReplayedDraws : public BoardRandom {
   int below(int n) override {
     if (next >= made.size() || made[next].first != n) {
       mismatch = true;
-      return 0;
+      return int(unmatched++ % unsigned(n));  // varied, so that no redraw loop spins for ever
     }
     return made[next++].second;
   }
   const std::vector<std::pair<int, int>>& made;
   size_t next = 0;
   bool mismatch = false;
+  unsigned unmatched = 0;
 };
 
 inline constexpr int kLevels = 158;
 inline constexpr int kMovesPerGame = 12;
 inline constexpr long kSeeds[] = {11, 29};
+
+// Two specials, or a colour candy, side by side when the board has them
+// (their swaps are the rarest moves), else the first hint.
+inline std::optional<Board::Hint> chooseMove(const Board& board) {
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardCols; ++col) {
+      for (const BoardPos& to : {BoardPos(row, col + 1), BoardPos(row + 1, col)}) {
+        Board probe = board;  // a swap draws nothing
+        if (probe.swap(BoardPos(row, col), to) == Board::Swap::SpecialPair) return Board::Hint{BoardPos(row, col), to};
+      }
+    }
+  }
+  const std::vector<Board::Hint> hints = board.hintMoves(true);
+  if (hints.empty()) return std::nullopt;
+  return hints.front();
+}
 
 class Lockstep : public BoardFixture {
  protected:
@@ -67,6 +84,11 @@ class Lockstep : public BoardFixture {
         if (c->getIsBubbleCandy() != p.bubble) {
           out << "cell " << row << "," << col << ": screen bubble " << c->getIsBubbleCandy() << ", model bubble "
               << p.bubble;
+          return out.str();
+        }
+        if (c->getIgnoreCombo() != p.ignoreCombo || c->getComboPlaying() != p.comboPlaying) {
+          out << "cell " << row << "," << col << ": screen waits " << c->getIgnoreCombo() << c->getComboPlaying()
+              << ", model " << p.ignoreCombo << p.comboPlaying;
           return out.str();
         }
       }

@@ -6,7 +6,7 @@
 namespace {
 
 TEST_F(Lockstep, TheModelPlaysTheScreensGamesOnEveryLevelItRules) {
-  int levels = 0, moves = 0;
+  int levels = 0, moves = 0, pairs = 0;
   for (int level = 1; level <= kLevels; ++level) {
     std::optional<BoardLevel> rules = readBoardLevel(level);
     if (!rules || !rules->missingRule().empty()) continue;
@@ -21,18 +21,20 @@ TEST_F(Lockstep, TheModelPlaysTheScreensGamesOnEveryLevelItRules) {
       for (int move = 0; move < kMovesPerGame; ++move) {
         ASSERT_TRUE(settleFully()) << game;
         if (ended()) break;
-        const std::optional<Board::Hint> chosen = plainHint(board);
+        const std::optional<Board::Hint> chosen = chooseMove(board);
         if (!chosen) break;
         swap(chosen->from.first, chosen->from.second, chosen->to.first, chosen->to.second);
         ASSERT_TRUE(settleFully()) << game;
-        ASSERT_EQ(board.playMove(chosen->from, chosen->to), Board::Swap::Made) << game << " move " << move;
+        const Board::Swap made = board.playMove(chosen->from, chosen->to);
+        ASSERT_TRUE(made == Board::Swap::Made || made == Board::Swap::SpecialPair) << game << " move " << move;
+        pairs += made == Board::Swap::SpecialPair;
         ASSERT_FALSE(replay.mismatch) << game << " move " << move << ": the model drew otherwise";
         ASSERT_EQ(difference(board), "") << game << " after move " << move;
         ++moves;
       }
     }
   }
-  std::printf("lockstep: %d levels, %d moves\n", levels, moves);
+  std::printf("lockstep: %d levels, %d moves, %d of them special pairs\n", levels, moves, pairs);
   EXPECT_GT(levels, 0);
 }
 
