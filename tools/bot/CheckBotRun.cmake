@@ -34,7 +34,6 @@ execute_process(COMMAND ${BOT} --fast --all --games 1 --seed 1
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "a fast run: exit ${code}\n${out}${err}")
 endif()
-string(REGEX REPLACE "drupelle-bot: level [0-9]+: [0-9]+ of [0-9]+ games stopped at a swap [^\n]*\n" "" err "${err}")
 foreach(level RANGE 1 158)
   string(REGEX MATCH "(^|\n)level +${level}: won [^\n]* frames 0 " played "${out}")
   string(REGEX MATCH "(^|\n)drupelle-bot: level ${level} left out: the board model does not rule its [a-z ]+ yet\n"

@@ -24,8 +24,7 @@ GameOutcome playFastGame(const BoardLevel& level, const std::array<int, 3>& thre
     const std::optional<Board::Hint> move = chooseMove(board);
     const Board::Swap swap = move ? board.playMove(move->from, move->to) : Board::Swap::Refused;
     draws.spendFlights();
-    if (swap != Board::Swap::Made) {
-      outcome.unruledSwap = swap == Board::Swap::SpecialPair;
+    if (swap != Board::Swap::Made && swap != Board::Swap::SpecialPair) {
       outcome.stuck = true;
       break;
     }
@@ -51,7 +50,8 @@ GameOutcome playFastGame(const BoardLevel& level, const std::array<int, 3>& thre
         over = true;
         break;
       case Board::Outcome::Playing:
-      case Board::Outcome::Reshuffled: break;
+      case Board::Outcome::Reshuffled:
+      case Board::Outcome::SpecialFired: break;
     }
   }
   outcome.score = board.score();

@@ -10,7 +10,6 @@ struct GameOutcome {
   long frames = 0;
   bool stuck = false;         // no swap for a long time, or the game never ended: counted as lost
   bool noPlayScreen = false;  // the level's screen did not open (missing or broken content)
-  bool unruledSwap = false;   // the board model stopped at a swap it does not play yet (also stuck)
   int checkedMoves = 0;       // with checks on: the settled moves checked
   int faults = 0;             // and the faults they found
 };

@@ -100,9 +100,8 @@ bool writeLevelReport(const std::string& dir, const std::vector<LevelReportEntry
          "specials and uses props, so a person wins more often and with more stars; read a low win rate as "
          "\"hard for a careless player\", not as the rate players will see. Stars are those the star bar shows "
          "at the game's end; the rates of 1, 2 and 3 stars are shares of the won games, the score is the mean of "
-         "all games beside the three thresholds. Stuck games (no swap left, or a swap the model does not play "
-         "yet: two specials or a colour candy) count as lost. Moves left are those when the goals were met, "
-         "before a bonus level's bonus spends them.\n\n"
+         "all games beside the three thresholds. Stuck games (no swap left) count as lost. Moves left are those "
+         "when the goals were met, before a bonus level's bonus spends them.\n\n"
       << "![Win rate and three-star rate by level](levels.png)\n\n"
       << levelReportHead();
   for (const LevelReportEntry& entry : entries) out << levelReportRow(entry);

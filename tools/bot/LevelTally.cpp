@@ -12,7 +12,6 @@ void LevelTally::add(const GameOutcome& game) {
     movesLeft += game.movesLeft;
     ++wonWithStars[size_t(game.stars)];
   }
-  unruled += game.unruledSwap;
   score += game.score;
   moves += game.moves;
   frames += game.frames;

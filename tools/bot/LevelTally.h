@@ -13,7 +13,6 @@ struct LevelTally {
   int stuck = 0;
   long stars = 0;
   std::array<int, 4> wonWithStars{};  // won games by their stars, 0 - 3
-  int unruled = 0;                    // fast games stopped at a swap the model does not play yet
   long movesLeft = 0;                 // summed over the won games
   long score = 0;
   long moves = 0;

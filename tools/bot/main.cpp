@@ -86,11 +86,6 @@ int playRun(const BotOptions& options, const std::vector<int>& levels, const Pla
   auto printLine = [](const LevelTally& tally) {
     std::printf("%s\n", tally.line().c_str());
     std::fflush(stdout);
-    if (tally.unruled > 0)
-      std::fprintf(stderr,
-                   "drupelle-bot: level %d: %d of %d games stopped at a swap of two specials or of a colour candy,"
-                   " which the board model does not play yet (counted as stuck)\n",
-                   tally.level, tally.unruled, tally.games);
   };
   if (options.moves == 0) {
     for (int level : levels) {
