@@ -6,12 +6,12 @@
 // and tell what each step did as plain events; nothing here draws, sounds,
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
-// Not yet ruled here: bricks, desserts, bars being hit, jam, cakes, bubbles,
-// merge pieces, two swapped specials (and the colour candy's swap), the
+// Not yet ruled here: cakes, bubbles, merge pieces, two swapped specials (and the colour candy's swap), the
 // waiting specials, the props and the bonus's steps (a move that meets the
 // goals ends in Outcome::Bonus). BoardLevel::missingRule names the first
 // rule a level needs that is not here.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,6 +85,19 @@ class Board {
   void keepEvents(bool keep) { keeping = keep; }
   std::vector<BoardEvent> takeEvents();
 
+  // Obstacles: the brick on a cell (its layers, 0 for none), the bar on a
+  // cell's edge (its tile, 0 for none; cracked after its first hit), jam.
+  int brickLayers(int row, int col) const { return bricks[size_t(cellIndex(row, col))]; }
+  int barAt(int row, int col) const { return bars[size_t(cellIndex(row, col))]; }
+  bool barCracked(int row, int col) const { return crackedBars[size_t(cellIndex(row, col))]; }
+  bool hasJam(int row, int col) const { return jam[size_t(cellIndex(row, col))]; }
+  // For a line that sweeps the cell: hits the bars across it.
+  void hitBarsAcross(int index, bool horizontal);
+  // Jam spreads over a group that touches it: true when a candy of the
+  // cells stands on jam; addJam covers one cell.
+  bool anyJam(const int* area, int count) const;
+  void addJam(int index);
+
  private:
   struct Snapshot;
   struct Area;
@@ -102,7 +115,7 @@ class Board {
   bool markGroup(Group& group);
   void markRemove(int index, bool direct);
   void markBlastArea(int index);
-  void treatAreaPiece(int firing, int index);
+  void treatAreaPiece(int firing, int index, bool areaJam);
   bool hitIce(Piece& piece);
 
   // Removal.
@@ -119,6 +132,16 @@ class Board {
   bool diagonalPass(bool fromLeft);
   bool anyReachableVacancy() const;
   void movePiece(int fromIndex, int toIndex);
+
+  // Obstacles.
+  void hitBrick(Piece& piece);
+  void hitDessert(Piece& piece);
+  void removeBricks(int index, bool direct);
+  void removeDesserts(int index, bool direct);
+  void peelDessert(int index);
+  void removeBarsBetween(int index);
+  void hitBar(int index);
+  bool opens(int row, int col, SlideDirection direction) const { return !anyBars || isSlide(row, col, direction); }
 
   void readLevel();
   void fillAtStart();
@@ -142,4 +165,10 @@ class Board {
   Outcome outcome_ = Outcome::Playing;
   bool keeping = false;
   std::vector<BoardEvent> events;
+  // Obstacles: bricks by layers, bars by tile, and the cells whose brick
+  // or dessert is gone this pass.
+  std::array<int8_t, kCells> bricks{};
+  std::array<uint8_t, kCells> bars{};
+  std::bitset<kCells> crackedBars, jam, freeing;
+  bool anyBars = false;
 };
