@@ -8,6 +8,7 @@
 Board::Board(const BoardLevel& level, BoardRandom& source) : level_(level), random(&source) {
   readLevel();
   fillAtStart();
+  anyDesserts = std::any_of(cells.begin(), cells.end(), [](const Piece& p) { return isDessert(p.type); });
 }
 
 Board::Board(const BoardLevel& level, const std::array<Piece, kCells>& pieces, BoardRandom& source)
@@ -15,6 +16,7 @@ Board::Board(const BoardLevel& level, const std::array<Piece, kCells>& pieces, B
   readLevel();
   for (Piece& piece : cells)
     if (piece.present()) piece.id = nextId++;
+  anyDesserts = std::any_of(cells.begin(), cells.end(), [](const Piece& p) { return isDessert(p.type); });
 }
 
 void Board::readLevel() {
@@ -31,6 +33,7 @@ void Board::readLevel() {
     bricks[size_t(index)] = int8_t(brick >= MAP_BRICK_1 && brick <= MAP_BRICK_3 ? brick - MAP_BRICK_1 + 1 : 0);
     bars[size_t(index)] = uint8_t(bar >= MAP_ZHUZI_RIGHT && bar <= MAP_ZHUZI_LEFT ? bar : 0);
     anyBars = anyBars || bars[size_t(index)] != 0;
+    anyBricks = anyBricks || bricks[size_t(index)] != 0;
     jam[size_t(index)] = floor == MAP_JAM;
   }
 }

@@ -170,5 +170,6 @@ class Board {
   std::array<int8_t, kCells> bricks{};
   std::array<uint8_t, kCells> bars{};
   std::bitset<kCells> crackedBars, jam, freeing;
-  bool anyBars = false;
+  // What the level starts with; none come later.
+  bool anyBars = false, anyBricks = false, anyDesserts = false;
 };

@@ -33,6 +33,7 @@ void Board::removeBarsBetween(int index) {
 }
 
 void Board::hitBarsAcross(int index, bool horizontal) {
+  if (!anyBars) return;
   const int bar = bars[size_t(index)];
   if (horizontal ? bar == MAP_ZHUZI_LEFT || bar == MAP_ZHUZI_RIGHT : bar == MAP_ZHUZI_TOP || bar == MAP_ZHUZI_BOTTOM)
     hitBar(index);

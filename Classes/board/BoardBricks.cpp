@@ -10,6 +10,7 @@ void Board::hitBrick(Piece& piece) {
 }
 
 void Board::removeBricks(int index, bool direct) {
+  if (!anyBricks) return;
   const int row = index / kBoardCols, col = index % kBoardCols;
   auto broken = [&](int at, int layers) {
     accomplish(GOAL_BRICK, layers);

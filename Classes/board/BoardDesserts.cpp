@@ -22,6 +22,7 @@ void Board::peelDessert(int index) {
 }
 
 void Board::removeDesserts(int index, bool direct) {
+  if (!anyDesserts) return;
   const int row = index / kBoardCols, col = index % kBoardCols;
   if (!direct) {
     // Left, above, right, below.
