@@ -201,17 +201,25 @@ bool Board::markGroup(Group& group) {
 }
 
 bool Board::chainPass() {
-  const Snapshot types(cells);
-  for (int index = 0; index < kCells; ++index) {
-    const int row = index / kBoardCols, col = index % kBoardCols;
-    if (!types.lineThrough(row, col)) continue;
-    const Piece& piece = cells[size_t(index)];
-    if (!piece.present() || !startsRun(piece)) continue;
-    Area area;
-    findArea(area, types, row, col);
-    Group group;
-    collectRuns(area, group);
-    markGroup(group);
+  // A line that only broke the ice over its pieces is checked again at
+  // once, with no fall between: each check takes a layer, so few repeat.
+  for (int check = 0; check < 100; ++check) {
+    const Snapshot types(cells);
+    bool lineFound = false;
+    for (int index = 0; index < kCells; ++index) {
+      const int row = index / kBoardCols, col = index % kBoardCols;
+      if (!types.lineThrough(row, col)) continue;
+      const Piece& piece = cells[size_t(index)];
+      if (!piece.present() || !startsRun(piece)) continue;
+      Area area;
+      findArea(area, types, row, col);
+      Group group;
+      collectRuns(area, group);
+      markGroup(group);
+      lineFound = true;
+    }
+    if (removalPass()) return true;
+    if (!lineFound) return false;
   }
-  return removalPass();
+  return false;
 }

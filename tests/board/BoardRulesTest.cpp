@@ -99,6 +99,17 @@ TEST(BoardRules, BlastsClearTheirAreasAndBreakIce) {
   EXPECT_EQ(board.score(), 800);
 }
 
+TEST(BoardRules, ALineThatOnlyBreaksIceIsCheckedAgainBeforeTheMoveEnds) {
+  AsciiLevel text{kQuiet};
+  text.pieces[8] = "111564231";
+  text.ice = std::vector<std::string>(9, ".........");
+  text.ice[8] = "111......";
+  ScriptedRandom random;
+  Board board(asciiLevelRules(text), asciiPieces(text), random);
+  ASSERT_TRUE(board.chainPass());
+  for (int col = 0; col < 3; ++col) EXPECT_FALSE(board.at(0, col).present()) << col;
+}
+
 TEST(BoardRules, ABombClearsTheCellsAroundIt) {
   AsciiLevel text{kQuiet};
   text.pieces[8] = "11m456123";
