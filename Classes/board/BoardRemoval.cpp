@@ -22,7 +22,8 @@ bool Board::removalPass() {
         event.cell = cell;
         note(event);
       }
-      if (c.removeMode != REMOVE_DIRECT) {
+      // Most boards hold nothing a removal breaks beside it.
+      if (c.removeMode != REMOVE_DIRECT && (anyBricks || anyDesserts || anyBars)) {
         removeBricks(index, false);
         removeDesserts(index, false);
         removeBarsBetween(index);
