@@ -79,6 +79,7 @@ void Board::fillAtStart() {
       piece.id = nextId++;
       piece.type = level_.candy[size_t(cellIndex(row, col))] == MAP_NONE ? drawn : tile.type;
       piece.combo = tile.comboMode;
+      piece.bubble = tile.bubble;
       piece.iceLayers = ice[size_t(cellIndex(row, col))];
       piece.iceLocked = piece.iceLayers >= 1;
       piece.dessertLayers = int8_t(tile.dessertLayers);

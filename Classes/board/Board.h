@@ -6,11 +6,10 @@
 // and tell what each step did as plain events; nothing here draws, sounds,
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
-// Not yet ruled here: cakes, bubbles,
-// merge pieces, two swapped specials (and the colour candy's swap), the
-// waiting specials, the props and the bonus's steps (a move that meets the
-// goals ends in Outcome::Bonus). BoardLevel::missingRule names the first
-// rule a level needs that is not here.
+// Not yet ruled here: two swapped
+// specials (and the colour candy's swap), the waiting specials, the props
+// and the bonus's steps (a move that meets the goals ends in Outcome::Bonus).
+// BoardLevel::missingRule names the first rule a level needs that is not here.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -49,8 +48,12 @@ class Board {
   // The steps themselves.
   Swap swap(const BoardPos& from, const BoardPos& to);
   // One chain pass: marks the lines and their blasts and runs the removal
-  // pass. False when nothing was removed: the move ends.
+  // and merge passes. False when it found no line and removed, merged or
+  // boxed nothing: the move ends. A pass that found a line but only broke
+  // ice leaves nothing to fall, and the next pass looks again.
   bool chainPass();
+  // Whether the passes since the last fall emptied cells.
+  bool fallPending() const { return fillPending; }
   // Lets the board fall and refill; counts one more cascade.
   void fall();
   Outcome endOfMove();
@@ -124,6 +127,15 @@ class Board {
   void accomplish(GoalType type, int amount);
   int targetSlot(GoalType type) const;
 
+  // Cakes, bubbles and merge pieces.
+  bool boxCake(int index);
+  void freeBubble(Piece& piece, const BoardPos& cell);
+  void enterCollectables(Piece& piece, int col);
+  bool bringsCollectable(GoalType goal, int present, int chance);
+  void markMergeGroup(const int* groupCells, int count, int gatherCell);
+  void markMergeInto(int index, int target);
+  bool mergePass();
+
   // Gravity.
   bool canDropTo(int row, int col) const;
   bool fillFromAbove(int row, int col);
@@ -142,6 +154,7 @@ class Board {
   void peelDessert(int index);
   void removeBarsBetween(int index);
   void hitBar(int index);
+  void spreadJamOver(const int* group, int count);
   bool opens(int row, int col, SlideDirection direction) const { return !anyBars || isSlide(row, col, direction); }
 
   void readLevel();
@@ -163,6 +176,8 @@ class Board {
   uint32_t swappedA = 0, swappedB = 0;
   bool verticalSwap = true;
   bool reshuffleStuck = false;
+  bool fillPending = false;   // the last pass emptied cells: the board falls before the next
+  bool mergesMarked = false;  // this pass lined up merge pieces
   Outcome outcome_ = Outcome::Playing;
   bool keeping = false;
   std::vector<BoardEvent> events;

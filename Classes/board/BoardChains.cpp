@@ -77,6 +77,13 @@ struct Board::Group {
 
   const RunList& primary() const { return primaryVertical ? vertical : horizontal; }
   int front(const Run& run) const { return cells[size_t(run.begin)]; }
+  // Where merge pieces in these lines gather when none of them was swapped.
+  int mergeCell() const {
+    if (maxLen >= 5) return five;
+    if (crossing >= 0) return crossing;
+    if (maxLen == 4) return four;
+    return front(primary().runs[size_t(primary().count - 1)]);
+  }
   template <class F>
   void forEachCell(F visit) const {
     for (const RunList* runs : {&vertical, &horizontal})
@@ -87,7 +94,7 @@ struct Board::Group {
 
 namespace {
 bool startsRun(const Piece& p) {
-  if (p.needRemove || p.ignoreCheck) return false;
+  if (p.needRemove || p.ignoreCheck || p.isMerging()) return false;
   return p.isCandy() || isBarfix(p.type);
 }
 }  // namespace
@@ -161,8 +168,7 @@ void Board::collectRuns(const Area& area, Group& group) const {
 }
 
 bool Board::markGroup(Group& group) {
-  if (anyJam(group.cells.data(), group.cellCount))
-    for (int k = 0; k < group.cellCount; ++k) addJam(group.cells[size_t(k)]);
+  spreadJamOver(group.cells.data(), group.cellCount);
   group.forEachCell([&](int index) { cells[size_t(index)].removeMode = REMOVE_CHAIN; });
   int swapped = -1;
   group.forEachCell([&](int index) {
@@ -201,25 +207,24 @@ bool Board::markGroup(Group& group) {
 }
 
 bool Board::chainPass() {
-  // A line that only broke the ice over its pieces is checked again at
-  // once, with no fall between: each check takes a layer, so few repeat.
-  for (int check = 0; check < 100; ++check) {
-    const Snapshot types(cells);
-    bool lineFound = false;
-    for (int index = 0; index < kCells; ++index) {
-      const int row = index / kBoardCols, col = index % kBoardCols;
-      if (!types.lineThrough(row, col)) continue;
-      const Piece& piece = cells[size_t(index)];
-      if (!piece.present() || !startsRun(piece)) continue;
-      Area area;
-      findArea(area, types, row, col);
-      Group group;
-      collectRuns(area, group);
+  const Snapshot types(cells);
+  bool lineFound = false;
+  for (int index = 0; index < kCells; ++index) {
+    const int row = index / kBoardCols, col = index % kBoardCols;
+    if (!types.lineThrough(row, col)) continue;
+    const Piece& piece = cells[size_t(index)];
+    if (!piece.present() || !startsRun(piece)) continue;
+    Area area;
+    findArea(area, types, row, col);
+    Group group;
+    collectRuns(area, group);
+    lineFound = true;
+    if (isBarfix(piece.type))
+      markMergeGroup(group.cells.data(), group.cellCount, group.mergeCell());
+    else
       markGroup(group);
-      lineFound = true;
-    }
-    if (removalPass()) return true;
-    if (!lineFound) return false;
   }
-  return false;
+  if (removalPass()) fillPending = true;
+  const bool merged = mergePass();
+  return lineFound || merged || fillPending;
 }

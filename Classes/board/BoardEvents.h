@@ -19,6 +19,11 @@ struct BoardEvent {
     DessertHit,  // cell, amount: a dessert lost layers
     BarHit,      // cell: a bar cracked or broke
     JamSpread,   // cell: jam covered it
+    // Cakes, bubbles and merge pieces.
+    CakeBoxed,    // cell: a cake reached a box and left
+    BubbleFreed,  // cell: a bubble went to its goal
+    MergeSlid,    // from, cell: a merge piece slid into the merge's cell and left
+    Merged,       // cell, type: the merge's piece grew to that stage
   };
   Kind kind;
   BoardPos cell{0, 0};

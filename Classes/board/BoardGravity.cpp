@@ -75,6 +75,7 @@ void Board::enterNew(int row, int col) {
   piece = Piece();
   piece.id = nextId++;
   piece.type = types.empty() ? CANDY_1 : types[size_t(random->below(int(types.size())))];
+  enterCollectables(piece, col);
   BoardEvent event{BoardEvent::Entered};
   event.cell = BoardPos(row, col);
   event.type = piece.type;
@@ -142,4 +143,5 @@ void Board::fall() {
     if (!anyReachableVacancy()) break;
   }
   ++comboCount_;
+  fillPending = false;
 }

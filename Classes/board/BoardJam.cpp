@@ -1,5 +1,5 @@
-// Jam: it lies on the floor and never goes. A group cleared with a candy
-// on jam spreads it under every candy of the group.
+// Jam: it lies on the floor and never goes. A line's group with a piece on
+// jam, or a blast's area with a candy on jam, spreads it under all of them.
 #include "board/Board.h"
 
 bool Board::anyJam(const int* area, int count) const {
@@ -18,4 +18,12 @@ void Board::addJam(int index) {
   BoardEvent event{BoardEvent::JamSpread};
   event.cell = BoardPos(index / kBoardCols, index % kBoardCols);
   note(event);
+}
+
+void Board::spreadJamOver(const int* group, int count) {
+  if (jam.none()) return;
+  bool touches = false;
+  for (int k = 0; k < count && !touches; ++k) touches = jam[size_t(group[k])];
+  if (touches)
+    for (int k = 0; k < count; ++k) addJam(group[k]);
 }

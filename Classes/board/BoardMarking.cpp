@@ -83,8 +83,11 @@ void Board::treatAreaPiece(int firing, int index, bool areaJam) {
     }
     return;
   }
-  if (p.brickHold)
+  if (p.brickHold) {
     hitBrick(p);
-  else if (isDessert(p.type))
+  } else if (isDessert(p.type)) {
     hitDessert(p);
+  } else if (p.iceLocked && isBarfix(p.type)) {
+    if (hitIce(p)) p.ignoreCheck = true;
+  }
 }

@@ -2,13 +2,20 @@
 // pass clears nothing, then the end of the move and the level's outcome.
 #include "board/Board.h"
 
+namespace {
+constexpr int kMostPasses = 1000;
+}  // namespace
+
 Board::Swap Board::playMove(const BoardPos& from, const BoardPos& to) {
   const Swap made = swap(from, to);
   if (made != Swap::Made) return made;
   // A reshuffle's lines clear as a move's would; a bound keeps a board that
   // shuffles dead again and again from holding the move for ever.
   for (int round = 0; round < 100; ++round) {
-    while (chainPass()) fall();
+    // A pass without a fall only broke ice, so each one takes a layer; the
+    // bound is for a line nothing can break.
+    for (int pass = 0; pass < kMostPasses && chainPass(); ++pass)
+      if (fallPending()) fall();
     outcome_ = endOfMove();
     if (outcome_ != Outcome::Reshuffled) break;
   }

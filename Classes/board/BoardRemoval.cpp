@@ -30,6 +30,7 @@ bool Board::removalPass() {
       }
       const GoalType goal = goalOfCandyType(c.type);
       if (targetSlot(goal)) accomplish(goal, 1);
+      if (c.bubble) freeBubble(c, cell);
     }
     if (c.brickHits > 0) removeBricks(index, true);
     if (c.dessertHits > 0) removeDesserts(index, true);
@@ -65,6 +66,7 @@ bool Board::removalPass() {
       c.combo = COMBO_NONE;
       c.type = CANDY_COLOR;
     }
+    if (c.type == CANDY_CAKE && !c.needRemove && boxCake(index)) leaving[size_t(leavingCount++)] = index;
   }
   for (int k = 0; k < leavingCount; ++k) cells[size_t(leaving[size_t(k)])] = Piece();
   if (freeing.any()) {

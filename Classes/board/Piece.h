@@ -28,12 +28,17 @@ struct Piece {
   bool brickHold = false;
   int8_t dessertLayers = 0;
   int8_t dessertHits = 0;
+  // Bubbles and merges.
+  bool bubble = false;       // the candy sits in a bubble
+  bool mergeTarget = false;  // a merge piece that grows one stage this pass
+  int8_t mergeInto = -1;     // the cell a merge piece slides into this pass, -1 if none
 
   bool present() const { return id != 0; }
   bool isCandy() const { return ::isCandy(type); }
   bool canMove() const { return canFallAndSwap(type); }
   bool colorIsCandy() const { return ::isCandy(colorType); }
   bool isSpecial() const { return combo != COMBO_NONE || type == CANDY_COLOR; }
+  bool isMerging() const { return mergeTarget || mergeInto >= 0; }
   void markNeedRemove(RemoveMode mode) {
     needRemove = removeItem = true;
     removeMode = mode;

@@ -5,10 +5,7 @@
 
 namespace {
 
-// Rows of a board whose candies make no line by themselves.
-const std::vector<std::string> kQuiet = {"123456123", "456123456", "231564231", "564231564", "312645312",
-                                         "645312645", "123456123", "456123456", "231564231"};
-const std::vector<std::string> kNone(9, ".........");
+const std::vector<std::string> kNone = blankRows();
 
 // A layer with only its bottom rows written, the top row of those first.
 std::vector<std::string> bottomRows(std::vector<std::string> rows) {
@@ -61,7 +58,7 @@ TEST(BoardObstacles, ALineBlastHitsWhatItSweepsOnceAndNothingBesideIt) {
   // A row lightning in a three on row 0 sweeps a dessert, a brick, a floor
   // and the bars along the row; the candies it sweeps beside them are
   // removed outright and hit nothing themselves.
-  AsciiLevel text = quietWithBottom({"a114y6X31"});
+  AsciiLevel text = quietWithBottom({"a114v6X31"});
   text.bricks = bottomRows({"......3.."});
   text.floor = bottomRows({".....1..."});
   text.bars = bottomRows({".......rt"});
@@ -82,7 +79,7 @@ TEST(BoardObstacles, ARemovalBesideADessertPeelsOneLayerAndAnEatenOneLeavesItsCe
     char dessert;
     CandyType after;
   };
-  for (const Case& c : {Case{'z', CANDY_DESSERT_2}, Case{'x', CANDY_NONE}}) {
+  for (const Case& c : {Case{'w', CANDY_DESSERT_2}, Case{'u', CANDY_NONE}}) {
     AsciiLevel text = quietWithBottom({std::string("111") + c.dessert + "64231"});
     text.goals = {{GOAL_DESSERT, 9}};
     Fixture f(text);

@@ -20,10 +20,6 @@ Played play(const AsciiLevel& text, BoardPos from, BoardPos to, std::vector<int>
   return Played(text, from, to, std::move(draws));
 }
 
-// Rows of a board whose candies make no line by themselves.
-const std::vector<std::string> kQuiet = {"123456123", "456123456", "231564231", "564231564", "312645312",
-                                         "645312645", "123456123", "456123456", "231564231"};
-
 TEST(BoardRules, SwapsThatMakeNoLineAreUndoneAndCostNothing) {
   AsciiLevel text{kQuiet};
   Played p = play(text, BoardPos(0, 0), BoardPos(0, 1));
@@ -97,17 +93,6 @@ TEST(BoardRules, BlastsClearTheirAreasAndBreakIce) {
   EXPECT_EQ(board.goals()[2].done, 1);
   EXPECT_EQ(board.floorLayers(0, 8), 0);
   EXPECT_EQ(board.score(), 800);
-}
-
-TEST(BoardRules, ALineThatOnlyBreaksIceIsCheckedAgainBeforeTheMoveEnds) {
-  AsciiLevel text{kQuiet};
-  text.pieces[8] = "111564231";
-  text.ice = std::vector<std::string>(9, ".........");
-  text.ice[8] = "111......";
-  ScriptedRandom random;
-  Board board(asciiLevelRules(text), asciiPieces(text), random);
-  ASSERT_TRUE(board.chainPass());
-  for (int col = 0; col < 3; ++col) EXPECT_FALSE(board.at(0, col).present()) << col;
 }
 
 TEST(BoardRules, ABombClearsTheCellsAroundIt) {

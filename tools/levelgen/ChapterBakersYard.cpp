@@ -56,10 +56,11 @@ void bakersYard(Book& book) {
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_ICE);
 
+  // Drawn in Tiled (its map is marked hand-made): the boxes under columns
+  // 4 - 6 and four double bricks, the upper pair a row higher than a mirror
+  // would put it. Only the play settings live here.
   book.level(57, "Bakery walls")
-      .boxes(rect(0, 3, 0, 5))
       .cakesFrom({4, 5, 6})
-      .bricks(2, mirrorFourWays(cell(3, 2)))
       .moves(42)
       .stars(2200, 2800, 3500)
       .goal(GOAL_CAKE, 2)

@@ -83,6 +83,11 @@ class Lockstep : public BoardFixture {
               << " dessert " << int(p.dessertLayers) << " brick hold " << p.brickHold;
           return out.str();
         }
+        if (c->getIsBubbleCandy() != p.bubble) {
+          out << "cell " << row << "," << col << ": screen bubble " << c->getIsBubbleCandy() << ", model bubble "
+              << p.bubble;
+          return out.str();
+        }
       }
     }
     if (layer->score != board.score())
