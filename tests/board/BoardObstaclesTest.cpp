@@ -170,4 +170,12 @@ TEST(BoardObstacles, JamSpreadsOverAGroupAndTheBlastsItsSpecialsFire) {
   EXPECT_EQ(f.board.goals()[1].done, 5);
 }
 
+TEST(BoardObstacles, JamSpreadsOverALineOfMergePiecesToo) {
+  AsciiLevel text = quietWithBottom({"xxx564231"});
+  text.floor = bottomRows({"..j......"});
+  Fixture f(text);
+  ASSERT_TRUE(f.board.chainPass());
+  for (int col = 0; col < 4; ++col) EXPECT_EQ(f.board.hasJam(0, col), col < 3) << col;
+}
+
 }  // namespace
