@@ -6,10 +6,10 @@
 // and tell what each step did as plain events; nothing here draws, sounds,
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
-// Not yet ruled here: two swapped
-// specials (and the colour candy's swap), the waiting specials, the props
-// and the bonus's steps (a move that meets the goals ends in Outcome::Bonus).
-// BoardLevel::missingRule names the first rule a level needs that is not here.
+// Not yet ruled here: two swapped specials (and the colour candy's swap),
+// the waiting specials, the props and the bonus's steps (a move that meets
+// the goals ends in Outcome::Bonus). BoardLevel::missingRule names the
+// first rule a level needs that is not here.
 #include <array>
 #include <bitset>
 #include <cstdint>
