@@ -6,8 +6,7 @@
 // and tell what each step did as plain events; nothing here draws, sounds,
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
-// Not yet ruled here: what a prop, the bonus or a pair's sweep does to
-// bricks, desserts, bars and jam.
+// Every rule the play screen plays on the level's pieces is ruled here.
 #include <array>
 #include <bitset>
 #include <cstdint>
