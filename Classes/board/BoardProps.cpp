@@ -6,13 +6,19 @@
 
 #include "board/Board.h"
 
+namespace {
+// What a prop strikes by its layers, not as a candy.
+bool takesLayerHits(const Piece& piece) {
+  return (isBarfix(piece.type) && piece.iceLocked) || piece.brickHold || isDessert(piece.type);
+}
+}  // namespace
+
 bool Board::propTakes(ToolType prop, const Piece& piece) const {
   if (prop < TOOL_HAMMER || prop > TOOL_COLOR || !piece.present()) return false;
   // Only the hammer strikes through ice, a brick or a dessert, and only it
   // breaks a merge piece's ice.
   if (piece.isCandy()) return !piece.iceLocked || prop == TOOL_HAMMER;
-  const bool layered = (isBarfix(piece.type) && piece.iceLocked) || piece.brickHold || isDessert(piece.type);
-  return prop == TOOL_HAMMER && layered;
+  return prop == TOOL_HAMMER && takesLayerHits(piece);
 }
 
 void Board::hitMergeIce(int index) {
@@ -85,25 +91,23 @@ void Board::sweepLine(bool row, const BoardPos& cell) {
   auto hit = [&](int index, bool behindHead) {
     Piece& p = cells[size_t(index)];
     if (!p.present() || p.ignoreCheck) return;
-    if (p.isCandy() && !p.needRemove) {
+    const bool candy = p.isCandy() && !p.needRemove;
+    if (!candy && !takesLayerHits(p)) return;
+    if (candy) {
       if (lineJam) addJam(index);
       markRemove(index, behindHead);
-    } else if ((isBarfix(p.type) && p.iceLocked) || p.brickHold || isDessert(p.type)) {
-      if (isBarfix(p.type))
-        hitMergeIce(index);
-      else
-        markRemove(index, false);
-      // One layer a sweep: the rest of the line leaves it be.
-      if (removalPass()) fillPending = true;
-      if (cells[size_t(index)].present())
-        cells[size_t(index)].ignoreCheck = true;
-      else
-        fillPending = true;
-      return;
+    } else if (isBarfix(p.type)) {
+      hitMergeIce(index);
     } else {
-      return;
+      markRemove(index, false);
     }
     if (removalPass()) fillPending = true;
+    if (candy) return;
+    // One layer a sweep: the rest of the line leaves it be.
+    if (p.present())
+      p.ignoreCheck = true;
+    else
+      fillPending = true;
   };
   // The effect's head passes the line left to right (a row) or bottom to
   // top (a column); each piece it passes is hit in a removal pass of its
