@@ -6,10 +6,9 @@
 // and tell what each step did as plain events; nothing here draws, sounds,
 // reads a file or waits. The play screen plays the same rules on its nodes.
 //
-// Not yet ruled here: bricks, desserts, bars being hit, jam, and what a
-// prop, the bonus or a pair's sweep does to those pieces.
-// BoardLevel::missingRule names the first rule a level needs that is not here.
+// Every rule the play screen plays on the level's pieces is ruled here.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,6 +95,19 @@ class Board {
   void keepEvents(bool keep) { keeping = keep; }
   std::vector<BoardEvent> takeEvents();
 
+  // Obstacles: the brick on a cell (its layers, 0 for none), the bar on a
+  // cell's edge (its tile, 0 for none; cracked after its first hit), jam.
+  int brickLayers(int row, int col) const { return bricks[size_t(cellIndex(row, col))]; }
+  int barAt(int row, int col) const { return bars[size_t(cellIndex(row, col))]; }
+  bool barCracked(int row, int col) const { return crackedBars[size_t(cellIndex(row, col))]; }
+  bool hasJam(int row, int col) const { return jam[size_t(cellIndex(row, col))]; }
+  // For a line that sweeps the cell: hits the bars across it.
+  void hitBarsAcross(int index, bool horizontal);
+  // Jam spreads over a group that touches it: true when a candy of the
+  // cells stands on jam; addJam covers one cell.
+  bool anyJam(const int* area, int count) const;
+  void addJam(int index);
+
  private:
   struct Snapshot;
   struct Area;
@@ -113,7 +125,7 @@ class Board {
   bool markGroup(Group& group);
   void markRemove(int index, bool direct);
   void markBlastArea(int index);
-  void treatAreaPiece(int firing, int index);
+  void treatAreaPiece(int firing, int index, bool areaJam);
   bool hitIce(Piece& piece);
 
   // Special pairs and waiting specials.
@@ -163,6 +175,17 @@ class Board {
   bool fireLeftSpecial();
   void spendMovesLeft();
 
+  // Obstacles.
+  void hitBrick(Piece& piece);
+  void hitDessert(Piece& piece);
+  void removeBricks(int index, bool direct);
+  void removeDesserts(int index, bool direct);
+  void peelDessert(int index);
+  void removeBarsBetween(int index);
+  void hitBar(int index);
+  void spreadJamOver(const int* group, int count);
+  bool opens(int row, int col, SlideDirection direction) const { return !anyBars || isSlide(row, col, direction); }
+
   void readLevel();
   void fillAtStart();
   void note(const BoardEvent& event) {
@@ -191,4 +214,12 @@ class Board {
   std::array<uint8_t, kCells> converting{};
   int convertingCount = 0;
   ComboMode convertingMode = COMBO_NONE;
+
+  // Obstacles: bricks by layers, bars by tile, and the cells whose brick
+  // or dessert is gone this pass.
+  std::array<int8_t, kCells> bricks{};
+  std::array<uint8_t, kCells> bars{};
+  std::bitset<kCells> crackedBars, jam, freeing;
+  // What the level starts with; none come later.
+  bool anyBars = false, anyBricks = false, anyDesserts = false;
 };

@@ -26,6 +26,9 @@ struct Board::Snapshot {
         Piece& piece = cells[size_t(cellIndex(row, col))];
         if (!piece.present()) continue;
         piece.ignoreCheck = false;
+        // A piece that stayed (under ice, or made its line's special) keeps
+        // no mark of that pass: it decides what a blast's removal breaks.
+        if (!piece.needRemove) piece.removeMode = REMOVE_NONE;
         types[size_t(at(row, col))] = piece.type;
       }
     }
@@ -165,6 +168,7 @@ void Board::collectRuns(const Area& area, Group& group) const {
 }
 
 bool Board::markGroup(Group& group) {
+  spreadJamOver(group.cells.data(), group.cellCount);
   group.forEachCell([&](int index) { cells[size_t(index)].removeMode = REMOVE_CHAIN; });
   int swapped = -1;
   group.forEachCell([&](int index) {

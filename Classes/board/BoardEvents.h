@@ -14,6 +14,11 @@ struct BoardEvent {
     Entered,       // cell, type: a new piece came in at the top
     GoalProgress,  // goal, amount
     Reshuffled,    // the dead board's candies changed places
+    // Obstacles.
+    BrickHit,    // cell, amount: a brick lost layers
+    DessertHit,  // cell, amount: a dessert lost layers
+    BarHit,      // cell: a bar cracked or broke
+    JamSpread,   // cell: jam covered it
     // Cakes, bubbles and merge pieces.
     CakeBoxed,    // cell: a cake reached a box and left
     BubbleFreed,  // cell: a bubble went to its goal

@@ -5,6 +5,7 @@
 #include "node/PieceGoals.h"
 
 void Board::markMergeGroup(const int* groupCells, int count, int gatherCell) {
+  spreadJamOver(groupCells, count);
   // The lines gather on the swapped piece, else where the lines' shape says.
   int target = gatherCell;
   for (int k = 0; k < count; ++k)

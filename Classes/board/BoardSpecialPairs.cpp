@@ -1,6 +1,7 @@
 // What a swap does when it lands on two specials or on a colour candy:
 // the pair decides the blast, and a colour candy with a special starts
 // turning every candy of the special's colour into one like it.
+#include <algorithm>
 #include <cstdlib>
 
 #include "board/Board.h"
@@ -75,26 +76,41 @@ void Board::markThreeLines(int row, int col, int lineSpecial) {
   event.type = colour;
   note(event);
   const int centre = rows ? row : col, lines = rows ? kBoardRows : kBoardCols;
+  const int length = rows ? kBoardCols : kBoardRows;
+  std::array<int, 3 * std::max(kBoardRows, kBoardCols)> area;
+  int count = 0;
   for (int across = centre - 1; across <= centre + 1; ++across) {
     if (across < 0 || across >= lines) continue;
-    for (int k = 0; k < (rows ? kBoardCols : kBoardRows); ++k) {
-      const int index = rows ? cellIndex(across, k) : cellIndex(k, across);
-      Piece& p = cells[size_t(index)];
-      // Only candies here: the layered pieces and the bars on these lines
-      // are hit where their rules are.
-      if (!p.present() || !p.isCandy()) continue;
+    for (int k = 0; k < length; ++k) area[size_t(count++)] = rows ? cellIndex(across, k) : cellIndex(k, across);
+  }
+  const bool areaJam = anyJam(area.data(), count);
+  for (int k = 0; k < count; ++k) {
+    const int index = area[size_t(k)];
+    Piece& p = cells[size_t(index)];
+    if (p.present() && p.isCandy()) {
       if (p.type == CANDY_COLOR) p.colorType = colour;
+      if (areaJam) addJam(index);
+      markRemove(index, true);
+    } else if (p.present() && isBarfix(p.type) && p.iceLocked) {
+      hitMergeIce(index);
+    } else if (p.present() && (isDessert(p.type) || p.brickHold)) {
       markRemove(index, true);
     }
+    hitBarsAcross(index, rows);
   }
 }
 
 void Board::markWholeBoard() {
-  // Every candy, also the colour candies, which fire on the first colour.
+  // Every candy, also the colour candies, which fire on the first colour;
+  // one candy on jam spreads it under them all.
+  bool jamFound = false;
+  for (int index = 0; index < kCells && !jamFound && jam.any(); ++index)
+    jamFound = cells[size_t(index)].present() && cells[size_t(index)].isCandy() && jam[size_t(index)];
   for (int index = 0; index < kCells; ++index) {
     Piece& p = cells[size_t(index)];
     if (!p.present() || !p.isCandy()) continue;
     if (p.type == CANDY_COLOR) p.colorType = CANDY_1;
+    if (jamFound) addJam(index);
     markRemove(index, false);
   }
 }

@@ -5,7 +5,7 @@
 
 bool Board::isSlide(int row, int col, SlideDirection direction) const {
   const SlideStep step = slideStep(direction);
-  auto bar = [&](int r, int c) { return isInsideBoard(r, c) ? level_.bars[size_t(cellIndex(r, c))] : 0; };
+  auto bar = [&](int r, int c) { return isInsideBoard(r, c) ? int(bars[size_t(cellIndex(r, c))]) : 0; };
   return !isSlideBlocked(direction, bar(row, col), bar(row + step.row, col + step.col));
 }
 

@@ -21,6 +21,13 @@ struct Piece {
   bool removeItem = false;  // a removal touches the cell this pass
   bool needRemove = false;  // the piece goes
   bool ignoreCheck = false;
+  // Bricks and desserts: the placeholder's brick layers as marking counts
+  // them, the dessert's layers, and the layers marking took this pass.
+  int8_t brickLayers = 0;
+  int8_t brickHits = 0;
+  bool brickHold = false;
+  int8_t dessertLayers = 0;
+  int8_t dessertHits = 0;
   // Bubbles and merges.
   bool bubble = false;       // the candy sits in a bubble
   bool mergeTarget = false;  // a merge piece that grows one stage this pass

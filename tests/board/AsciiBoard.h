@@ -3,8 +3,10 @@
 //   '1'-'6' a candy of that colour, '*' a colour candy,
 //   'a'-'f' a row lightning of colour 1 - 6, 'g'-'l' a column lightning,
 //   'm'-'r' a bomb, '.' an empty cell, '#' no cell (outside the shape),
-//   'K' a cake, 'x'-'z' a merge piece of stage 1 - 3.
-// `ice` and `floor` rows give each cell's layers ('1'-'3', '.' none);
+//   'K' a cake, 'x'-'z' a merge piece of stage 1 - 3, 'u'-'w' a dessert of
+//   1 - 3 layers, 'X' a brick's placeholder.
+// `ice`, `floor` and `bricks` rows give each cell's layers ('1'-'3', '.'
+// none), a floor 'j' jam; `bars` rows a bar on an edge ('r' 'b' 't' 'l');
 // `boxes` rows a cake box ('B') and `bubbles` rows a candy in a bubble ('o').
 #include <queue>
 #include <string>
@@ -15,7 +17,7 @@
 struct AsciiLevel {
   explicit AsciiLevel(std::vector<std::string> rows) : pieces(std::move(rows)) {}
   std::vector<std::string> pieces;
-  std::vector<std::string> ice, floor;
+  std::vector<std::string> ice, floor, bricks, bars;
   std::vector<std::pair<GoalType, int>> goals;
   int moves = 20;
   bool isDrop = false;
@@ -59,7 +61,13 @@ inline BoardLevel asciiLevelRules(const AsciiLevel& text) {
       };
       level.shape[index] = at(text.pieces) == '#' ? 0 : MAP_CELL;
       if (at(text.ice) != '.') level.ice[index] = MAP_ICE_1 + (at(text.ice) - '1');
-      if (at(text.floor) != '.') level.floor[index] = MAP_BG_1 + (at(text.floor) - '1');
+      if (at(text.floor) == 'j')
+        level.floor[index] = MAP_JAM;
+      else if (at(text.floor) != '.')
+        level.floor[index] = MAP_BG_1 + (at(text.floor) - '1');
+      if (at(text.bricks) != '.') level.brick[index] = MAP_BRICK_1 + (at(text.bricks) - '1');
+      static const std::string kBars = "rbtl";  // right, bottom, top, left
+      if (at(text.bars) != '.') level.bars[index] = MAP_ZHUZI_RIGHT + int(kBars.find(at(text.bars)));
       if (at(text.boxes) == 'B') level.boxes[index] = MAP_CAKE_BOX;
     }
   }
@@ -91,6 +99,15 @@ inline std::array<Piece, Board::kCells> asciiPieces(const AsciiLevel& text) {
         const int k = ch - 'a';
         p.type = CandyType(k % 6 + 1);
         p.combo = k < 6 ? COMBO_LIGHTNING_H : k < 12 ? COMBO_LIGHTNING_V : COMBO_BOMB;
+      }
+      if (ch >= 'u' && ch <= 'w') {
+        p.dessertLayers = int8_t(ch - 'u' + 1);
+        p.type = CandyType(CANDY_DESSERT_1 + ch - 'u');
+      }
+      if (!text.bricks.empty() && text.bricks[size_t(kBoardRows - 1 - row)][size_t(col)] != '.') {
+        p.type = CANDY_BRICK_HOLD;
+        p.brickLayers = int8_t(text.bricks[size_t(kBoardRows - 1 - row)][size_t(col)] - '0');
+        p.brickHold = true;
       }
       if (!text.ice.empty() && text.ice[size_t(kBoardRows - 1 - row)][size_t(col)] != '.') {
         p.iceLayers = int8_t(text.ice[size_t(kBoardRows - 1 - row)][size_t(col)] - '0');
@@ -133,6 +150,8 @@ inline std::vector<std::string> asciiRows(const Board& board) {
       if (p.type == CANDY_COLOR) ch = '*';
       if (p.type == CANDY_CAKE) ch = 'K';
       if (isBarfix(p.type)) ch = char('x' + (p.type - CANDY_BARFIX_1));
+      if (p.type == CANDY_BRICK_HOLD) ch = 'X';
+      if (isDessert(p.type)) ch = char('u' + p.type - CANDY_DESSERT_1);
       line += ch;
     }
     rows.push_back(line);

@@ -74,11 +74,30 @@ class Lockstep : public BoardFixture {
           out << "cell " << row << "," << col << ": screen " << (c ? "has a piece" : "is empty");
           return out.str();
         }
+        if (layer->brickHolds(row, col) != board.brickLayers(row, col) ||
+            layer->hasJam(row, col) != board.hasJam(row, col)) {
+          out << "cell " << row << "," << col << ": screen brick " << layer->brickHolds(row, col) << " jam "
+              << layer->hasJam(row, col) << ", model brick " << board.brickLayers(row, col) << " jam "
+              << board.hasJam(row, col);
+          return out.str();
+        }
+        const Element* bar = nullptr;
+        for (const auto& piece : layer->zhuziList)
+          if (piece->getRow() == row && piece->getCol() == col) bar = piece.get();
+        if ((bar ? int(bar->getElementType()) : 0) != board.barAt(row, col) ||
+            (bar && bar->getIsIntact() == board.barCracked(row, col))) {
+          out << "cell " << row << "," << col << ": screen bar " << (bar ? int(bar->getElementType()) : 0)
+              << (bar && !bar->getIsIntact() ? " cracked" : "") << ", model bar " << board.barAt(row, col)
+              << (board.barCracked(row, col) ? " cracked" : "");
+          return out.str();
+        }
         if (!c) continue;
-        if (c->getCandyType() != p.type || c->getComboMode() != p.combo || c->getIsIceLocked() != p.iceLocked) {
+        if (c->getCandyType() != p.type || c->getComboMode() != p.combo || c->getIsIceLocked() != p.iceLocked ||
+            c->dessertLayerCount != p.dessertLayers || c->getIsBrickHold() != p.brickHold) {
           out << "cell " << row << "," << col << ": screen type " << c->getCandyType() << " mode " << c->getComboMode()
-              << " ice " << c->getIsIceLocked() << ", model type " << p.type << " mode " << p.combo << " ice "
-              << p.iceLocked;
+              << " ice " << c->getIsIceLocked() << " dessert " << c->dessertLayerCount << " brick hold "
+              << c->getIsBrickHold() << ", model type " << p.type << " mode " << p.combo << " ice " << p.iceLocked
+              << " dessert " << int(p.dessertLayers) << " brick hold " << p.brickHold;
           return out.str();
         }
         if (c->getIsBubbleCandy() != p.bubble) {

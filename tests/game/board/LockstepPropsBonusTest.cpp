@@ -101,14 +101,20 @@ class LockstepPropsBonus : public Lockstep {
   std::optional<GuardedDraws> replay;
 };
 
-// A cell to aim at, spread over the board: the first candy from a start
-// that moves with the level and the use, or the first candy under ice.
-BoardPos aim(const Board& board, int level, int use, bool iced) {
-  for (bool underIce : {iced, false}) {
+// What a prop looks for first: any candy, a candy under ice, or a brick or
+// a dessert, which only the hammer strikes.
+enum class Aim { Candy, Iced, Layered };
+
+// A cell to aim at, spread over the board: the first piece sought from a
+// start that moves with the level and the use, else the first candy.
+BoardPos aim(const Board& board, int level, int use, Aim sought) {
+  for (Aim want : {sought, Aim::Candy}) {
     for (int k = 0; k < Board::kCells; ++k) {
       const int index = (level * 31 + use * 17 + k) % Board::kCells;
       const Piece& piece = board.at(index / kBoardCols, index % kBoardCols);
-      if (piece.isCandy() && (!underIce || piece.iceLocked)) return BoardPos(index / kBoardCols, index % kBoardCols);
+      const bool found = want == Aim::Layered ? piece.brickHold || isDessert(piece.type)
+                                              : piece.isCandy() && (want == Aim::Candy || piece.iceLocked);
+      if (found) return BoardPos(index / kBoardCols, index % kBoardCols);
     }
   }
   return BoardPos(4, 4);
@@ -119,7 +125,7 @@ constexpr int kMostBonusGameMoves = 60;
 
 TEST_F(LockstepPropsBonus, PropsBetweenMovesPlayAsOnTheScreen) {
   std::array<int, TOOL_COLOR + 1> spent{}, dropped{};
-  int levels = 0, hammersOnIce = 0;
+  int levels = 0, hammersOnIce = 0, hammersOnLayered = 0;
   BonusSeen bonuses;
   for (int level = 1; level <= kLevels; ++level) {
     std::optional<BoardLevel> rules = readBoardLevel(level);
@@ -137,9 +143,13 @@ TEST_F(LockstepPropsBonus, PropsBetweenMovesPlayAsOnTheScreen) {
         if (!playHint(*board, where)) break;
       } else {
         const ToolType tool = ToolType((level + step / 2) % 5 + 1);
-        // Only the hammer strikes through ice: half its uses look for some.
-        const BoardPos cell = aim(*board, level, step, tool == TOOL_HAMMER && level % 2 == 0);
-        hammersOnIce += tool == TOOL_HAMMER && board->at(cell.first, cell.second).iceLocked;
+        // Only the hammer strikes through ice, a brick or a dessert: half
+        // its uses look for ice, the other half for those.
+        const Aim sought = tool != TOOL_HAMMER ? Aim::Candy : level % 2 == 0 ? Aim::Iced : Aim::Layered;
+        const BoardPos cell = aim(*board, level, step, sought);
+        const Piece& target = board->at(cell.first, cell.second);
+        hammersOnIce += tool == TOOL_HAMMER && target.iceLocked;
+        hammersOnLayered += tool == TOOL_HAMMER && (target.brickHold || isDessert(target.type));
         const bool screen = usePropOnScreen(tool, cell);
         ASSERT_TRUE(settleFully()) << where;
         ASSERT_EQ(board->useProp(tool, cell), screen) << where << " prop " << tool;
@@ -155,8 +165,9 @@ TEST_F(LockstepPropsBonus, PropsBetweenMovesPlayAsOnTheScreen) {
   for (int tool = TOOL_HAMMER; tool <= TOOL_COLOR; ++tool) std::printf(" %d", spent[size_t(tool)]);
   std::printf("; dropped");
   for (int tool = TOOL_HAMMER; tool <= TOOL_COLOR; ++tool) std::printf(" %d", dropped[size_t(tool)]);
-  std::printf("; %d hammers on ice\n", hammersOnIce);
+  std::printf("; %d hammers on ice, %d on a brick or a dessert\n", hammersOnIce, hammersOnLayered);
   for (int tool = TOOL_HAMMER; tool <= TOOL_COLOR; ++tool) EXPECT_GE(spent[size_t(tool)], 3) << "prop " << tool;
+  EXPECT_GT(hammersOnLayered, 0);
 }
 
 TEST_F(LockstepPropsBonus, BonusGamesEndWithTheScreensScore) {
