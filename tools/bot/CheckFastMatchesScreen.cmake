@@ -3,9 +3,9 @@
 # line (games won, stars, moves left, score), frames and wall time aside.
 # The games are ones the model rules to their end: on levels without the
 # bonus, two won and a lost one, all collecting candies that fly to their
-# goals; two lost games of merge pieces and a cake; and three won with the
-# bonus played out.
-set(games "24 2" "120 7" "141 4" "86 1" "92 2" "2 1" "37 1" "59 1")
+# goals; two lost games of merge pieces and a cake; three won with the
+# bonus played out; and one each of bricks, desserts, jam and bars.
+set(games "24 2" "120 7" "141 4" "86 1" "92 2" "2 1" "37 1" "59 1" "16 1" "21 1" "29 1" "39 1")
 foreach(game IN LISTS games)
   separate_arguments(game)
   list(GET game 0 level)
