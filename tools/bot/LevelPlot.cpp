@@ -128,11 +128,15 @@ bool writeLevelPlot(const std::string& path, const std::vector<LevelReportEntry>
     text(cr, x + 30, kHeight - 12, series.name, 13, 0);
     x += 300;
   }
-  cairo_set_source_rgb(cr, 0.80, 0.80, 0.80);
-  cairo_rectangle(cr, x, kHeight - 22, 24, 12);
-  cairo_fill(cr);
-  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-  text(cr, x + 30, kHeight - 12, "not played: the board model does not rule the level yet", 13, 0);
+  const bool anyLeftOut = std::any_of(entries.begin(), entries.end(),
+                                      [](const LevelReportEntry& e) { return !e.tally || e.tally->games == 0; });
+  if (anyLeftOut) {
+    cairo_set_source_rgb(cr, 0.80, 0.80, 0.80);
+    cairo_rectangle(cr, x, kHeight - 22, 24, 12);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    text(cr, x + 30, kHeight - 12, "not played: the board model does not rule the level yet", 13, 0);
+  }
 
   cairo_destroy(cr);
   cairo_surface_flush(surface);

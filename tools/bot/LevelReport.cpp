@@ -93,8 +93,12 @@ bool writeLevelReport(const std::string& dir, const std::vector<LevelReportEntry
   std::ofstream out(md, std::ios::binary);
   out << "# How the bot plays the levels\n\n"
       << "Each level played " << gamesPerLevel << " times by `drupelle-bot --fast` (seed " << seed
-      << "), on the board model; " << played << " of " << entries.size()
-      << " levels played, the others left out until the model rules what they need.\n\n"
+      << "), on the board model"
+      << (size_t(played) == entries.size()
+              ? "."
+              : "; " + std::to_string(played) + " of " + std::to_string(entries.size()) +
+                    " levels played, the others left out until the model rules what they need.")
+      << "\n\n"
       << "The bot is a simple greedy player: each move it takes the swap that clears the most pieces at once, "
          "without looking ahead, and it never uses a prop or buys moves. A person plans for the goals, sets up "
          "specials and uses props, so a person wins more often and with more stars; read a low win rate as "
