@@ -248,7 +248,7 @@ bool GamePlayLayer::markCandyGroup(ChainGroup& group) {
   } else if (group.maxLen == 4) {
     if (swapped) {
       // A swapped four follows the swap; a cascade's four lies across its line.
-      mode = isVerticalSwap ? COMBO_LIGHTNING_V : COMBO_LIGHTNING_H;
+      mode = isVerticalSwap_ ? COMBO_LIGHTNING_V : COMBO_LIGHTNING_H;
       target = swapped;
     } else {
       mode = group.fourPrimary && group.primaryVertical ? COMBO_LIGHTNING_H : COMBO_LIGHTNING_V;
@@ -278,7 +278,7 @@ void GamePlayLayer::markMergeGroup(ChainGroup& group) {
   const BoardPos cell(target->getRow(), target->getCol());
   target->setIsHetiItem(true);
   target->setHetiPoints(cell);
-  mergeMarked = true;
+  mergeMarked_ = true;
   hitIce(target);
   group.forEachPiece([&](Candy* piece) {
     if (group.jam) addJam(piece->getRow(), piece->getCol());
@@ -288,7 +288,7 @@ void GamePlayLayer::markMergeGroup(ChainGroup& group) {
 
 void GamePlayLayer::checkAndRemoveChain() {
   bool specialMade = false, lineFound = false;
-  mergeMarked = false;
+  mergeMarked_ = false;
   const TypeSnapshot types(candyGrid);
   for (int index = 0; index < rowCount * colCount; ++index) {
     const int row = index / kBoardCols, col = index % kBoardCols;
@@ -308,12 +308,12 @@ void GamePlayLayer::checkAndRemoveChain() {
   if (specialMade) MusicDefine::playEffect("music/candy1.mp3");
   const bool removed = removeCandy();
   // Only this pass's marking sets merge flags, after the snapshot cleared them.
-  const bool merged = mergeMarked && removeHeti();
+  const bool merged = mergeMarked_ && removeHeti();
   // The move goes on after a line that only broke the ice over its pieces
   // (the next pass finds it again) and after a cake that reached its box
   // (it frees its cell with no removal).
-  if (removed || merged || lineFound || needFill)
-    canTouch = false;  // no swap until what this pass started has ended
+  if (removed || merged || lineFound || needFill_)
+    canTouch_ = false;  // no swap until what this pass started has ended
   else
     endOfMove();
 }

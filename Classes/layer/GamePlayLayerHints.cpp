@@ -87,7 +87,7 @@ void GamePlayLayer::startTipTimer() {
 void GamePlayLayer::stopTipTimer() { unschedule(kTipTimer); }
 
 void GamePlayLayer::addNoPossibleMoveHint() {
-  refreshing = true;
+  refreshing_ = true;
   // Without its banner the reshuffle still comes.
   if (!addCentredBanner("ui/NoPossibleMove.ccbi")) addNoPossibleMoveHintCallback(nullptr);
 }
@@ -104,7 +104,7 @@ void GamePlayLayer::refreshCandy() {
         !candy->getIsBubbleCandy() && !candy->getIsIceLocked() && candy->getComboMode() == COMBO_NONE)
       movable.push_back(candy);
   }
-  needAnimationCheck = true;
+  needAnimationCheck_ = true;
   const bool oneKind = std::all_of(movable.begin(), movable.end(), [&](const Candy* candy) {
     return candy->getCandyType() == movable.front()->getCandyType();
   });
@@ -112,8 +112,8 @@ void GamePlayLayer::refreshCandy() {
     // Nothing to shuffle (candies of one kind swap into the same board): no
     // swap's end would release the board, so it is released here, and the
     // dead board is not announced again, over and over, until it changes.
-    refreshing = false;
-    reshuffleStuck = true;
+    refreshing_ = false;
+    reshuffleStuck_ = true;
     return;
   }
   while (movable.size() >= 2) {
