@@ -62,6 +62,7 @@ class Sprite;
 }  // namespace engine
 class GuidedMove;
 class ScoreHint;
+struct ChainGroup;
 
 class GamePlayLayer : public engine::Layer,
                       public engine::SelectorResolver,
@@ -110,6 +111,8 @@ class GamePlayLayer : public engine::Layer,
   void checkAndRemoveChain();
   void getColChain(Candy* c, std::vector<Candy*>& out) const;
   void getRowChain(Candy* c, std::vector<Candy*>& out) const;
+  // Whether the candy stands in a line of three or more, as the swap test asks.
+  bool standsInLine(const Candy* c) const;
   void markRemove(Candy* c, bool direct);
   void markThreeHVCandy(int row, int col, Candy* lineSpecial);
   void markHeti(Candy* c, const BoardPos& target, bool iceOnly);
@@ -386,13 +389,9 @@ class GamePlayLayer : public engine::Layer,
   engine::Node* mapParent();
 
   // Chains.
-  struct TypeSnapshot;
-  struct SameCandyArea;
-  struct ChainGroup;
-  void findSameCandy(SameCandyArea& area, const TypeSnapshot& types, int row, int col) const;
-  void collectRuns(const SameCandyArea& area, ChainGroup& group) const;
-  bool markCandyGroup(ChainGroup& group);
-  void markMergeGroup(ChainGroup& group);
+  bool groupHasJam(const ChainGroup& group) const;
+  bool markCandyGroup(const ChainGroup& group, bool jam);
+  void markMergeGroup(const ChainGroup& group, bool jam);
   Candy* swappedPiece(Candy* piece) const;
 
   // Marking.

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/GameRandom.h"
-#include "board/HintShapes.h"
+#include "board/HintSearch.h"
 #include "layer/GamePlayLayer.h"
 
 namespace {
@@ -12,57 +12,25 @@ namespace {
 constexpr const char* kTipTimer = "startTip";
 constexpr float kTipInterval = 7.0f;
 
-// Plain and colour candies and the merge pieces can make lines.
-bool makesLines(CandyType type) {
-  return (type >= CANDY_1 && type <= CANDY_COLOR) || (type >= CANDY_BARFIX_1 && type <= CANDY_BARFIX_3);
-}
-
 }  // namespace
 
 std::vector<GamePlayLayer::HintMove> GamePlayLayer::findHintMoves(bool firstOnly) const {
-  std::vector<HintMove> moves;
-  for (int row = 0; row < rowCount; ++row) {
-    for (int col = 0; col < colCount; ++col) {
-      Candy* first = getCandyByRowCol(row, col);
-      if (!first || !makesLines(first->getCandyType())) continue;
-      const CandyType type = first->getCandyType();
-      for (const TipShape& shape : tipShapes()) {
-        Candy* second = getCandyByRowCol(row + shape.otherRow, col + shape.otherCol);
-        if (!second || second->getCandyType() != type) continue;
-        for (const TipPattern& p : shape.patterns) {
-          Candy* mover = getCandyByRowCol(row + p.moverRow, col + p.moverCol);
-          Candy* partner = getCandyByRowCol(row + p.partnerRow, col + p.partnerCol);
-          if (!mover || !partner || mover->getCandyType() != type || !partner->isCanSwapItem() ||
-              mover->getIsIceLocked() || partner->getIsIceLocked() ||
-              !isSlide(row + p.partnerRow, col + p.partnerCol, p.partnerLeaves))
-            continue;
-          moves.push_back({BoardPos(partner->getRow(), partner->getCol()),
-                           BoardPos(mover->getRow(), mover->getCol()),
-                           {mover, first, second}});
-          if (firstOnly) return moves;
-        }
-      }
+  struct Cells {
+    const GamePlayLayer& layer;
+    int type(int row, int col) const {
+      const Candy* candy = layer.getCandyByRowCol(row, col);
+      return candy ? int(candy->getCandyType()) : -1;
     }
-  }
-
-  // A colour candy goes with any candy it can reach.
-  struct Reach {
-    int row, col;
-    SlideDirection direction;
+    bool canMove(int row, int col) const { return layer.getCandyByRowCol(row, col)->isCanSwapItem(); }
+    bool iceLocked(int row, int col) const { return layer.getCandyByRowCol(row, col)->getIsIceLocked(); }
+    bool isSlide(int row, int col, SlideDirection direction) const { return layer.isSlide(row, col, direction); }
   };
-  static const Reach reaches[] = {{-1, 0, SLIDE_DOWN}, {0, -1, SLIDE_LEFT}, {1, 0, SLIDE_UP}, {0, 1, SLIDE_RIGHT}};
-  for (int row = 0; row < rowCount; ++row) {
-    for (int col = 0; col < colCount; ++col) {
-      Candy* colour = getCandyByRowCol(row, col);
-      if (!colour || colour->getCandyType() != CANDY_COLOR || colour->getIsIceLocked()) continue;
-      for (const Reach& r : reaches) {
-        Candy* other = getCandyByRowCol(row + r.row, col + r.col);
-        if (!other || !other->isCandy() || other->getIsIceLocked() || !isSlide(row, col, r.direction)) continue;
-        moves.push_back({BoardPos(row, col), BoardPos(other->getRow(), other->getCol()), {colour, other}});
-        if (firstOnly) return moves;
-      }
-    }
-  }
+  std::vector<HintMove> moves;
+  searchHints(Cells{*this}, firstOnly, [&](BoardPos from, BoardPos to, std::initializer_list<BoardPos> shown) {
+    HintMove move{from, to, {}};
+    for (const BoardPos& cell : shown) move.shown.push_back(getCandyByRowCol(cell.first, cell.second));
+    moves.push_back(std::move(move));
+  });
   return moves;
 }
 

@@ -146,13 +146,7 @@ void GamePlayLayer::swapCandy() {
   const bool specialPair = (a->isPropsCandy() && b->isPropsCandy()) ||
                            (a->getCandyType() == CANDY_COLOR && b->isCandy()) ||
                            (b->getCandyType() == CANDY_COLOR && a->isCandy());
-  std::vector<Candy*> runs[4];
-  getColChain(a, runs[0]);
-  getRowChain(a, runs[1]);
-  getColChain(b, runs[2]);
-  getRowChain(b, runs[3]);
-  bool anyRun = false;
-  for (const auto& run : runs) anyRun = anyRun || run.size() >= 3;
+  const bool anyRun = standsInLine(a) || standsInLine(b);
 
   if (!specialPair && !anyRun) {
     swapCandyInfo(cellA, cellB);

@@ -200,14 +200,8 @@ class BoardFixture : public EngineFixture {
           bool pair = (a->isPropsCandy() && b->isPropsCandy()) || (a->getCandyType() == CANDY_COLOR && b->isCandy()) ||
                       (b->getCandyType() == CANDY_COLOR && a->isCandy());
           layer->swapCandyInfo({row, col}, {row + dr, col + dc});
-          std::vector<Candy*> runs[4];
-          layer->getColChain(a, runs[0]);
-          layer->getRowChain(a, runs[1]);
-          layer->getColChain(b, runs[2]);
-          layer->getRowChain(b, runs[3]);
+          const bool line = layer->standsInLine(a) || layer->standsInLine(b);
           layer->swapCandyInfo({row, col}, {row + dr, col + dc});
-          bool line = false;
-          for (const auto& run : runs) line = line || run.size() >= 3;
           if (line || pair) moves.push_back({{row, col}, {row + dr, col + dc}});
         }
       }
