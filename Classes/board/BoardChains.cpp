@@ -52,11 +52,13 @@ bool Board::markGroup(const ChainGroup& group) {
 bool Board::chainPass() {
   // Marking changes flags, never a type: one snapshot serves the pass.
   ChainTypes types;
-  for (int index = 0; index < kCells; ++index) {
-    Piece& piece = cells[size_t(index)];
-    if (!piece.present()) continue;
-    piece.ignoreCheck = false;
-    types.set(index / kBoardCols, index % kBoardCols, piece.type);
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kBoardCols; ++col) {
+      Piece& piece = cells[size_t(cellIndex(row, col))];
+      if (!piece.present()) continue;
+      piece.ignoreCheck = false;
+      types.set(row, col, piece.type);
+    }
   }
   types.findLines();
   for (int index = 0; index < kCells; ++index) {

@@ -8,11 +8,12 @@
 std::vector<Board::Hint> Board::hintMoves(bool firstOnly) const {
   struct Cells {
     const Board& board;
-    int type(int row, int col) const {
-      return isInsideBoard(row, col) && board.at(row, col).present() ? int(board.at(row, col).type) : -1;
+    const Piece* piece(int row, int col) const {
+      return isInsideBoard(row, col) && board.at(row, col).present() ? &board.at(row, col) : nullptr;
     }
-    bool canMove(int row, int col) const { return board.at(row, col).canMove(); }
-    bool iceLocked(int row, int col) const { return board.at(row, col).iceLocked; }
+    static int type(const Piece& piece) { return piece.type; }
+    static bool canMove(const Piece& piece) { return piece.canMove(); }
+    static bool iceLocked(const Piece& piece) { return piece.iceLocked; }
     bool isSlide(int row, int col, SlideDirection direction) const { return board.isSlide(row, col, direction); }
   };
   std::vector<Hint> moves;

@@ -7,7 +7,7 @@
 //   GamePlayLayerMenus.cpp       popups of the play screen, their buttons and the back key
 //   GamePlayLayerBoard.cpp       building a level's board from its map
 //   GamePlayLayerInput.cpp       touches, the bar test and the swap
-//   GamePlayLayerChain.cpp       finding lines and choosing the specials they leave
+//   GamePlayLayerChain.cpp       the chain pass: the lines (board/ChainSearch) and the specials they leave
 //   GamePlayLayerMark.cpp        marking removals and blast areas, layer hits
 //   GamePlayLayerMerge.cpp       merge pieces sliding together
 //   GamePlayLayerRemove.cpp      the removal pass and the explosion effects

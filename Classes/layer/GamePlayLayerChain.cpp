@@ -1,6 +1,7 @@
-// Finding lines of three or more and deciding what a matched group leaves
-// behind: a line special for four, a bomb where lines cross, a colour
-// candy for five. One call of checkAndRemoveChain is one removal pass.
+// The chain pass on the screen's candies: the lines of three or more, found
+// by the search the board model shares, and what a matched group leaves
+// behind: a line special for four, a bomb where lines cross, a colour candy
+// for five. One call of checkAndRemoveChain is one removal pass.
 #include "app/MusicDefine.h"
 #include "board/ChainSearch.h"
 #include "layer/GamePlayLayer.h"
@@ -34,11 +35,14 @@ ChainTypes snapshotTypes(const std::vector<Candy*>& grid) {
       if (candy) clearChainFlags(candy);
     return types;
   }
-  for (int index = 0; index < kCells; ++index) {
-    Candy* candy = grid[size_t(index)];
-    if (!candy) continue;
-    clearChainFlags(candy);
-    types.set(index / kBoardCols, index % kBoardCols, candy->getCandyType());
+  for (int row = 0; row < kBoardRows; ++row) {
+    Candy* const* pieces = grid.data() + cellIndex(row, 0);
+    int* out = types.types.data() + ChainTypes::at(row, 0);
+    for (int col = 0; col < kBoardCols; ++col) {
+      if (!pieces[col]) continue;
+      clearChainFlags(pieces[col]);
+      out[col] = pieces[col]->getCandyType();
+    }
   }
   types.findLines();
   return types;

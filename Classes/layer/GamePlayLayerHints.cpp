@@ -15,22 +15,23 @@ constexpr float kTipInterval = 7.0f;
 }  // namespace
 
 std::vector<GamePlayLayer::HintMove> GamePlayLayer::findHintMoves(bool firstOnly) const {
+  std::vector<HintMove> moves;
+  if (candyGrid.size() != size_t(kBoardRows * kBoardCols)) return moves;  // no board yet
   struct Cells {
     const GamePlayLayer& layer;
-    int type(int row, int col) const {
-      const Candy* candy = layer.getCandyByRowCol(row, col);
-      return candy ? int(candy->getCandyType()) : -1;
-    }
-    bool canMove(int row, int col) const { return layer.getCandyByRowCol(row, col)->isCanSwapItem(); }
-    bool iceLocked(int row, int col) const { return layer.getCandyByRowCol(row, col)->getIsIceLocked(); }
+    Candy* const* grid;
+    const Candy* piece(int row, int col) const { return isInsideBoard(row, col) ? grid[cellIndex(row, col)] : nullptr; }
+    static int type(const Candy& candy) { return candy.getCandyType(); }
+    static bool canMove(const Candy& candy) { return candy.isCanSwapItem(); }
+    static bool iceLocked(const Candy& candy) { return candy.getIsIceLocked(); }
     bool isSlide(int row, int col, SlideDirection direction) const { return layer.isSlide(row, col, direction); }
   };
-  std::vector<HintMove> moves;
-  searchHints(Cells{*this}, firstOnly, [&](BoardPos from, BoardPos to, std::initializer_list<BoardPos> shown) {
-    HintMove move{from, to, {}};
-    for (const BoardPos& cell : shown) move.shown.push_back(getCandyByRowCol(cell.first, cell.second));
-    moves.push_back(std::move(move));
-  });
+  searchHints(Cells{*this, candyGrid.data()}, firstOnly,
+              [&](BoardPos from, BoardPos to, std::initializer_list<BoardPos> shown) {
+                HintMove move{from, to, {}};
+                for (const BoardPos& cell : shown) move.shown.push_back(getCandyByRowCol(cell.first, cell.second));
+                moves.push_back(std::move(move));
+              });
   return moves;
 }
 
