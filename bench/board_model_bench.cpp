@@ -57,21 +57,40 @@ std::array<Piece, Board::kCells> busyPieces() {
   return pieces;
 }
 
-void BM_ModelMoveOnABusyBoard(benchmark::State& state) {
+// Copies the prepared board and plays the same swap on it, each iteration.
+void playEachTime(benchmark::State& state, const std::array<Piece, Board::kCells>& pieces, BoardPos from, BoardPos to) {
   BenchRandom random;
-  const Board prepared(openLevel(), busyPieces(), random);
+  const Board prepared(openLevel(), pieces, random);
   long cleared = 0;
   for (auto _ : state) {
     Board board = prepared;
-    const Board::Swap made = board.playMove(BoardPos(0, 6), BoardPos(0, 5));
+    const Board::Swap made = board.playMove(from, to);
     benchmark::DoNotOptimize(made);
     cleared += board.score();
   }
   if (cleared == 0) state.SkipWithError("the swap cleared nothing");
 }
+
+void BM_ModelMoveOnABusyBoard(benchmark::State& state) {
+  playEachTime(state, busyPieces(), BoardPos(0, 6), BoardPos(0, 5));
+}
+
+// A colour candy swapped with the bomb: every candy of the bomb's colour
+// becomes a waiting bomb, and each goes off with its own falls.
+void BM_ModelColourCandyWithABomb(benchmark::State& state) {
+  std::array<Piece, Board::kCells> pieces = busyPieces();
+  pieces[size_t(cellIndex(3, 2))].type = CANDY_COLOR;
+  playEachTime(state, pieces, BoardPos(3, 2), BoardPos(4, 2));
+}
+
 double fewest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double most(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 BENCHMARK(BM_ModelMoveOnABusyBoard)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", fewest)
+    ->ComputeStatistics("max", most)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ModelColourCandyWithABomb)
     ->Repetitions(9)
     ->ComputeStatistics("min", fewest)
     ->ComputeStatistics("max", most)

@@ -8,6 +8,7 @@
 Board::Board(const BoardLevel& level, BoardRandom& source) : level_(level), random(&source) {
   readLevel();
   fillAtStart();
+  anyDesserts = std::any_of(cells.begin(), cells.end(), [](const Piece& p) { return isDessert(p.type); });
 }
 
 Board::Board(const BoardLevel& level, const std::array<Piece, kCells>& pieces, BoardRandom& source)
@@ -15,6 +16,7 @@ Board::Board(const BoardLevel& level, const std::array<Piece, kCells>& pieces, B
   readLevel();
   for (Piece& piece : cells)
     if (piece.present()) piece.id = nextId++;
+  anyDesserts = std::any_of(cells.begin(), cells.end(), [](const Piece& p) { return isDessert(p.type); });
 }
 
 void Board::readLevel() {
@@ -26,6 +28,13 @@ void Board::readLevel() {
     floors[size_t(index)] = int8_t(floor >= MAP_BG_1 && floor <= MAP_BG_3 ? floor - MAP_BG_1 + 1 : 0);
     const int layers = level_.ice[size_t(index)];
     ice[size_t(index)] = int8_t(layers >= MAP_ICE_1 && layers <= MAP_ICE_3 ? layers - MAP_ICE_1 + 1 : 0);
+    // Obstacles.
+    const int brick = level_.brick[size_t(index)], bar = level_.bars[size_t(index)];
+    bricks[size_t(index)] = int8_t(brick >= MAP_BRICK_1 && brick <= MAP_BRICK_3 ? brick - MAP_BRICK_1 + 1 : 0);
+    bars[size_t(index)] = uint8_t(bar >= MAP_ZHUZI_RIGHT && bar <= MAP_ZHUZI_LEFT ? bar : 0);
+    anyBars = anyBars || bars[size_t(index)] != 0;
+    anyBricks = anyBricks || bricks[size_t(index)] != 0;
+    jam[size_t(index)] = floor == MAP_JAM;
   }
 }
 
@@ -62,14 +71,20 @@ void Board::fillAtStart() {
         }
       }
       if (!level_.inShape(row, col)) drawn = CANDY_NONE;
+      const int brick = bricks[size_t(cellIndex(row, col))];
+      if (brick >= 1) drawn = CANDY_BRICK_HOLD;
       const MapTileCandy tile = convertMapType(MapType(level_.candy[size_t(cellIndex(row, col))]), drawn);
       Piece& piece = at(row, col);
       piece = Piece();
       piece.id = nextId++;
       piece.type = level_.candy[size_t(cellIndex(row, col))] == MAP_NONE ? drawn : tile.type;
       piece.combo = tile.comboMode;
+      piece.bubble = tile.bubble;
       piece.iceLayers = ice[size_t(cellIndex(row, col))];
       piece.iceLocked = piece.iceLayers >= 1;
+      piece.dessertLayers = int8_t(tile.dessertLayers);
+      piece.brickLayers = int8_t(brick);
+      piece.brickHold = brick >= 1;
     }
   }
 }

@@ -6,12 +6,13 @@
 
 namespace {
 bool startsRun(const Piece& p) {
-  if (p.needRemove || p.ignoreCheck) return false;
+  if (p.needRemove || p.ignoreCheck || p.isMerging()) return false;
   return p.isCandy() || isBarfix(p.type);
 }
 }  // namespace
 
 bool Board::markGroup(const ChainGroup& group) {
+  spreadJamOver(group.cells.data(), group.cellCount);
   group.forEachCell([&](int index) { cells[size_t(index)].removeMode = REMOVE_CHAIN; });
   int swapped = -1;
   group.forEachCell([&](int index) {
@@ -36,7 +37,7 @@ bool Board::markGroup(const ChainGroup& group) {
       target = group.four;
     }
   }
-  if (target < 0) return false;
+  if (target < 0 || cells[size_t(target)].ignoreCombo) return false;  // a waiting bomb stays as it is
   Piece& made = cells[size_t(target)];
   made.ignoreCheck = true;
   made.combo = mode;
@@ -57,10 +58,14 @@ bool Board::chainPass() {
       Piece& piece = cells[size_t(cellIndex(row, col))];
       if (!piece.present()) continue;
       piece.ignoreCheck = false;
+      // A piece that stayed (under ice, or made its line's special) keeps
+      // no mark of that pass: it decides what a blast's removal breaks.
+      if (!piece.needRemove) piece.removeMode = REMOVE_NONE;
       types.set(row, col, piece.type);
     }
   }
   types.findLines();
+  bool lineFound = false;
   for (int index = 0; index < kCells; ++index) {
     const int row = index / kBoardCols, col = index % kBoardCols;
     if (!types.lineThrough(row, col)) continue;
@@ -70,7 +75,13 @@ bool Board::chainPass() {
     findChainArea(types, row, col, area);
     ChainGroup group;
     collectChainRuns(area, group);
-    markGroup(group);
+    lineFound = true;
+    if (isBarfix(piece.type))
+      markMergeGroup(group.cells.data(), group.cellCount, group.mergeCell());
+    else
+      markGroup(group);
   }
-  return removalPass();
+  if (removalPass()) fillPending = true;
+  const bool merged = mergePass();
+  return lineFound || merged || fillPending;
 }

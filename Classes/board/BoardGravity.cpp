@@ -22,21 +22,25 @@ void Board::movePiece(int fromIndex, int toIndex) {
 
 bool Board::canDropTo(int row, int col) const {
   if (!isInsideBoard(row, col)) return false;
-  if (row == level_.dropRow[size_t(col)] && iceLayers(row, col) == 0 && level_.entersAt(col)) return true;
+  if (row == level_.dropRow[size_t(col)] && brickLayers(row, col) == 0 && iceLayers(row, col) == 0 &&
+      level_.entersAt(col))
+    return true;
   const Piece& piece = at(row, col);
   if (!piece.present()) {
-    if (canDropTo(row + 1, col)) return true;
+    if (canDropTo(row + 1, col) && opens(row, col, SLIDE_UP)) return true;
+    // Diagonal feeds ignore bars.
     return canDropTo(row + 1, col - 1) || canDropTo(row + 1, col + 1);
   }
-  if (piece.canMove()) return !piece.iceLocked;
-  return level_.isDrop && canDropTo(row + 1, col);
+  if (piece.canMove()) return !piece.iceLocked && opens(row, col, SLIDE_DOWN);
+  return level_.isDrop && !piece.brickHold && canDropTo(row + 1, col) && opens(row, col, SLIDE_UP);
 }
 
 bool Board::fillFromAbove(int row, int col) {
   if (!isInsideBoard(row, col)) return false;
   const int top = level_.dropRow[size_t(col)];
-  if (row == top && iceLayers(row, col) == 0 && level_.entersAt(col)) return true;
+  if (row == top && brickLayers(row, col) == 0 && iceLayers(row, col) == 0 && level_.entersAt(col)) return true;
   for (int k = row + 1; k - 1 < top && k < kBoardRows; ++k) {
+    if (!opens(k, col, SLIDE_DOWN)) return false;
     const Piece& piece = at(k, col);
     if (!piece.present()) continue;
     if (piece.canMove()) {
@@ -45,7 +49,7 @@ bool Board::fillFromAbove(int row, int col) {
       movePiece(cellIndex(k, col), cellIndex(row, col));
       return true;
     }
-    if (!level_.isDrop) return false;
+    if (!level_.isDrop || piece.brickHold) return false;
   }
   return false;
 }
@@ -60,17 +64,22 @@ bool Board::dropDown(BoardPos source, const BoardPos& to) {
       movePiece(cellIndex(source.first, source.second), cellIndex(to.first, to.second));
       return true;
     }
-    if (!level_.isDrop) return false;
+    if (!level_.isDrop || piece.brickHold) return false;
   }
+}
+
+CandyType Board::randomType() {
+  const std::vector<CandyType>& types = level_.randomTypes;
+  return types.empty() ? CANDY_1 : types[size_t(random->below(int(types.size())))];
 }
 
 void Board::enterNew(int row, int col) {
   if (!level_.entersAt(col)) return;
-  const std::vector<CandyType>& types = level_.randomTypes;
   Piece& piece = at(row, col);
   piece = Piece();
   piece.id = nextId++;
-  piece.type = types.empty() ? CANDY_1 : types[size_t(random->below(int(types.size())))];
+  piece.type = randomType();
+  enterCollectables(piece, col);
   BoardEvent event{BoardEvent::Entered};
   event.cell = BoardPos(row, col);
   event.type = piece.type;
@@ -89,6 +98,8 @@ void Board::verticalPass() {
       }
       int k = std::max(row + 1, resume);
       for (; k <= top; ++k) {
+        // A bar under cell k closes the way down, also for a new candy.
+        if (!opens(k, col, SLIDE_DOWN)) break;
         const Piece& piece = at(k, col);
         if (!piece.present()) {
           if (k < top) continue;
@@ -99,7 +110,7 @@ void Board::verticalPass() {
           if (!piece.iceLocked) movePiece(cellIndex(k, col), cellIndex(row, col));
           break;
         }
-        if (!level_.isDrop) break;
+        if (!level_.isDrop || piece.brickHold) break;
       }
       resume = k;
     }
@@ -136,4 +147,5 @@ void Board::fall() {
     if (!anyReachableVacancy()) break;
   }
   ++comboCount_;
+  fillPending = false;
 }

@@ -28,7 +28,7 @@ bool Board::reshuffle() {
   for (int index = 0; index < kCells; ++index) {
     const Piece& p = cells[size_t(index)];
     if (p.present() && p.isCandy() && p.type != CANDY_COLOR && p.colorType != CANDY_COLOR && !p.iceLocked &&
-        p.combo == COMBO_NONE)
+        p.combo == COMBO_NONE && !p.bubble)
       movable.push_back(index);
   }
   const bool oneKind = std::all_of(movable.begin(), movable.end(), [&](int index) {

@@ -1,31 +1,7 @@
 #include "board/BoardLevel.h"
 
-#include <algorithm>
-
-namespace {
-bool anyTile(const BoardLevel::Layer& layer) {
-  return std::any_of(layer.begin(), layer.end(), [](int id) { return id != 0; });
-}
-}  // namespace
-
-std::string BoardLevel::missingRule() const {
-  if (anyTile(brick)) return "bricks";
-  if (anyTile(bars)) return "bars";
-  if (anyTile(boxes)) return "cake boxes";
-  if (std::find(floor.begin(), floor.end(), int(MAP_JAM)) != floor.end()) return "jam";
-  for (int id : candy) {
-    if (id == MAP_CAKE) return "cakes";
-    if (id >= MAP_DESSERT_1 && id <= MAP_DESSERT_3) return "desserts";
-    if (id == MAP_BUBBLE) return "bubbles";
-    if (id == MAP_BARFIX_1 || id == MAP_BARFIX_2) return "merge pieces";
-  }
-  for (const auto& [type, count] : goals) {
-    if (type == GOAL_CAKE || type == GOAL_BUBBLE || type == GOAL_BARFIX || type == GOAL_JAM || type == GOAL_DESSERT ||
-        type == GOAL_BRICK || type == GOAL_ZHUZI)
-      return "its goals";
-  }
-  return "";
-}
+// Every obstacle and collectable a level's map can hold is ruled now.
+std::string BoardLevel::missingRule() const { return ""; }
 
 void BoardLevel::readDropRows() {
   dropRow.fill(-1);

@@ -26,6 +26,10 @@ struct BoardLevel {
   std::array<std::pair<GoalType, int>, 4> goals{};  // (type, count) of slots 1 - 4
 
   bool entersAt(int col) const { return dropColumns[0] >> (col + 1) & 1u; }
+  // Where new candies may come in bubbles or as cakes, and the boxes that take cakes.
+  bool bubblesEnterAt(int col) const { return dropColumns[1] >> (col + 1) & 1u; }
+  bool cakesEnterAt(int col) const { return dropColumns[2] >> (col + 1) & 1u; }
+  bool isCakeBox(int index) const { return boxes[size_t(index)] == MAP_CAKE_BOX; }
   bool inShape(int row, int col) const { return isInsideBoard(row, col) && shape[size_t(cellIndex(row, col))] != 0; }
   // The first rule the level needs that the board does not rule yet, or "".
   std::string missingRule() const;

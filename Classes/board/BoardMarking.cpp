@@ -1,6 +1,13 @@
 // Marking: the one door through which a piece is marked for removal, the
-// specials' blast areas, and the hits on ice.
+// specials' blast areas, and the hits on ice, bricks and desserts.
 #include "board/Board.h"
+
+namespace {
+// A brick's placeholder and a dessert take hits, never a removal.
+bool holdsOffRemoval(const Piece& piece) {
+  return piece.brickHold || piece.brickHits > 0 || isDessert(piece.type) || piece.dessertHits > 0;
+}
+}  // namespace
 
 bool Board::hitIce(Piece& piece) {
   if (piece.iceLayers < 1) return false;
@@ -13,12 +20,14 @@ bool Board::hitIce(Piece& piece) {
 
 void Board::markRemove(int index, bool direct) {
   Piece& p = cells[size_t(index)];
-  if (!p.present() || p.needRemove || p.ignoreCheck) return;
+  if (!p.present() || p.needRemove || p.ignoreCheck || p.ignoreCombo) return;
   if (p.iceLocked) {
     if (hitIce(p)) p.ignoreCheck = true;
-  } else {
+  } else if (!holdsOffRemoval(p)) {
     p.markNeedRemove(direct ? REMOVE_DIRECT : REMOVE_CHAIN);
   }
+  if (p.brickHold) hitBrick(p);
+  if (isDessert(p.type)) hitDessert(p);
   // A special fires whatever happened to itself: under ice it blasts and stays.
   if (p.combo != COMBO_NONE || p.colorIsCandy()) markBlastArea(index);
 }
@@ -49,15 +58,19 @@ void Board::markBlastArea(int index) {
   event.mode = mode;
   event.type = c.colorType;
   note(event);
+  const bool areaJam = anyJam(area.data(), count);
   for (int k = 0; k < count; ++k) {
     const int other = area[size_t(k)];
-    if (cells[size_t(other)].present() && !(mode == COMBO_BOMB && other == index)) treatAreaPiece(index, other);
+    if (isLightning(mode)) hitBarsAcross(other, mode == COMBO_LIGHTNING_H);
+    if (cells[size_t(other)].present() && !(mode == COMBO_BOMB && other == index))
+      treatAreaPiece(index, other, areaJam);
   }
 }
 
-void Board::treatAreaPiece(int firing, int index) {
+void Board::treatAreaPiece(int firing, int index, bool areaJam) {
   Piece& p = cells[size_t(index)];
   if (p.isCandy() && index != firing) {
+    if (areaJam) addJam(index);
     if (p.type == CANDY_COLOR) {
       p.colorType = cells[size_t(firing)].type;  // fires on the colour of what hit it
       markRemove(index, false);
@@ -68,5 +81,13 @@ void Board::treatAreaPiece(int firing, int index) {
     } else {
       p.markNeedRemove(p.removeMode == REMOVE_CHAIN ? REMOVE_CHAIN : REMOVE_DIRECT);
     }
+    return;
+  }
+  if (p.brickHold) {
+    hitBrick(p);
+  } else if (isDessert(p.type)) {
+    hitDessert(p);
+  } else if (p.iceLocked && isBarfix(p.type)) {
+    if (hitIce(p)) p.ignoreCheck = true;
   }
 }

@@ -1,6 +1,7 @@
 // The removal pass: marks become removals. Cell by cell it peels the
-// floors and ice the removal touches, counts goals and scores; the pieces
-// that go leave their cells empty for the fall.
+// floors, ice, bricks, desserts and bars the removal touches, counts goals
+// and scores; the pieces that go, and the obstacles broken through, leave
+// their cells empty for the fall.
 #include "board/Board.h"
 #include "node/PieceGoals.h"
 
@@ -21,9 +22,18 @@ bool Board::removalPass() {
         event.cell = cell;
         note(event);
       }
+      // Most boards hold nothing a removal breaks beside it.
+      if (c.removeMode != REMOVE_DIRECT && (anyBricks || anyDesserts || anyBars)) {
+        removeBricks(index, false);
+        removeDesserts(index, false);
+        removeBarsBetween(index);
+      }
       const GoalType goal = goalOfCandyType(c.type);
       if (targetSlot(goal)) accomplish(goal, 1);
+      if (c.bubble) freeBubble(c, cell);
     }
+    if (c.brickHits > 0) removeBricks(index, true);
+    if (c.dessertHits > 0) removeDesserts(index, true);
     if (c.iceHit) {
       accomplish(GOAL_ICE, c.iceHits);
       ice[size_t(index)] = int8_t(std::max(0, ice[size_t(index)] - c.iceHits));
@@ -56,7 +66,15 @@ bool Board::removalPass() {
       c.combo = COMBO_NONE;
       c.type = CANDY_COLOR;
     }
+    if (c.type == CANDY_CAKE && !c.needRemove && boxCake(index)) leaving[size_t(leavingCount++)] = index;
   }
+  // A colour candy's sweep lands while this pass's pieces are still leaving.
+  if (convertingCount > 0) landConversions();
   for (int k = 0; k < leavingCount; ++k) cells[size_t(leaving[size_t(k)])] = Piece();
+  if (freeing.any()) {
+    for (int index = 0; index < kCells; ++index)
+      if (freeing[size_t(index)]) cells[size_t(index)] = Piece();
+    freeing.reset();
+  }
   return removed;
 }

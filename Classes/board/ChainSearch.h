@@ -65,6 +65,13 @@ struct ChainGroup {
 
   const RunList& primary() const { return primaryVertical ? vertical : horizontal; }
   int front(const Run& run) const { return cells[size_t(run.begin)]; }
+  // Where merge pieces in these lines gather when none of them was swapped.
+  int mergeCell() const {
+    if (maxLen >= 5) return five;
+    if (crossing >= 0) return crossing;
+    if (maxLen == 4) return four;
+    return front(primary().runs[size_t(primary().count - 1)]);
+  }
 
   template <class F>
   void forEachCell(F visit) const {

@@ -21,12 +21,27 @@ struct Piece {
   bool removeItem = false;  // a removal touches the cell this pass
   bool needRemove = false;  // the piece goes
   bool ignoreCheck = false;
+  // Bricks and desserts: the placeholder's brick layers as marking counts
+  // them, the dessert's layers, and the layers marking took this pass.
+  int8_t brickLayers = 0;
+  int8_t brickHits = 0;
+  bool brickHold = false;
+  int8_t dessertLayers = 0;
+  int8_t dessertHits = 0;
+  // Bubbles and merges.
+  bool bubble = false;       // the candy sits in a bubble
+  bool mergeTarget = false;  // a merge piece that grows one stage this pass
+  int8_t mergeInto = -1;     // the cell a merge piece slides into this pass, -1 if none
+  // Specials that wait for the board to settle before they go off.
+  bool ignoreCombo = false;   // the second bomb of a pair: nothing marks it meanwhile
+  bool comboPlaying = false;  // made by a colour candy's sweep
 
   bool present() const { return id != 0; }
   bool isCandy() const { return ::isCandy(type); }
   bool canMove() const { return canFallAndSwap(type); }
   bool colorIsCandy() const { return ::isCandy(colorType); }
   bool isSpecial() const { return combo != COMBO_NONE || type == CANDY_COLOR; }
+  bool isMerging() const { return mergeTarget || mergeInto >= 0; }
   void markNeedRemove(RemoveMode mode) {
     needRemove = removeItem = true;
     removeMode = mode;

@@ -40,6 +40,12 @@ class TmxReader {
     }
     map_.mapSize_ = Size(static_cast<float>(width), static_cast<float>(height));
     map_.tileSize_ = Size(static_cast<float>(tileWidth), static_cast<float>(tileHeight));
+    for (pugi::xml_node property : root.child("properties").children("property")) {
+      // Tiled writes a text with line breaks as the element's text instead.
+      pugi::xml_attribute value = property.attribute("value");
+      map_.properties_[property.attribute("name").as_string()] =
+          value ? value.as_string() : property.text().as_string();
+    }
     for (pugi::xml_node tileset : root.children("tileset")) {
       if (!readTileSet(tileset)) return false;
     }
@@ -149,6 +155,11 @@ RefPtr<TileMap> TileMap::createWithXML(const std::string& xml, const std::string
     logError("TileMap: '%s' is too large to load", sourceName.c_str());
     return nullptr;
   }
+}
+
+std::string TileMap::getProperty(const std::string& name) const {
+  auto found = properties_.find(name);
+  return found == properties_.end() ? std::string() : found->second;
 }
 
 const TileLayer* TileMap::getLayer(const std::string& name) const {

@@ -1,6 +1,8 @@
 #pragma once
-// An orthogonal Tiled map (TMX): size, tile size, tilesets and tile layers by name.
+// An orthogonal Tiled map (TMX): size, tile size, the map's own properties,
+// tilesets and tile layers by name.
 // A missing, malformed or unsupported file logs one line (file, fault) and gives null.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ class TileMap : public Ref {
   Size getMapSize() const { return mapSize_; }    // in tiles
   Size getTileSize() const { return tileSize_; }  // in pixels
 
+  // The value of a property set on the map in the editor, "" when it has none.
+  // A multi-line text property keeps its lines.
+  std::string getProperty(const std::string& name) const;
+
   // The first layer with that name, or null. Lives as long as the map.
   const TileLayer* getLayer(const std::string& name) const;
   const std::vector<TileLayer>& getLayers() const { return layers_; }
@@ -31,6 +37,7 @@ class TileMap : public Ref {
 
   Size mapSize_;
   Size tileSize_;
+  std::map<std::string, std::string> properties_;
   std::vector<TileSet> tileSets_;
   std::vector<TileLayer> layers_;
 

@@ -1,9 +1,13 @@
 #pragma once
 // A board written as text: nine rows, the top row (row 8) first.
-//   '1'-'6' a candy of that colour, 'c' a colour candy,
+//   '1'-'6' a candy of that colour, '*' a colour candy,
 //   'a'-'f' a row lightning of colour 1 - 6, 'g'-'l' a column lightning,
-//   'm'-'r' a bomb, '.' an empty cell, '#' no cell (outside the shape).
-// `ice` and `floor` rows give each cell's layers ('1'-'3', '.' none).
+//   'm'-'r' a bomb, '.' an empty cell, '#' no cell (outside the shape),
+//   'K' a cake, 'x'-'z' a merge piece of stage 1 - 3, 'u'-'w' a dessert of
+//   1 - 3 layers, 'X' a brick's placeholder.
+// `ice`, `floor` and `bricks` rows give each cell's layers ('1'-'3', '.'
+// none), a floor 'j' jam; `bars` rows a bar on an edge ('r' 'b' 't' 'l');
+// `boxes` rows a cake box ('B') and `bubbles` rows a candy in a bubble ('o').
 #include <queue>
 #include <string>
 #include <vector>
@@ -13,10 +17,13 @@
 struct AsciiLevel {
   explicit AsciiLevel(std::vector<std::string> rows) : pieces(std::move(rows)) {}
   std::vector<std::string> pieces;
-  std::vector<std::string> ice, floor;
+  std::vector<std::string> ice, floor, bricks, bars;
   std::vector<std::pair<GoalType, int>> goals;
   int moves = 20;
   bool isDrop = false;
+  // Cakes, bubbles and merge pieces.
+  std::vector<std::string> boxes, bubbles;
+  uint32_t bubbleColumns = 0, cakeColumns = 0;  // bit n for column number n (1-based)
 };
 
 // Draws from a list, then from a small fixed generator.
@@ -27,6 +34,7 @@ class ScriptedRandom : public BoardRandom {
   }
   int below(int n) override {
     ++drawn;
+    ranges.push_back(n);
     if (script.empty()) {
       state = state * 6364136223846793005ull + 1442695040888963407ull;
       return int((state >> 33) % uint64_t(n));
@@ -36,6 +44,7 @@ class ScriptedRandom : public BoardRandom {
     return draw % n;
   }
   int drawn = 0;
+  std::vector<int> ranges;  // the n of each draw, in order
 
  private:
   std::queue<int> script;
@@ -52,11 +61,20 @@ inline BoardLevel asciiLevelRules(const AsciiLevel& text) {
       };
       level.shape[index] = at(text.pieces) == '#' ? 0 : MAP_CELL;
       if (at(text.ice) != '.') level.ice[index] = MAP_ICE_1 + (at(text.ice) - '1');
-      if (at(text.floor) != '.') level.floor[index] = MAP_BG_1 + (at(text.floor) - '1');
+      if (at(text.floor) == 'j')
+        level.floor[index] = MAP_JAM;
+      else if (at(text.floor) != '.')
+        level.floor[index] = MAP_BG_1 + (at(text.floor) - '1');
+      if (at(text.bricks) != '.') level.brick[index] = MAP_BRICK_1 + (at(text.bricks) - '1');
+      static const std::string kBars = "rbtl";  // right, bottom, top, left
+      if (at(text.bars) != '.') level.bars[index] = MAP_ZHUZI_RIGHT + int(kBars.find(at(text.bars)));
+      if (at(text.boxes) == 'B') level.boxes[index] = MAP_CAKE_BOX;
     }
   }
   level.readDropRows();
   level.dropColumns[0] = 0x3fe;  // columns 1 - 9
+  level.dropColumns[1] = text.bubbleColumns;
+  level.dropColumns[2] = text.cakeColumns;
   level.isDrop = text.isDrop;
   level.randomTypes = {CANDY_1, CANDY_2, CANDY_3, CANDY_4, CANDY_5, CANDY_6};
   level.moves = text.moves;
@@ -73,11 +91,23 @@ inline std::array<Piece, Board::kCells> asciiPieces(const AsciiLevel& text) {
       if (ch == '.') continue;
       p.id = 1;
       if (ch >= '1' && ch <= '6') p.type = CandyType(ch - '0');
-      if (ch == 'c') p.type = CANDY_COLOR;
+      if (ch == '*') p.type = CANDY_COLOR;
+      if (ch == 'K') p.type = CANDY_CAKE;
+      if (ch >= 'x' && ch <= 'z') p.type = CandyType(CANDY_BARFIX_1 + (ch - 'x'));
+      if (!text.bubbles.empty()) p.bubble = text.bubbles[size_t(kBoardRows - 1 - row)][size_t(col)] == 'o';
       if (ch >= 'a' && ch <= 'r') {
         const int k = ch - 'a';
         p.type = CandyType(k % 6 + 1);
         p.combo = k < 6 ? COMBO_LIGHTNING_H : k < 12 ? COMBO_LIGHTNING_V : COMBO_BOMB;
+      }
+      if (ch >= 'u' && ch <= 'w') {
+        p.dessertLayers = int8_t(ch - 'u' + 1);
+        p.type = CandyType(CANDY_DESSERT_1 + ch - 'u');
+      }
+      if (!text.bricks.empty() && text.bricks[size_t(kBoardRows - 1 - row)][size_t(col)] != '.') {
+        p.type = CANDY_BRICK_HOLD;
+        p.brickLayers = int8_t(text.bricks[size_t(kBoardRows - 1 - row)][size_t(col)] - '0');
+        p.brickHold = true;
       }
       if (!text.ice.empty() && text.ice[size_t(kBoardRows - 1 - row)][size_t(col)] != '.') {
         p.iceLayers = int8_t(text.ice[size_t(kBoardRows - 1 - row)][size_t(col)] - '0');
@@ -86,6 +116,19 @@ inline std::array<Piece, Board::kCells> asciiPieces(const AsciiLevel& text) {
     }
   }
   return pieces;
+}
+
+// Rows of a board whose candies make no line by themselves.
+inline const std::vector<std::string> kQuiet = {"123456123", "456123456", "231564231", "564231564", "312645312",
+                                                "645312645", "123456123", "456123456", "231564231"};
+
+// A layer with nothing in it, and one cell of rows written by row and column.
+inline std::vector<std::string> blankRows() {
+  return std::vector<std::string>(kBoardRows, std::string(kBoardCols, '.'));
+}
+inline void putCell(std::vector<std::string>& rows, int row, int col, char ch) {
+  if (rows.empty()) rows = blankRows();
+  rows[size_t(kBoardRows - 1 - row)][size_t(col)] = ch;
 }
 
 // The board's pieces written back as text, the same alphabet.
@@ -104,7 +147,11 @@ inline std::vector<std::string> asciiRows(const Board& board) {
              : p.combo == COMBO_BOMB        ? char('m' + k)
                                             : char('0' + p.type);
       }
-      if (p.type == CANDY_COLOR) ch = 'c';
+      if (p.type == CANDY_COLOR) ch = '*';
+      if (p.type == CANDY_CAKE) ch = 'K';
+      if (isBarfix(p.type)) ch = char('x' + (p.type - CANDY_BARFIX_1));
+      if (p.type == CANDY_BRICK_HOLD) ch = 'X';
+      if (isDessert(p.type)) ch = char('u' + p.type - CANDY_DESSERT_1);
       line += ch;
     }
     rows.push_back(line);

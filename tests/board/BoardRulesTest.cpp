@@ -20,10 +20,6 @@ Played play(const AsciiLevel& text, BoardPos from, BoardPos to, std::vector<int>
   return Played(text, from, to, std::move(draws));
 }
 
-// Rows of a board whose candies make no line by themselves.
-const std::vector<std::string> kQuiet = {"123456123", "456123456", "231564231", "564231564", "312645312",
-                                         "645312645", "123456123", "456123456", "231564231"};
-
 TEST(BoardRules, SwapsThatMakeNoLineAreUndoneAndCostNothing) {
   AsciiLevel text{kQuiet};
   Played p = play(text, BoardPos(0, 0), BoardPos(0, 1));

@@ -56,11 +56,12 @@ void bakersYard(Book& book) {
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_ICE);
 
+  // Drawn in Tiled (its map is marked hand-made): the boxes under columns
+  // 4 - 6 and four double bricks, the upper pair a row higher than a mirror
+  // would put it. Only the play settings live here.
   book.level(57, "Bakery walls")
-      .boxes(rect(0, 3, 0, 5))
       .cakesFrom({4, 5, 6})
-      .bricks(2, mirrorFourWays(cell(3, 2)))
-      .moves(42)
+      .moves(37)
       .stars(2200, 2800, 3500)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BRICK);
@@ -91,7 +92,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .cakesFrom({5})
-      .moves(45)
+      .moves(42)
       .stars(1000, 2100, 2400)
       .goal(GOAL_CAKE, 1);
 
@@ -163,7 +164,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .bubblesFrom({3, 5, 7})
-      .moves(33)
+      .moves(28)
       .stars(1600, 3400, 3600)
       .goal(GOAL_BUBBLE, 7);
 
@@ -199,7 +200,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(38)
+      .moves(51)
       .stars(1900, 3000, 4000)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_BRICK);
@@ -217,7 +218,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(30)
+      .moves(23)
       .stars(1900, 3200, 4300)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_BUBBLE);
@@ -235,7 +236,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(24)
+      .moves(20)
       .stars(1500, 2300, 3100)
       .harvest()
       .goal(GOAL_BUBBLE);
@@ -254,7 +255,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(49)
+      .moves(55)
       .stars(2200, 3000, 3700)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_ZHUZI);
@@ -273,7 +274,7 @@ void bakersYard(Book& book) {
       .cakesFrom({3, 7})
       .floor(1, rows(0, 1))
       .ice(1, row(6) & checker(0))
-      .moves(44)
+      .moves(66)
       .stars(2300, 3300, 4000)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_MAP_BG)
@@ -283,7 +284,7 @@ void bakersYard(Book& book) {
       .shape(diamond(5))
       .floor(2, diamond(2))
       .bubblesFrom({4, 5, 6})
-      .moves(30)
+      .moves(36)
       .stars(1300, 2500, 2800)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_BUBBLE, 8);
@@ -364,7 +365,7 @@ void bakersYard(Book& book) {
                                  ".........",
                              }))
       .bubblesFrom({1, 5, 9})
-      .moves(50)
+      .moves(58)
       .stars(2400, 3500, 4000)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_BUBBLE, 6);
@@ -383,7 +384,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(34)
+      .moves(27)
       .stars(2000, 3200, 3700)
       .goal(GOAL_ICE)
       .goal(GOAL_DESSERT);
@@ -393,7 +394,7 @@ void bakersYard(Book& book) {
       .colours({1, 2, 3, 4, 5, 6})
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
-      .moves(41)
+      .moves(44)
       .stars(1200, 1800, 2100)
       .goal(GOAL_CAKE, 2);
 
@@ -401,7 +402,7 @@ void bakersYard(Book& book) {
       .colours({1, 2, 3, 4, 5, 6})
       .floor(2, rows(0, 2) & cols(2, 6))
       .ice(1, rect(6, 1, 6, 7) & checker(1))
-      .moves(43)
+      .moves(40)
       .stars(1300, 1900, 2500)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -427,7 +428,7 @@ void bakersYard(Book& book) {
   book.level(81, "Sticky six")
       .colours({1, 2, 3, 4, 5, 6})
       .jam(cell(0, 0) | cell(0, 4) | cell(0, 8))
-      .moves(34)
+      .moves(21)
       .stars(1200, 2000, 2500)
       .goal(GOAL_JAM, 40);
 
@@ -436,7 +437,7 @@ void bakersYard(Book& book) {
       .bricks(3, centre(1))
       .bricks(2, mirrorFourWays(cell(3, 3)))
       .bricks(1, mirrorFourWays(cell(2, 4)) | mirrorFourWays(cell(4, 2)))
-      .moves(32)
+      .moves(24)
       .stars(700, 1800, 2500)
       .goal(GOAL_BRICK);
 
@@ -453,7 +454,7 @@ void bakersYard(Book& book) {
           ".........",
           ".........",
       })
-      .moves(34)
+      .moves(28)
       .stars(900, 1800, 2200)
       .goal(GOAL_DESSERT);
 
@@ -463,7 +464,7 @@ void bakersYard(Book& book) {
       .bubblesFrom({4, 5, 6})
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2) | rect(3, 5, 5, 5))
-      .moves(50)
+      .moves(65)
       .stars(2100, 3500, 3700)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 6)

@@ -12,7 +12,7 @@ void berryLanes(Book& book) {
   // of the whole row of moves decides the stars.
   book.level(24, "Morning harvest")
       .shape(octagon(1))
-      .moves(20)
+      .moves(9)
       .stars(1400, 2400, 3600)
       .harvest()
       .goal(collect(kRed), 15)
@@ -30,7 +30,7 @@ void berryLanes(Book& book) {
           ".........",
           ".........",
       })
-      .moves(24)
+      .moves(21)
       .stars(2100, 3000, 4000)
       .goal(GOAL_DESSERT)
       .goal(collect(kYellow), 20);
@@ -48,7 +48,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .bricks(1, row(1) & (cols(2, 3) | cols(5, 6)))
-      .moves(26)
+      .moves(23)
       .stars(1900, 3500, 4500)
       .goal(GOAL_DESSERT)
       .goal(GOAL_BRICK);
@@ -66,7 +66,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .ice(1, (row(2) | row(6)) & checker(0))
-      .moves(28)
+      .moves(35)
       .stars(1800, 3400, 4200)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ICE);
@@ -83,17 +83,17 @@ void berryLanes(Book& book) {
           ".........",
           ".........",
       })
-      .moves(28)
+      .moves(25)
       .stars(1600, 2800, 3900)
       .goal(GOAL_DESSERT);
 
   // Jam: three jammy cells at the foot of the board. Every match that takes a
   // candy from a jammy cell spreads jam under the whole match.
-  book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(25).stars(1900, 3500, 4100).goal(GOAL_JAM, 20);
+  book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(15).stars(1900, 3500, 4100).goal(GOAL_JAM, 20);
 
   book.level(30, "Jam spread")
       .jam(cell(0, 1) | cell(0, 7))
-      .moves(30)
+      .moves(19)
       .stars(1900, 3300, 3800)
       .colours({1, 2, 3, 5, 6})
       .goal(GOAL_JAM, 32);
@@ -101,7 +101,7 @@ void berryLanes(Book& book) {
   book.level(31, "Jam and frost")
       .jam(cell(4, 4))
       .ice(1, ring(2) & checker(0))
-      .moves(30)
+      .moves(23)
       .stars(2100, 3100, 3900)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ICE);
@@ -128,7 +128,7 @@ void berryLanes(Book& book) {
           ".........",
           ".........",
       })
-      .moves(30)
+      .moves(19)
       .stars(1900, 3100, 4300)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_DESSERT);
@@ -136,7 +136,7 @@ void berryLanes(Book& book) {
   book.level(34, "Jam jar")
       .shape(diamond(4))
       .jam(cell(4, 4))
-      .moves(32)
+      .moves(19)
       .stars(1300, 1900, 2300)
       .colours({2, 3, 4, 5, 6})
       .goal(GOAL_JAM, 30);
@@ -144,7 +144,7 @@ void berryLanes(Book& book) {
   book.level(35, "Sticky beds")
       .floor(1, centre(5))
       .jam(cell(8, 4))
-      .moves(32)
+      .moves(28)
       .stars(2000, 2900, 4700)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_JAM, 30);
@@ -153,7 +153,7 @@ void berryLanes(Book& book) {
   // the cell under it is fed from the sides.
   book.level(36, "Stepping stones")
       .shape(full() - mirrorFourWays(cell(2, 2)) - cell(4, 4))
-      .moves(26)
+      .moves(18)
       .stars(1300, 2900, 3900)
       .colours({1, 2, 3, 5, 6})
       .goal(collect(kGreen), 25)
@@ -165,7 +165,7 @@ void berryLanes(Book& book) {
       .shape(full() - row(4))
       .fallThrough()
       .floor(1, rows(0, 1))
-      .moves(35)
+      .moves(40)
       .stars(1300, 2300, 3000)
       .goal(GOAL_MAP_BG);
 
@@ -181,13 +181,13 @@ void berryLanes(Book& book) {
   // clear both of its sides at once; no swap crosses it.
   book.level(39, "Fence posts")
       .bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3))
-      .moves(40)
+      .moves(43)
       .stars(2100, 3100, 3800)
       .goal(GOAL_ZHUZI);
 
   book.level(40, "Picket fence")
       .bars(MAP_ZHUZI_RIGHT, rect(3, 1, 5, 1) | rect(3, 6, 5, 6))
-      .moves(44)
+      .moves(52)
       .stars(2900, 3300, 3800)
       .goal(GOAL_ZHUZI)
       .goal(collect(kPurple), 20);
@@ -218,7 +218,7 @@ void berryLanes(Book& book) {
       .bricks(2, centre(3) & checker(0))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
-      .moves(43)
+      .moves(51)
       .stars(1900, 3400, 4400)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
@@ -236,7 +236,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 1, 6, 6))
-      .moves(49)
+      .moves(52)
       .stars(1900, 2700, 3700)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
@@ -256,7 +256,7 @@ void berryLanes(Book& book) {
                                  ".........",
                              }))
       .bars(MAP_ZHUZI_TOP, cell(1, 2) | cell(1, 6))
-      .moves(50)
+      .moves(56)
       .stars(2200, 3100, 3400)
       .askForRating()
       .goal(GOAL_ZHUZI);
@@ -264,7 +264,7 @@ void berryLanes(Book& book) {
   book.level(46, "Summer fair")
       .floor(2, centre(3))
       .jam(cell(0, 0) | cell(0, 8))
-      .moves(30)
+      .moves(27)
       .stars(1900, 3200, 4200)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_JAM, 30);
@@ -272,14 +272,14 @@ void berryLanes(Book& book) {
   book.level(47, "Berry press")
       .jam(cell(4, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 6, 4))
-      .moves(50)
+      .moves(55)
       .stars(2100, 3100, 3900)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_ZHUZI);
 
   book.level(48, "Honey harvest")
       .floor(1, centre(3))
-      .moves(24)
+      .moves(15)
       .stars(1300, 3000, 3700)
       .harvest()
       .goal(GOAL_MAP_BG)
@@ -291,7 +291,7 @@ void berryLanes(Book& book) {
         .shape(board)
         .floor(1, centre(3))
         .ice(1, (rows(3, 4) & (col(0) | col(8))) | (row(0) & board))
-        .moves(40)
+        .moves(51)
         .stars(1200, 1500, 1800)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_ICE);
@@ -323,7 +323,7 @@ void berryLanes(Book& book) {
         .shape(board)
         .jam(cell(0, 4))
         .bricks(1, rect(3, 2, 5, 2) | rect(3, 6, 5, 6))
-        .moves(32)
+        .moves(16)
         .stars(1600, 2200, 2500)
         .goal(GOAL_JAM, 25)
         .goal(GOAL_BRICK);
@@ -334,7 +334,7 @@ void berryLanes(Book& book) {
   book.level(52, "Lanterns")
       .shape(octagon(2))
       .colours({1, 2, 3, 4, 5, 6})
-      .moves(28)
+      .moves(19)
       .stars(1000, 1800, 2200)
       .goal(collect(kYellow), 18)
       .goal(collect(kGreen), 18);
@@ -345,7 +345,7 @@ void berryLanes(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 4, 1))
       .bars(MAP_ZHUZI_LEFT, rect(2, 7, 4, 7))
       .ice(1, row(0) & (cols(0, 1) | cols(7, 8)))
-      .moves(46)
+      .moves(62)
       .stars(2800, 3300, 4100)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_BRICK)

@@ -121,13 +121,13 @@ void orchardGate(Book& book) {
 
   // Floors: a small diamond of one-layer soil in the middle, where most
   // matches happen anyway.
-  book.level(6, "Soft ground").floor(1, diamond(2)).moves(24).stars(1100, 3400, 4500).goal(GOAL_MAP_BG);
+  book.level(6, "Soft ground").floor(1, diamond(2)).moves(31).stars(1100, 3400, 4500).goal(GOAL_MAP_BG);
 
   // The column prop: soil runs down the whole of column 3 (where the tutorial
   // asks for the first sweep) and column 5, so one sweep clears half the goal.
   book.level(7, "Garden path")
       .floor(1, col(3) | col(5))
-      .moves(24)
+      .moves(31)
       .stars(2000, 3200, 4100)
       .unlocks(TOOL_COLUMN)
       .goal(GOAL_MAP_BG);
@@ -137,7 +137,7 @@ void orchardGate(Book& book) {
       .shape(diamond(5))
       .floor(1, mirrorLeftRight(rect(2, 1, 4, 3)))
       .floor(2, rect(5, 3, 6, 5))
-      .moves(31)
+      .moves(43)
       .stars(1200, 2500, 3000)
       .goal(GOAL_MAP_BG);
 
@@ -146,7 +146,7 @@ void orchardGate(Book& book) {
   book.level(9, "The long row")
       .shape(cols(0, 6))
       .floor(1, (row(6) | row(2)) & cols(0, 6))
-      .moves(30)
+      .moves(52)
       .stars(1300, 2600, 3300)
       .unlocks(TOOL_ROW)
       .goal(GOAL_MAP_BG);
@@ -161,7 +161,7 @@ void orchardGate(Book& book) {
   // no other pieces, so every cell the tutorial lights up takes the bomb.
   book.level(11, "Blast off")
       .floor(1, corners(2) | centre(3))
-      .moves(41)
+      .moves(50)
       .stars(2000, 2800, 3500)
       .unlocks(TOOL_BOMB)
       .goal(GOAL_MAP_BG);
@@ -186,7 +186,7 @@ void orchardGate(Book& book) {
   book.level(14, "Frost and soil")
       .floor(1, rows(0, 1))
       .ice(1, rect(5, 1, 6, 7) & checker(1))
-      .moves(28)
+      .moves(40)
       .stars(2300, 3600, 4900)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -197,7 +197,7 @@ void orchardGate(Book& book) {
         .shape(board)
         .ice(1, row(0))
         .ice(3, cell(4, 4))
-        .moves(45)
+        .moves(59)
         .stars(1300, 2100, 2500)
         .goal(GOAL_ICE);
   }
@@ -266,7 +266,7 @@ void orchardGate(Book& book) {
         .floor(2, rect(0, 3, 2, 5))
         .bricks(1, rect(3, 2, 5, 2) | rect(3, 6, 5, 6))
         .ice(1, rect(5, 1, 7, 1) | rect(5, 7, 7, 7))
-        .moves(32)
+        .moves(35)
         .stars(1500, 2700, 3200)
         .askForRating()
         .goal(GOAL_MAP_BG)
@@ -287,7 +287,7 @@ void orchardGate(Book& book) {
           ".........",
           ".........",
       })
-      .moves(22)
+      .moves(19)
       .stars(1900, 3200, 4000)
       .goal(GOAL_DESSERT);
 
@@ -303,7 +303,7 @@ void orchardGate(Book& book) {
           ".........",
           ".........",
       })
-      .moves(25)
+      .moves(22)
       .stars(1600, 3100, 4200)
       .goal(GOAL_DESSERT);
 

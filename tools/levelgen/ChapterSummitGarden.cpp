@@ -35,7 +35,7 @@ void summitGarden(Book& book) {
   book.level(115, "Terrace steps")
       .shape(terraces())
       .floor(2, rows(0, 1))
-      .moves(32)
+      .moves(38)
       .stars(900, 2200, 2700)
       .goal(GOAL_MAP_BG);
 
@@ -47,11 +47,11 @@ void summitGarden(Book& book) {
       .stars(1100, 1800, 2200)
       .goal(GOAL_MAP_BG);
 
-  book.level(117, "Frost terrace").ice(2, diamond(3) & checker(1)).moves(36).stars(1800, 3000, 4000).goal(GOAL_ICE);
+  book.level(117, "Frost terrace").ice(2, diamond(3) & checker(1)).moves(28).stars(1800, 3000, 4000).goal(GOAL_ICE);
 
   book.level(118, "Stone terrace")
       .bricks(3, row(3) & (col(1) | col(3) | col(5) | col(7)))
-      .moves(34)
+      .moves(13)
       .stars(2200, 3300, 3800)
       .goal(GOAL_BRICK)
       .goal(collect(kBrown), 20);
@@ -60,21 +60,21 @@ void summitGarden(Book& book) {
   book.level(119, "Side gardens")
       .shape(full() - col(4))
       .floor(1, rows(0, 3) - col(4))
-      .moves(42)
+      .moves(41)
       .stars(1200, 1800, 2100)
       .goal(GOAL_MAP_BG);
 
   book.level(120, "Harvest terrace")
       .shape(terraces())
       .colours(kSixColours)
-      .moves(25)
+      .moves(15)
       .stars(500, 1000, 1400)
       .harvest()
       .goal(collect(kRed), 14)
       .goal(collect(kGreen), 14)
       .goal(collect(kBlue), 14);
 
-  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 4)).moves(32).stars(1300, 2200, 2400).goal(GOAL_JAM, 34);
+  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 4)).moves(16).stars(1300, 2200, 2400).goal(GOAL_JAM, 34);
 
   book.level(122, "Cold stair")
       .shape(terraces())
@@ -89,7 +89,7 @@ void summitGarden(Book& book) {
       .shape(terraces())
       .boxes(rect(0, 6, 0, 8))
       .cakesFrom({7, 9})
-      .moves(38)
+      .moves(24)
       .stars(1500, 2000, 2600)
       .goal(GOAL_CAKE, 2);
 
@@ -97,7 +97,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .shape(terraces())
       .bubblesFrom({7, 8, 9})
-      .moves(38)
+      .moves(35)
       .stars(500, 1400, 2000)
       .goal(GOAL_BUBBLE, 5);
 
@@ -106,7 +106,7 @@ void summitGarden(Book& book) {
       .ice(2, rect(6, 1, 7, 1) | rect(6, 7, 7, 7))
       .bricks(1, cell(4, 3) | cell(4, 5))
       .jam(cell(2, 4))
-      .moves(36)
+      .moves(28)
       .stars(2000, 3000, 3700)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE)
@@ -137,12 +137,12 @@ void summitGarden(Book& book) {
           ".........",
       })
       .jam(cell(4, 4))
-      .moves(36)
+      .moves(20)
       .stars(900, 1900, 2600)
       .goal(GOAL_DESSERT)
       .goal(GOAL_JAM, 25);
 
-  book.level(128, "Glass panes").ice(2, checker(0) & centre(5)).moves(32).stars(1900, 3200, 4000).goal(GOAL_ICE);
+  book.level(128, "Glass panes").ice(2, checker(0) & centre(5)).moves(24).stars(1900, 3200, 4000).goal(GOAL_ICE);
 
   mergeLevel(book.level(129, "Potting bench"))
       .pieces({
@@ -157,7 +157,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .bricks(2, rect(2, 2, 2, 6) & checker(0))
-      .moves(38)
+      .moves(22)
       .stars(1100, 1600, 2100)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK);
@@ -175,7 +175,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(26)
+      .moves(15)
       .stars(700, 1400, 1800)
       .harvest()
       .goal(GOAL_BUBBLE);
@@ -199,7 +199,7 @@ void summitGarden(Book& book) {
 
   book.level(133, "Sprouts")
       .floor(3, rows(0, 1) & cols(1, 7))
-      .moves(50)
+      .moves(34)
       .stars(1900, 3100, 3200)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_LIGHTNING, 5);
@@ -208,7 +208,7 @@ void summitGarden(Book& book) {
   book.level(134, "Trellis")
       .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(3) | col(4)))
       .ice(1, (row(3) | row(5)) & checker(0))
-      .moves(44)
+      .moves(32)
       .stars(2400, 3000, 3500)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
@@ -216,7 +216,7 @@ void summitGarden(Book& book) {
   book.level(135, "Greenhouse jam")
       .colours(kSixColours)
       .jam(cell(0, 4) | cell(8, 4))
-      .moves(38)
+      .moves(16)
       .stars(1200, 2000, 2500)
       .goal(GOAL_JAM, 40);
 
@@ -236,7 +236,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 1, 4, 2) | rect(4, 5, 4, 6))
-      .moves(49)
+      .moves(33)
       .stars(1800, 3100, 3900)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BUBBLE, 5)
@@ -246,21 +246,21 @@ void summitGarden(Book& book) {
   // The hilltop.
   book.level(137, "Hilltop path")
       .bricks(2, row(6) & (cols(1, 2) | col(4) | cols(6, 7)))
-      .moves(34)
+      .moves(20)
       .stars(1700, 3100, 4300)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_BRICK);
 
   book.level(138, "Bonfire")
       .floor(2, centre(3) | corners(1))
-      .moves(42)
+      .moves(35)
       .stars(2400, 3500, 4200)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_MAP_BG);
 
   book.level(139, "Rainbow hill")
       .ice(1, ring(0) - row(8))
-      .moves(45)
+      .moves(29)
       .stars(2000, 3000, 3900)
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_ICE);
@@ -278,14 +278,16 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(37)
+      .moves(12)
       .stars(1300, 1800, 2100)
-      .goal(GOAL_COMBO_LIGHTNING, 1);
+      .floor(1, rows(0, 1) - corners(3))
+      .goal(GOAL_COMBO_LIGHTNING, 1)
+      .goal(GOAL_MAP_BG);
 
   book.level(141, "Hill harvest")
       .colours(kSixColours)
       .floor(1, diamond(3))
-      .moves(28)
+      .moves(22)
       .stars(800, 1600, 2200)
       .harvest()
       .goal(GOAL_MAP_BG);
@@ -321,7 +323,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .ice(1, rows(2, 3) & checker(0))
-      .moves(40)
+      .moves(34)
       .stars(1200, 1600, 1800)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ICE);
@@ -331,12 +333,12 @@ void summitGarden(Book& book) {
       .fallThrough()
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
-      .moves(34)
+      .moves(26)
       .stars(1500, 2100, 2500)
       .goal(GOAL_CAKE, 3);
 
   book.level(145, "Hill fair")
-      .moves(38)
+      .moves(21)
       .stars(2200, 3500, 4200)
       .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_BOMB, 3)
@@ -345,7 +347,7 @@ void summitGarden(Book& book) {
   book.level(146, "Storm clouds")
       .colours(kSixColours)
       .bubblesFrom({1, 3, 5, 7, 9})
-      .moves(42)
+      .moves(39)
       .stars(1100, 1600, 2100)
       .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_LIGHTNING, 6);
@@ -374,7 +376,7 @@ void summitGarden(Book& book) {
       .jam(cell(0, 0))
       .bricks(1, row(4) & (cols(2, 3) | cols(5, 6)))
       .ice(1, row(6) & checker(0))
-      .moves(40)
+      .moves(27)
       .stars(1400, 1900, 2300)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_BRICK)
@@ -385,7 +387,7 @@ void summitGarden(Book& book) {
     book.level(149, "Thin air")
         .shape(board)
         .floor(2, rows(0, 1) & board)
-        .moves(42)
+        .moves(39)
         .stars(1300, 2100, 2200)
         .goal(GOAL_MAP_BG);
   }
@@ -394,7 +396,7 @@ void summitGarden(Book& book) {
       .floor(3, centre(3))
       .ice(3, mirrorFourWays(cell(7, 1)))
       .floor(1, rows(0, 1))
-      .moves(46)
+      .moves(30)
       .stars(2100, 3200, 4000)
       .askForRating()
       .goal(GOAL_MAP_BG)
@@ -406,7 +408,7 @@ void summitGarden(Book& book) {
       .fallThrough()
       .bubblesFrom({1, 2, 8, 9})
       .floor(1, rows(0, 1) - col(4))
-      .moves(49)
+      .moves(44)
       .stars(800, 1300, 1400)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_MAP_BG);
@@ -426,7 +428,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(50)
+      .moves(22)
       .stars(1200, 1800, 2000)
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_DESSERT);
@@ -435,7 +437,7 @@ void summitGarden(Book& book) {
       .ice(3, centre(3) & checker(0))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
-      .moves(40)
+      .moves(37)
       .stars(1900, 3300, 4300)
       .goal(GOAL_ICE)
       .goal(GOAL_ZHUZI);
@@ -443,7 +445,7 @@ void summitGarden(Book& book) {
   book.level(154, "Last harvest")
       .colours(kSixColours)
       .shape(octagon(1))
-      .moves(30)
+      .moves(13)
       .stars(800, 1200, 1400)
       .harvest()
       .goal(collect(kYellow), 18)
@@ -464,7 +466,7 @@ void summitGarden(Book& book) {
       })
       .bricks(3, cell(2, 3) | cell(2, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
-      .moves(48)
+      .moves(45)
       .stars(600, 1300, 1700)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK)
@@ -482,7 +484,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(38)
+      .moves(21)
       .stars(2300, 3400, 3800)
       .goal(GOAL_LIGHTNING, 10)
       .goal(GOAL_BOMB, 4)
@@ -494,7 +496,7 @@ void summitGarden(Book& book) {
       .jam(cell(0, 4))
       .bricks(2, rect(5, 1, 5, 2) | rect(5, 6, 5, 7))
       .ice(2, row(2) & checker(0))
-      .moves(47)
+      .moves(41)
       .stars(1200, 1800, 2000)
       .goal(GOAL_JAM, 44)
       .goal(GOAL_BRICK)
@@ -520,7 +522,7 @@ void summitGarden(Book& book) {
           ".........",
           ".........",
       })
-      .moves(50)
+      .moves(35)
       .stars(1100, 1600, 1800)
       .askForRating()
       .goal(GOAL_MAP_BG)

@@ -31,7 +31,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(29)
+      .moves(16)
       .stars(700, 1900, 2300)
       .goal(GOAL_BARFIX, 1);
 
@@ -48,7 +48,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(2, 3))
-      .moves(50)
+      .moves(53)
       .stars(1100, 1500, 2000)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_MAP_BG);
@@ -66,7 +66,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .ice(1, rows(2, 3) & checker(0))
-      .moves(44)
+      .moves(55)
       .stars(1200, 1900, 2400)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_ICE);
@@ -84,7 +84,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bricks(1, row(4) & (cols(1, 2) | cols(6, 7)))
-      .moves(34)
+      .moves(20)
       .stars(1000, 1900, 2200)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_BRICK);
@@ -102,7 +102,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 3, 6, 4))
-      .moves(48)
+      .moves(51)
       .stars(600, 1500, 1700)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ZHUZI);
@@ -119,7 +119,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(35)
+      .moves(27)
       .stars(1000, 1600, 2100)
       .goal(GOAL_BARFIX, 2);
 
@@ -136,7 +136,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(38)
+      .moves(32)
       .stars(700, 1700, 2000)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_JAM, 30);
@@ -174,7 +174,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(22)
+      .moves(9)
       .stars(2400, 3700, 4500)
       .goal(GOAL_LIGHTNING, 4);
 
@@ -191,14 +191,14 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, rows(0, 2))
-      .moves(30)
+      .moves(28)
       .stars(2500, 3300, 4200)
       .goal(GOAL_LIGHTNING, 6)
       .goal(GOAL_MAP_BG);
 
   book.level(95, "Storm")
       .ice(1, ring(1) & checker(0))
-      .moves(34)
+      .moves(23)
       .stars(2300, 3000, 4400)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_ICE);
@@ -215,20 +215,20 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(24)
+      .moves(8)
       .stars(1800, 3200, 4000)
       .goal(GOAL_BOMB, 3);
 
   book.level(97, "Boom and bloom")
       .floor(2, corners(2))
-      .moves(44)
+      .moves(48)
       .stars(2400, 3400, 4400)
       .goal(GOAL_BOMB, 3)
       .goal(GOAL_MAP_BG);
 
   book.level(98, "Demolition")
       .bricks(2, (rect(2, 2, 2, 6) | rect(6, 2, 6, 6)) & checker(0))
-      .moves(32)
+      .moves(28)
       .stars(2100, 3700, 5300)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_BRICK);
@@ -246,7 +246,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(25)
+      .moves(20)
       .stars(2600, 3600, 4200)
       .goal(GOAL_COLOR, 2);
 
@@ -262,13 +262,13 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(34)
+      .moves(20)
       .stars(2200, 2900, 4100)
       .askForRating()
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_DESSERT);
 
-  book.level(101, "Prism").jam(cell(0, 4)).moves(38).stars(1900, 2800, 4000).goal(GOAL_COLOR, 1).goal(GOAL_JAM, 30);
+  book.level(101, "Prism").jam(cell(0, 4)).moves(23).stars(1900, 2800, 4000).goal(GOAL_COLOR, 1).goal(GOAL_JAM, 30);
 
   // The pair goals: swapping two line specials fires a row and a column at
   // once. The first pair waits side by side; the second has to be built.
@@ -284,7 +284,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(33)
+      .moves(10)
       .stars(1800, 2500, 3100)
       .goal(GOAL_COMBO_LIGHTNING, 1);
 
@@ -301,7 +301,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, row(4) | col(4))
-      .moves(31)
+      .moves(23)
       .stars(1900, 3400, 4300)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_MAP_BG);
@@ -319,7 +319,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .ice(1, rows(0, 1) & checker(0))
-      .moves(45)
+      .moves(32)
       .stars(2000, 2900, 3900)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_ICE);
@@ -337,9 +337,11 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(32)
+      .moves(28)
       .stars(1800, 2400, 2600)
-      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1);
+      .floor(1, corners(2))
+      .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
+      .goal(GOAL_MAP_BG);
 
   book.level(106, "Blast lines")
       .pieces({
@@ -354,7 +356,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bricks(1, row(5) & (cols(1, 2) | cols(6, 7)))
-      .moves(34)
+      .moves(8)
       .stars(2000, 2800, 3400)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_BRICK);
@@ -371,7 +373,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(30)
+      .moves(9)
       .stars(2100, 3100, 3600)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COMBO_LIGHTNING, 1)
@@ -379,7 +381,7 @@ void sweetWorkshop(Book& book) {
 
   book.level(108, "Workshop rush")
       .shape(octagon(2))
-      .moves(30)
+      .moves(25)
       .stars(1900, 2700, 3100)
       .goal(GOAL_LIGHTNING, 6)
       .goal(GOAL_BOMB, 3);
@@ -398,7 +400,7 @@ void sweetWorkshop(Book& book) {
           ".........",
           ".........",
       })
-      .moves(30)
+      .moves(33)
       .stars(1900, 3600, 4300)
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_CAKE, 3);
@@ -416,7 +418,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .floor(1, row(4) | row(6))
-      .moves(44)
+      .moves(46)
       .stars(800, 1400, 1700)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_LIGHTNING, 4)
@@ -424,7 +426,7 @@ void sweetWorkshop(Book& book) {
 
   book.level(111, "Bubble spark")
       .bubblesFrom({2, 5, 8})
-      .moves(36)
+      .moves(32)
       .stars(2300, 3200, 4400)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_LIGHTNING, 5);
@@ -432,7 +434,7 @@ void sweetWorkshop(Book& book) {
   book.level(112, "Six sparks")
       .colours({1, 2, 3, 4, 5, 6})
       .jam(cell(0, 0) | cell(0, 8))
-      .moves(36)
+      .moves(28)
       .stars(1500, 2100, 2300)
       .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_JAM, 30);
@@ -451,7 +453,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
-      .moves(50)
+      .moves(53)
       .stars(1100, 1800, 2000)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_JAM, 25)

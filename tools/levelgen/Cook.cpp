@@ -127,16 +127,14 @@ void checkOnBoard(const Recipe& recipe, const LevelMap& map) {
   }
 }
 
-}  // namespace
-
-CookedLevel cook(const Recipe& recipe) {
+CookedLevel cookRecipe(const Recipe& recipe, bool handMade) {
   CookedLevel level;
   level.number = recipe.number;
   level.name = recipe.name;
   LevelMap& map = level.map;
   map = recipe.map;
   for (const Cell& c : recipe.board.list()) map.color[size_t(c.row)][size_t(c.col)] = MAP_CELL;
-  checkOnBoard(recipe, map);
+  if (!handMade) checkOnBoard(recipe, map);
   if (recipe.candyTypes.empty()) throw Fault(recipe, "no candy colours");
   if (recipe.fillOpening) fillOpening(recipe, map);
 
@@ -149,7 +147,7 @@ CookedLevel cook(const Recipe& recipe) {
   for (size_t i = 0; i < recipe.goals.size(); ++i) {
     const Goal& goal = recipe.goals[i];
     const int count = goal.count == kAll ? derivedCount(recipe, map, goal.type) : goal.count;
-    if (count <= 0) throw Fault(recipe, "goal " + std::to_string(goal.type) + " has nothing to count");
+    if (count <= 0 && !handMade) throw Fault(recipe, "goal " + std::to_string(goal.type) + " has nothing to count");
     *slots[i][0] = goal.type;
     *slots[i][1] = count;
   }
@@ -180,6 +178,21 @@ CookedLevel cook(const Recipe& recipe) {
   info.isSuperStarTime = recipe.superStarTime ? 1 : 0;
   info.isRate = recipe.rate ? 1 : 0;
   return level;
+}
+
+}  // namespace
+
+CookedLevel cook(const Recipe& recipe) { return cookRecipe(recipe, false); }
+
+CookedLevel cookOnMap(const Recipe& recipe, const LevelMap& handMade) {
+  Recipe onMap = recipe;
+  onMap.map = handMade;
+  onMap.board = Cells();
+  for (int r = 0; r < kSide; ++r)
+    for (int c = 0; c < kSide; ++c)
+      if (handMade.color[size_t(r)][size_t(c)] != 0) onMap.board.add(r, c);
+  onMap.fillOpening = false;
+  return cookRecipe(onMap, true);
 }
 
 }  // namespace levelgen

@@ -18,4 +18,10 @@ struct CookedLevel {
 
 CookedLevel cook(const Recipe& recipe);
 
+// A level whose map a designer made by hand: the recipe's play settings on
+// the file's board. Goal counts and entry columns that the recipe leaves to
+// the map are taken from this one, and nothing is filled in. A board that
+// breaks the rules is cooked as it is, for `lintLevel` to name its faults.
+CookedLevel cookOnMap(const Recipe& recipe, const LevelMap& handMade);
+
 }  // namespace levelgen

@@ -21,17 +21,18 @@ struct LevelMap {
   Layer candy{};
 };
 
-// The layers in file order with their names as the game asks for them.
+// The layers with their names as the game asks for them, in file order:
+// the order the game draws them in, so that Tiled stacks them alike.
 struct NamedLayer {
   const char* name;
   Layer LevelMap::*layer;
 };
 inline constexpr std::array<NamedLayer, 7> kLayers = {{{"color", &LevelMap::color},
                                                        {"bg", &LevelMap::bg},
+                                                       {"candy", &LevelMap::candy},
                                                        {"element", &LevelMap::element},
                                                        {"obstacle", &LevelMap::obstacle},
                                                        {"slide", &LevelMap::slide},
-                                                       {"box", &LevelMap::box},
-                                                       {"candy", &LevelMap::candy}}};
+                                                       {"box", &LevelMap::box}}};
 
 }  // namespace levelgen

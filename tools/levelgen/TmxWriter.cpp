@@ -2,18 +2,25 @@
 
 #include <sstream>
 
+#include "TileSetPicture.h"
+
 namespace levelgen {
 
 std::string writeTmx(const CookedLevel& level) {
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<!-- Level " << level.number << ": " << level.name
-      << ". Written by levelgen from its recipe; change the recipe, not this file. -->\n"
+      << ". Written by levelgen from its recipe: change the recipe, or set the map property handmade to take "
+         "the map over in Tiled. -->\n"
       << "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"9\" height=\"9\" "
          "tilewidth=\"84\" tileheight=\"84\" infinite=\"0\" nextlayerid=\"8\" nextobjectid=\"1\">\n"
+      // Written false so that Tiled shows the box to tick.
+      << " <properties>\n"
+      << "  <property name=\"handmade\" type=\"bool\" value=\"false\"/>\n"
+      << " </properties>\n"
       << " <tileset firstgid=\"1\" name=\"board\" tilewidth=\"84\" tileheight=\"84\" tilecount=\"36\" "
          "columns=\"6\">\n"
-      << "  <image source=\"grid/tileset.png\" width=\"504\" height=\"504\"/>\n"
+      << "  <image source=\"" << kTileSetPicture << "\" width=\"504\" height=\"504\"/>\n"
       << " </tileset>\n";
   int id = 1;
   for (const NamedLayer& named : kLayers) {

@@ -123,3 +123,26 @@ TEST(TileMap, MissingFileGivesNullAndOneLine) {
   ASSERT_EQ(log.errors.size(), 1u);
   EXPECT_NE(log.errors[0].find("MissionData/level_999.tmx"), std::string::npos);
 }
+
+// What an editor keeps on the map, its layers and its tile set: the map's own
+// properties are read, the others neither leak into them nor stop a layer.
+TEST(TileMap, ReadsTheMapsOwnPropertiesAndSkipsTheRest) {
+  LogCapture log;
+  auto map = TileMap::createWithXML(
+      R"(<map orientation="orthogonal" width="2" height="1" tilewidth="84" tileheight="84">)"
+      R"(<properties><property name="handmade" type="bool" value="true"/>)"
+      R"(<property name="note">two
+lines</property></properties>)"
+      R"(<tileset firstgid="1" name="t" tilewidth="84" tileheight="84">)"
+      R"(<properties><property name="author" value="tiles"/></properties></tileset>)"
+      R"(<layer name="color" width="2" height="1"><properties><property name="locked" value="yes"/></properties>)"
+      R"(<data encoding="csv">1,0</data></layer></map>)");
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(log.errors.empty());
+  EXPECT_EQ(map->getProperty("handmade"), "true");
+  EXPECT_EQ(map->getProperty("note"), "two\nlines");
+  EXPECT_EQ(map->getProperty("author"), "");
+  EXPECT_EQ(map->getProperty("locked"), "");
+  ASSERT_NE(map->getLayer("color"), nullptr);
+  EXPECT_EQ(map->getLayer("color")->getTiles(), (std::vector<uint32_t>{1, 0}));
+}

@@ -6,7 +6,7 @@
 namespace {
 
 TEST_F(Lockstep, TheModelPlaysTheScreensGamesOnEveryLevelItRules) {
-  int levels = 0, moves = 0;
+  int levels = 0, moves = 0, pairs = 0;
   for (int level = 1; level <= kLevels; ++level) {
     std::optional<BoardLevel> rules = readBoardLevel(level);
     if (!rules || !rules->missingRule().empty()) continue;
@@ -14,37 +14,27 @@ TEST_F(Lockstep, TheModelPlaysTheScreensGamesOnEveryLevelItRules) {
     for (long seed : kSeeds) {
       const std::string game = "level " + std::to_string(level) + " seed " + std::to_string(seed);
       std::vector<std::pair<int, int>> draws;
-      recording = &draws;
-      setRandomDrawTap(recordDraw);
-      setFixedRandomSeed(seed);
-      DataHandle::getInstance()->setNewComerHelp();
-      if (layer) layer->removeFromParent();
-      startLevel(level);
+      startRecorded(level, seed, draws);
       ReplayedDraws replay(draws);
       Board board(*rules, replay);
       ASSERT_EQ(difference(board), "") << game << " at the start";
       for (int move = 0; move < kMovesPerGame; ++move) {
         ASSERT_TRUE(settleFully()) << game;
         if (ended()) break;
-        std::optional<Board::Hint> chosen;
-        for (const Board::Hint& hint : board.hintMoves(false)) {
-          const Piece &a = board.at(hint.from.first, hint.from.second), &b = board.at(hint.to.first, hint.to.second);
-          if (!(a.isSpecial() && b.isSpecial()) && a.type != CANDY_COLOR && b.type != CANDY_COLOR) {
-            chosen = hint;
-            break;
-          }
-        }
+        const std::optional<Board::Hint> chosen = chooseMove(board);
         if (!chosen) break;
         swap(chosen->from.first, chosen->from.second, chosen->to.first, chosen->to.second);
         ASSERT_TRUE(settleFully()) << game;
-        ASSERT_EQ(board.playMove(chosen->from, chosen->to), Board::Swap::Made) << game << " move " << move;
+        const Board::Swap made = board.playMove(chosen->from, chosen->to);
+        ASSERT_TRUE(made == Board::Swap::Made || made == Board::Swap::SpecialPair) << game << " move " << move;
+        pairs += made == Board::Swap::SpecialPair;
         ASSERT_FALSE(replay.mismatch) << game << " move " << move << ": the model drew otherwise";
         ASSERT_EQ(difference(board), "") << game << " after move " << move;
         ++moves;
       }
     }
   }
-  std::printf("lockstep: %d levels, %d moves\n", levels, moves);
+  std::printf("lockstep: %d levels, %d moves, %d of them special pairs\n", levels, moves, pairs);
   EXPECT_GT(levels, 0);
 }
 
