@@ -108,7 +108,7 @@ class PlayBench {
     for (int i = 0; i < mostFrames; ++i) {
       const double t = frame();
       if (times) times->push_back(t);
-      if (play->boardAcceptsSwap() && !play->needFill) {
+      if (play->boardAcceptsSwap() && !play->needFill()) {
         bool waiting = false;
         for (Candy* c : play->candyGrid) waiting = waiting || (c && (c->getIgnoreCombo() || c->getComboPlaying()));
         if (!waiting) return;
@@ -140,16 +140,13 @@ int playCascade(PlayBench& bench, benchmark::State& state, std::vector<double>& 
   if (bench.director->getRenderBackend()) engine::TextureCache::getInstance()->waitForPendingLoads();
   play->getCandyByRowCol(4, 4)->changeCandyType(CANDY_COLOR);
   play->getCandyByRowCol(4, 5)->setComboMode(COMBO_BOMB);
-  play->swapCandyA = play->getCandyByRowCol(4, 4);
-  play->swapCandyB = play->getCandyByRowCol(4, 5);
-  play->isVerticalSwap = false;
-  play->swapCandy();
+  play->swapPieces(play->getCandyByRowCol(4, 4), play->getCandyByRowCol(4, 5));
   state.ResumeTiming();
   int comboPeak = 0;
   for (int i = 0; i < 3000; ++i) {
     times.push_back(frame());
-    comboPeak = std::max(comboPeak, play->comboCount);
-    if (play->boardAcceptsSwap() && !play->needFill && play->comboCount == 0 && i > 30) break;
+    comboPeak = std::max(comboPeak, play->comboCount());
+    if (play->boardAcceptsSwap() && !play->needFill() && play->comboCount() == 0 && i > 30) break;
   }
   return comboPeak;
 }

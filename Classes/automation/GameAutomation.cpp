@@ -76,7 +76,7 @@ bool GameAutomation::boardAcceptsSwap() {
 
 bool GameAutomation::levelAwaitsAnswer() {
   GamePlayLayer* play = GamePlayLayer::getInstance();
-  return play && (play->resultOpen || play->outOfMoveOpen);
+  return play && (play->resultOpen() || play->outOfMoveOpen());
 }
 
 bool GameAutomation::deliverHostCallback(const std::string& name, const nlohmann::json& value, std::string& error) {

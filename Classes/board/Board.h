@@ -18,6 +18,8 @@
 #include "board/BoardRandom.h"
 #include "board/Piece.h"
 
+struct ChainGroup;
+
 class Board {
  public:
   static constexpr int kCells = kBoardRows * kBoardCols;
@@ -109,20 +111,13 @@ class Board {
   void addJam(int index);
 
  private:
-  struct Snapshot;
-  struct Area;
-  struct Group;
-
   // Swaps.
   bool isSlide(int row, int col, SlideDirection direction) const;
-  int runLength(const BoardPos& cell, int dRow, int dCol) const;
   void exchange(const BoardPos& a, const BoardPos& b);
   bool isSwapped(const Piece& piece) const { return piece.id == swappedA || piece.id == swappedB; }
 
   // Chains and marking.
-  void findArea(Area& area, const Snapshot& types, int row, int col) const;
-  void collectRuns(const Area& area, Group& group) const;
-  bool markGroup(Group& group);
+  bool markGroup(const ChainGroup& group);
   void markRemove(int index, bool direct);
   void markBlastArea(int index);
   void treatAreaPiece(int firing, int index, bool areaJam);

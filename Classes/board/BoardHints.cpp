@@ -3,58 +3,23 @@
 #include <algorithm>
 
 #include "board/Board.h"
-#include "board/HintShapes.h"
-
-namespace {
-
-// Plain and colour candies and the merge pieces make lines.
-bool makesLines(CandyType type) { return isCandy(type) || isBarfix(type); }
-
-}  // namespace
+#include "board/HintSearch.h"
 
 std::vector<Board::Hint> Board::hintMoves(bool firstOnly) const {
+  struct Cells {
+    const Board& board;
+    const Piece* piece(int row, int col) const {
+      return isInsideBoard(row, col) && board.at(row, col).present() ? &board.at(row, col) : nullptr;
+    }
+    static int type(const Piece& piece) { return piece.type; }
+    static bool canMove(const Piece& piece) { return piece.canMove(); }
+    static bool iceLocked(const Piece& piece) { return piece.iceLocked; }
+    bool isSlide(int row, int col, SlideDirection direction) const { return board.isSlide(row, col, direction); }
+  };
   std::vector<Hint> moves;
-  auto piece = [&](int r, int c) -> const Piece* {
-    return isInsideBoard(r, c) && at(r, c).present() ? &at(r, c) : nullptr;
-  };
-  for (int row = 0; row < kBoardRows; ++row) {
-    for (int col = 0; col < kBoardCols; ++col) {
-      const Piece* first = piece(row, col);
-      if (!first || !makesLines(first->type)) continue;
-      for (const TipShape& shape : tipShapes()) {
-        const Piece* second = piece(row + shape.otherRow, col + shape.otherCol);
-        if (!second || second->type != first->type) continue;
-        for (const TipPattern& p : shape.patterns) {
-          const Piece* mover = piece(row + p.moverRow, col + p.moverCol);
-          const Piece* partner = piece(row + p.partnerRow, col + p.partnerCol);
-          if (!mover || !partner || mover->type != first->type || !partner->canMove() || mover->iceLocked ||
-              partner->iceLocked || !isSlide(row + p.partnerRow, col + p.partnerCol, p.partnerLeaves))
-            continue;
-          moves.push_back(
-              {BoardPos(row + p.partnerRow, col + p.partnerCol), BoardPos(row + p.moverRow, col + p.moverCol)});
-          if (firstOnly) return moves;
-        }
-      }
-    }
-  }
-  // A colour candy goes with any candy it can reach.
-  struct Reach {
-    int row, col;
-    SlideDirection direction;
-  };
-  static const Reach reaches[] = {{-1, 0, SLIDE_DOWN}, {0, -1, SLIDE_LEFT}, {1, 0, SLIDE_UP}, {0, 1, SLIDE_RIGHT}};
-  for (int row = 0; row < kBoardRows; ++row) {
-    for (int col = 0; col < kBoardCols; ++col) {
-      const Piece* colour = piece(row, col);
-      if (!colour || colour->type != CANDY_COLOR || colour->iceLocked) continue;
-      for (const Reach& r : reaches) {
-        const Piece* other = piece(row + r.row, col + r.col);
-        if (!other || !other->isCandy() || other->iceLocked || !isSlide(row, col, r.direction)) continue;
-        moves.push_back({BoardPos(row, col), BoardPos(row + r.row, col + r.col)});
-        if (firstOnly) return moves;
-      }
-    }
-  }
+  searchHints(Cells{*this}, firstOnly, [&](BoardPos from, BoardPos to, std::initializer_list<BoardPos>) {
+    moves.push_back({from, to});
+  });
   return moves;
 }
 

@@ -1,6 +1,7 @@
 // The swap: the bar test, which pieces may move, the undo of a swap that
 // makes no line, and the special pairs' swap, which always stands.
 #include "board/Board.h"
+#include "board/ChainSearch.h"
 #include "node/SlideRules.h"
 
 bool Board::isSlide(int row, int col, SlideDirection direction) const {
@@ -10,20 +11,6 @@ bool Board::isSlide(int row, int col, SlideDirection direction) const {
 }
 
 void Board::exchange(const BoardPos& a, const BoardPos& b) { std::swap(at(a.first, a.second), at(b.first, b.second)); }
-
-int Board::runLength(const BoardPos& cell, int dRow, int dCol) const {
-  const Piece& piece = at(cell.first, cell.second);
-  if (!piece.isCandy() && !isBarfix(piece.type)) return 1;
-  int length = 1;
-  for (int sign : {-1, 1}) {
-    for (int k = 1;; ++k) {
-      const int r = cell.first + sign * k * dRow, c = cell.second + sign * k * dCol;
-      if (!isInsideBoard(r, c) || !at(r, c).present() || at(r, c).type != piece.type) break;
-      ++length;
-    }
-  }
-  return length;
-}
 
 Board::Swap Board::swap(const BoardPos& from, const BoardPos& to) {
   if (!isInsideBoard(from.first, from.second) || !isInsideBoard(to.first, to.second)) return Swap::Refused;
@@ -46,8 +33,12 @@ Board::Swap Board::swap(const BoardPos& from, const BoardPos& to) {
     markPair(cellIndex(to.first, to.second), cellIndex(from.first, from.second));
     return Swap::SpecialPair;
   }
+  auto typeAt = [&](int r, int c) { return isInsideBoard(r, c) && at(r, c).present() ? int(at(r, c).type) : -1; };
   bool anyRun = false;
-  for (const BoardPos& cell : {to, from}) anyRun = anyRun || runLength(cell, 1, 0) >= 3 || runLength(cell, 0, 1) >= 3;
+  for (const BoardPos& cell : {to, from}) {
+    const Piece& piece = at(cell.first, cell.second);
+    anyRun = anyRun || ((piece.isCandy() || isBarfix(piece.type)) && standsInLine(typeAt, cell.first, cell.second));
+  }
   if (!anyRun) {
     exchange(from, to);
     return Swap::Undone;

@@ -92,7 +92,7 @@ bool GamePlayLayer::initGame(int level) {
   initPropsItem();
   initLevelConfig();
   prepareGoalFlights();
-  needAnimationCheck = true;
+  needAnimationCheck_ = true;
   scheduleUpdate();
   startLevel();
   return true;
@@ -123,7 +123,7 @@ void GamePlayLayer::initLevelConfig() {
   const LevelInfo& info = DataHandle::getInstance()->getLevelInfo(levelId);
   if (mLevelLabel) mLevelLabel->setString(std::to_string(levelId));
   updateStep(info.stepCount);
-  score = 0;
+  score_ = 0;
   if (mScoreLabel) mScoreLabel->setString("0");
   for (int slot = 1; slot <= 4; ++slot) {
     GoalInfo& goal = goalInfos[slot];

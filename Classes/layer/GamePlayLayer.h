@@ -7,7 +7,7 @@
 //   GamePlayLayerMenus.cpp       popups of the play screen, their buttons and the back key
 //   GamePlayLayerBoard.cpp       building a level's board from its map
 //   GamePlayLayerInput.cpp       touches, the bar test and the swap
-//   GamePlayLayerChain.cpp       finding lines and choosing the specials they leave
+//   GamePlayLayerChain.cpp       the chain pass: the lines (board/ChainSearch) and the specials they leave
 //   GamePlayLayerMark.cpp        marking removals and blast areas, layer hits
 //   GamePlayLayerMerge.cpp       merge pieces sliding together
 //   GamePlayLayerRemove.cpp      the removal pass and the explosion effects
@@ -62,6 +62,7 @@ class Sprite;
 }  // namespace engine
 class GuidedMove;
 class ScoreHint;
+struct ChainGroup;
 
 class GamePlayLayer : public engine::Layer,
                       public engine::SelectorResolver,
@@ -99,6 +100,8 @@ class GamePlayLayer : public engine::Layer,
   void onTouchCancelled(engine::Touch* touch, engine::Event* event);
   Candy* candyOfPoint(const engine::Vec2& boardPoint) const;
   bool isSlide(int row, int col, SlideDirection direction) const;
+  // Swaps the neighbours as a finger dragging `a` onto `b` does.
+  void swapPieces(Candy* a, Candy* b);
   void swapCandy();
   void swapNoMove(Candy* a, Candy* b);
   void swapCandyInfo(const BoardPos& a, const BoardPos& b);
@@ -108,6 +111,8 @@ class GamePlayLayer : public engine::Layer,
   void checkAndRemoveChain();
   void getColChain(Candy* c, std::vector<Candy*>& out) const;
   void getRowChain(Candy* c, std::vector<Candy*>& out) const;
+  // Whether the candy stands in a line of three or more, as the swap test asks.
+  bool standsInLine(const Candy* c) const;
   void markRemove(Candy* c, bool direct);
   void markThreeHVCandy(int row, int col, Candy* lineSpecial);
   void markHeti(Candy* c, const BoardPos& target, bool iceOnly);
@@ -151,6 +156,8 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<engine::Node> getPlayRewardEffect();
 
   // Gravity (GamePlayLayerGravity.cpp).
+  // The loop's refill step: the board falls and refills, one cascade more.
+  void fallAndRefill();
   void fillVacancies();
   bool CanDropToNode(int row, int col) const;
   bool fillFromAbove(int row, int col);
@@ -256,8 +263,36 @@ class GamePlayLayer : public engine::Layer,
 
   // Automation: whether a swap is accepted now, and one cell's size in world
   // units (its centre is getMapBoxPosByRowCol).
-  bool boardAcceptsSwap() const { return canTouch && !propPlaying; }
+  bool boardAcceptsSwap() const { return canTouch_ && !propPlaying_; }
   float getCellSizeInWorld() const;
+
+  // The turn loop's state (docs/architecture.md tells when each flag is set
+  // and cleared), read by tests, the bot, automation and the tutorial.
+  int stepCount() const { return stepCount_; }
+  int score() const { return score_; }
+  int starCount() const { return starCount_; }
+  int comboCount() const { return comboCount_; }
+  bool canTouch() const { return canTouch_; }
+  bool hasSwapped() const { return hasSwapped_; }
+  bool needAnimationCheck() const { return needAnimationCheck_; }
+  bool needFill() const { return needFill_; }
+  bool propPlaying() const { return propPlaying_; }
+  bool isVerticalSwap() const { return isVerticalSwap_; }
+  bool outOfMoveOpen() const { return outOfMoveOpen_; }
+  bool levelCompleted() const { return levelCompleted_; }
+  bool refreshing() const { return refreshing_; }
+  bool superStarHint() const { return superStarHint_; }
+  bool resultOpen() const { return resultOpen_; }
+  bool superStarActive() const { return superStarActive_; }
+  bool superStarStep() const { return superStarStep_; }
+  bool superStarSkip() const { return superStarSkip_; }
+  bool toolSelected() const { return toolSelected_; }
+  ToolType selectedTool() const { return selectedTool_; }
+  bool leavingLevel() const { return leavingLevel_; }
+  // Takes the board as at rest and open to touches now, as the loop's next
+  // frame would once its pieces stop: for drivers that step the rules
+  // without running frames.
+  void openToTouches();
 
   // Layout binding.
   engine::MenuCallback resolveMenuSelector(engine::Ref* target, const std::string& name) override;
@@ -271,10 +306,6 @@ class GamePlayLayer : public engine::Layer,
   int colCount = 9;
   int levelId = 0;
   LevelRules levelRules;  // the catalogue's answers for levelId, read when the level starts
-  int stepCount = 0;
-  int score = 0;
-  int starCount = 0;
-  int comboCount = 0;
   std::array<int, 9> dropRow{};
   int maxRow = 0;
   int minRow = 9;
@@ -299,33 +330,10 @@ class GamePlayLayer : public engine::Layer,
   engine::RefPtr<Candy> swapCandyB;
   int propRow = 0;
   int propCol = 0;
-  bool canTouch = true;
-  bool hasSwapped = false;
-  bool needAnimationCheck = true;
-  bool needFill = false;
-  bool mergeMarked = false;  // this chain pass marked pieces to merge
-  bool propPlaying = false;
-  bool isVerticalSwap = true;
-  bool outOfMoveOpen = false;
-  bool levelCompleted = false;
-  bool refreshing = false;
-  bool superStarHint = false;
-  bool resultOpen = false;
-  bool superStarActive = false;
-  bool superStarStep = false;
-  bool superStarSkip = false;
-  bool toolSelected = false;
-  ToolType selectedTool = TOOL_NONE;
   engine::RefPtr<engine::Node> toolMaskLayer;
   GuidedMove* newComerHelp = nullptr;  // not owning: the tutorial clears it when it ends
   float flyDuration = 0;
   std::map<int, GoalInfo> goalInfos;  // slots 1 - 4
-  // Leaving the level (exit or a declined offer): the board stops for the
-  // half second before the result popup.
-  bool leavingLevel = false;
-  // The reshuffle found no two candies to swap: the dead board is not
-  // announced again until a move or a prop changes it.
-  bool reshuffleStuck = false;
 
   // Head-up display and popups of the play screen.
   engine::RefPtr<engine::ProgressTimer> starBar;
@@ -381,13 +389,9 @@ class GamePlayLayer : public engine::Layer,
   engine::Node* mapParent();
 
   // Chains.
-  struct TypeSnapshot;
-  struct SameCandyArea;
-  struct ChainGroup;
-  void findSameCandy(SameCandyArea& area, const TypeSnapshot& types, int row, int col) const;
-  void collectRuns(const SameCandyArea& area, ChainGroup& group) const;
-  bool markCandyGroup(ChainGroup& group);
-  void markMergeGroup(ChainGroup& group);
+  bool groupHasJam(const ChainGroup& group) const;
+  bool markCandyGroup(const ChainGroup& group, bool jam);
+  void markMergeGroup(const ChainGroup& group, bool jam);
   Candy* swappedPiece(Candy* piece) const;
 
   // Marking.
@@ -473,6 +477,33 @@ class GamePlayLayer : public engine::Layer,
   bool anyReachableVacancy() const;
 
   // Turn loop.
+  int stepCount_ = 0;
+  int score_ = 0;
+  int starCount_ = 0;
+  int comboCount_ = 0;
+  bool canTouch_ = true;
+  bool hasSwapped_ = false;
+  bool needAnimationCheck_ = true;
+  bool needFill_ = false;
+  bool mergeMarked_ = false;  // this chain pass marked pieces to merge
+  bool propPlaying_ = false;
+  bool isVerticalSwap_ = true;
+  bool outOfMoveOpen_ = false;
+  bool levelCompleted_ = false;
+  bool refreshing_ = false;
+  bool superStarHint_ = false;
+  bool resultOpen_ = false;
+  bool superStarActive_ = false;
+  bool superStarStep_ = false;
+  bool superStarSkip_ = false;
+  bool toolSelected_ = false;
+  ToolType selectedTool_ = TOOL_NONE;
+  // Leaving the level (exit or a declined offer): the board stops for the
+  // half second before the result popup.
+  bool leavingLevel_ = false;
+  // The reshuffle found no two candies to swap: the dead board is not
+  // announced again until a move or a prop changes it.
+  bool reshuffleStuck_ = false;
   // The first slot of each goal type, read when the level's goals are set.
   std::array<int, GOAL_COMBO_LIGHTNING_BOMB + 1> targetSlots{};
   void readTargetSlots();

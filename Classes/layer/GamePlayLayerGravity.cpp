@@ -179,7 +179,7 @@ bool GamePlayLayer::anyReachableVacancy() const {
 }
 
 void GamePlayLayer::fillVacancies() {
-  needAnimationCheck = true;
+  needAnimationCheck_ = true;
   readFallGates();
   pathCells = {};
   for (Candy* candy : candyGrid)

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/GameRandom.h"
-#include "board/HintShapes.h"
+#include "board/HintSearch.h"
 #include "layer/GamePlayLayer.h"
 
 namespace {
@@ -12,57 +12,26 @@ namespace {
 constexpr const char* kTipTimer = "startTip";
 constexpr float kTipInterval = 7.0f;
 
-// Plain and colour candies and the merge pieces can make lines.
-bool makesLines(CandyType type) {
-  return (type >= CANDY_1 && type <= CANDY_COLOR) || (type >= CANDY_BARFIX_1 && type <= CANDY_BARFIX_3);
-}
-
 }  // namespace
 
 std::vector<GamePlayLayer::HintMove> GamePlayLayer::findHintMoves(bool firstOnly) const {
   std::vector<HintMove> moves;
-  for (int row = 0; row < rowCount; ++row) {
-    for (int col = 0; col < colCount; ++col) {
-      Candy* first = getCandyByRowCol(row, col);
-      if (!first || !makesLines(first->getCandyType())) continue;
-      const CandyType type = first->getCandyType();
-      for (const TipShape& shape : tipShapes()) {
-        Candy* second = getCandyByRowCol(row + shape.otherRow, col + shape.otherCol);
-        if (!second || second->getCandyType() != type) continue;
-        for (const TipPattern& p : shape.patterns) {
-          Candy* mover = getCandyByRowCol(row + p.moverRow, col + p.moverCol);
-          Candy* partner = getCandyByRowCol(row + p.partnerRow, col + p.partnerCol);
-          if (!mover || !partner || mover->getCandyType() != type || !partner->isCanSwapItem() ||
-              mover->getIsIceLocked() || partner->getIsIceLocked() ||
-              !isSlide(row + p.partnerRow, col + p.partnerCol, p.partnerLeaves))
-            continue;
-          moves.push_back({BoardPos(partner->getRow(), partner->getCol()),
-                           BoardPos(mover->getRow(), mover->getCol()),
-                           {mover, first, second}});
-          if (firstOnly) return moves;
-        }
-      }
-    }
-  }
-
-  // A colour candy goes with any candy it can reach.
-  struct Reach {
-    int row, col;
-    SlideDirection direction;
+  if (candyGrid.size() != size_t(kBoardRows * kBoardCols)) return moves;  // no board yet
+  struct Cells {
+    const GamePlayLayer& layer;
+    Candy* const* grid;
+    const Candy* piece(int row, int col) const { return isInsideBoard(row, col) ? grid[cellIndex(row, col)] : nullptr; }
+    static int type(const Candy& candy) { return candy.getCandyType(); }
+    static bool canMove(const Candy& candy) { return candy.isCanSwapItem(); }
+    static bool iceLocked(const Candy& candy) { return candy.getIsIceLocked(); }
+    bool isSlide(int row, int col, SlideDirection direction) const { return layer.isSlide(row, col, direction); }
   };
-  static const Reach reaches[] = {{-1, 0, SLIDE_DOWN}, {0, -1, SLIDE_LEFT}, {1, 0, SLIDE_UP}, {0, 1, SLIDE_RIGHT}};
-  for (int row = 0; row < rowCount; ++row) {
-    for (int col = 0; col < colCount; ++col) {
-      Candy* colour = getCandyByRowCol(row, col);
-      if (!colour || colour->getCandyType() != CANDY_COLOR || colour->getIsIceLocked()) continue;
-      for (const Reach& r : reaches) {
-        Candy* other = getCandyByRowCol(row + r.row, col + r.col);
-        if (!other || !other->isCandy() || other->getIsIceLocked() || !isSlide(row, col, r.direction)) continue;
-        moves.push_back({BoardPos(row, col), BoardPos(other->getRow(), other->getCol()), {colour, other}});
-        if (firstOnly) return moves;
-      }
-    }
-  }
+  searchHints(Cells{*this, candyGrid.data()}, firstOnly,
+              [&](BoardPos from, BoardPos to, std::initializer_list<BoardPos> shown) {
+                HintMove move{from, to, {}};
+                for (const BoardPos& cell : shown) move.shown.push_back(getCandyByRowCol(cell.first, cell.second));
+                moves.push_back(std::move(move));
+              });
   return moves;
 }
 
@@ -87,7 +56,7 @@ void GamePlayLayer::startTipTimer() {
 void GamePlayLayer::stopTipTimer() { unschedule(kTipTimer); }
 
 void GamePlayLayer::addNoPossibleMoveHint() {
-  refreshing = true;
+  refreshing_ = true;
   // Without its banner the reshuffle still comes.
   if (!addCentredBanner("ui/NoPossibleMove.ccbi")) addNoPossibleMoveHintCallback(nullptr);
 }
@@ -104,7 +73,7 @@ void GamePlayLayer::refreshCandy() {
         !candy->getIsBubbleCandy() && !candy->getIsIceLocked() && candy->getComboMode() == COMBO_NONE)
       movable.push_back(candy);
   }
-  needAnimationCheck = true;
+  needAnimationCheck_ = true;
   const bool oneKind = std::all_of(movable.begin(), movable.end(), [&](const Candy* candy) {
     return candy->getCandyType() == movable.front()->getCandyType();
   });
@@ -112,8 +81,8 @@ void GamePlayLayer::refreshCandy() {
     // Nothing to shuffle (candies of one kind swap into the same board): no
     // swap's end would release the board, so it is released here, and the
     // dead board is not announced again, over and over, until it changes.
-    refreshing = false;
-    reshuffleStuck = true;
+    refreshing_ = false;
+    reshuffleStuck_ = true;
     return;
   }
   while (movable.size() >= 2) {

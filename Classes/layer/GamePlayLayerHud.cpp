@@ -163,11 +163,11 @@ void GamePlayLayer::removeBoardFrame() {
 void GamePlayLayer::updateStarBar() {
   const LevelInfo& info = DataHandle::getInstance()->getLevelInfo(levelId);
   const int moves = info.stepCount;
-  const StarBarFill fill = starBarFill(score, moves * info.star_1, moves * info.star_2, moves * info.star_3);
+  const StarBarFill fill = starBarFill(score_, moves * info.star_1, moves * info.star_2, moves * info.star_3);
   if (starBar) starBar->setPercentage(fill.percent);
   // A score that leaps over a band lights the stars it passed as well.
-  for (int star = starCount + 1; star <= fill.star; ++star) showStar(star);
-  if (fill.star > 0) starCount = fill.star;
+  for (int star = starCount_ + 1; star <= fill.star; ++star) showStar(star);
+  if (fill.star > 0) starCount_ = fill.star;
 }
 
 void GamePlayLayer::showStar(int k) {

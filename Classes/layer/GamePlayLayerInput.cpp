@@ -27,28 +27,28 @@ bool GamePlayLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
   swapCandyA = nullptr;
   swapCandyB = nullptr;
   // A prop's effect still works on the board: no swap and no second prop meanwhile.
-  if (!canTouch || propPlaying || !boardNode) return false;
+  if (!canTouch_ || propPlaying_ || !boardNode) return false;
   Candy* candy = candyOfPoint(boardNode->convertToNodeSpace(touch->getLocation()));
   swapCandyA = candy;
-  if (!toolSelected) {
+  if (!toolSelected_) {
     if (candy && (!candy->isCanSwapItem() || candy->getIsIceLocked())) swapCandyA = nullptr;
     return true;
   }
 
   // An armed prop is used or dropped by this touch, whatever it lands on.
-  if (selectedTool != TOOL_NONE && candy) {
+  if (selectedTool_ != TOOL_NONE && candy) {
     const bool iced = candy->getIsIceLocked();
     const bool mergeType = candy->getCandyType() >= CANDY_BARFIX_1 && candy->getCandyType() <= CANDY_BARFIX_3;
     if (candy->isCandy() && !iced) {
       propRow = candy->getRow();
       propCol = candy->getCol();
-      reportToolUseInfo(toolAnalyticsName(selectedTool));
-      playPropsAction(selectedTool);
+      reportToolUseInfo(toolAnalyticsName(selectedTool_));
+      playPropsAction(selectedTool_);
     } else if (candy->isCandy() || candy->isDessert() || candy->getIsBrickHold() || (mergeType && iced)) {
       // Only the hammer strikes through ice, a brick or a dessert.
       propRow = candy->getRow();
       propCol = candy->getCol();
-      if (selectedTool == TOOL_HAMMER) {
+      if (selectedTool_ == TOOL_HAMMER) {
         reportToolUseInfo(toolAnalyticsName(TOOL_HAMMER));
         playPropsAction(TOOL_HAMMER);
       }
@@ -56,12 +56,12 @@ bool GamePlayLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
   }
   if (borderLayer) borderLayer->stopBorderEffect();
   if (toolMaskLayer) toolMaskLayer->setVisible(false);
-  toolSelected = false;
+  toolSelected_ = false;
   return false;
 }
 
 void GamePlayLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
-  if (!swapCandyA || !canTouch || hasSwapped) return;
+  if (!swapCandyA || !canTouch_ || hasSwapped_) return;
   Candy* a = swapCandyA.get();
   const int row = a->getRow(), col = a->getCol();
   const engine::Vec2 p = boardNode->convertToNodeSpace(touch->getLocation());
@@ -70,13 +70,12 @@ void GamePlayLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
     int row, col;
     bool exists;
     SlideDirection direction;
-    bool vertical;
   };
   const Neighbour squares[] = {
-      {0, 1, row + 1, col, row + 1 < rowCount, SLIDE_UP, true},
-      {0, -1, row - 1, col, row > 0, SLIDE_DOWN, true},
-      {-1, 0, row, col - 1, col > 0, SLIDE_LEFT, false},
-      {1, 0, row, col + 1, col + 1 < colCount, SLIDE_RIGHT, false},
+      {0, 1, row + 1, col, row + 1 < rowCount, SLIDE_UP},
+      {0, -1, row - 1, col, row > 0, SLIDE_DOWN},
+      {-1, 0, row, col - 1, col > 0, SLIDE_LEFT},
+      {1, 0, row, col + 1, col + 1 < colCount, SLIDE_RIGHT},
   };
   for (const Neighbour& n : squares) {
     if (!pictureRect(a, n.dx, n.dy).containsPoint(p)) continue;
@@ -90,19 +89,17 @@ void GamePlayLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
       return;
     }
     Candy* b = swapCandyB.get();
-    if (b && b->isCanSwapItem() && !b->getIsIceLocked() && isSlide(row, col, n.direction)) {
-      isVerticalSwap = n.vertical;
-      swapCandy();
-    } else {
+    if (b && b->isCanSwapItem() && !b->getIsIceLocked() && isSlide(row, col, n.direction))
+      swapPieces(a, b);
+    else
       swapCandyB = nullptr;
-    }
     return;
   }
 }
 
-void GamePlayLayer::onTouchEnded(engine::Touch*, engine::Event*) { hasSwapped = false; }
+void GamePlayLayer::onTouchEnded(engine::Touch*, engine::Event*) { hasSwapped_ = false; }
 
-void GamePlayLayer::onTouchCancelled(engine::Touch*, engine::Event*) { hasSwapped = false; }
+void GamePlayLayer::onTouchCancelled(engine::Touch*, engine::Event*) { hasSwapped_ = false; }
 
 Candy* GamePlayLayer::candyOfPoint(const engine::Vec2& point) const {
   for (Candy* candy : candyGrid)
@@ -123,13 +120,20 @@ bool GamePlayLayer::isSlide(int row, int col, SlideDirection direction) const {
   return !isSlideBlocked(direction, own ? own->getElementType() : 0, other ? other->getElementType() : 0);
 }
 
+void GamePlayLayer::swapPieces(Candy* a, Candy* b) {
+  swapCandyA = a;
+  swapCandyB = b;
+  isVerticalSwap_ = a && b && a->getRow() != b->getRow();
+  swapCandy();
+}
+
 void GamePlayLayer::swapCandy() {
-  needAnimationCheck = true;
-  canTouch = false;
+  needAnimationCheck_ = true;
+  canTouch_ = false;
   Candy* a = swapCandyA.get();
   Candy* b = swapCandyB.get();
   if (!a || !b) {
-    isVerticalSwap = true;
+    isVerticalSwap_ = true;
     return;
   }
   stopTipTimer();
@@ -142,13 +146,7 @@ void GamePlayLayer::swapCandy() {
   const bool specialPair = (a->isPropsCandy() && b->isPropsCandy()) ||
                            (a->getCandyType() == CANDY_COLOR && b->isCandy()) ||
                            (b->getCandyType() == CANDY_COLOR && a->isCandy());
-  std::vector<Candy*> runs[4];
-  getColChain(a, runs[0]);
-  getRowChain(a, runs[1]);
-  getColChain(b, runs[2]);
-  getRowChain(b, runs[3]);
-  bool anyRun = false;
-  for (const auto& run : runs) anyRun = anyRun || run.size() >= 3;
+  const bool anyRun = standsInLine(a) || standsInLine(b);
 
   if (!specialPair && !anyRun) {
     swapCandyInfo(cellA, cellB);
@@ -166,8 +164,8 @@ void GamePlayLayer::swapCandy() {
   } else {
     b->runAction(engine::MoveTo::create(kSwapTime, posA));
   }
-  hasSwapped = true;
-  updateStep(stepCount - 1);
+  hasSwapped_ = true;
+  updateStep(stepCount_ - 1);
   MusicDefine::playEffect("music/move_do.mp3");
 }
 
@@ -178,7 +176,7 @@ void GamePlayLayer::swapNoMove(Candy* a, Candy* b) {
     candy->runAction(engine::Sequence::create(engine::MoveTo::create(0.6f, candy->getCandyPosition()),
                                               engine::CallFuncN::create([this](engine::Node* node) {
                                                 node->setLocalZOrder(4);
-                                                refreshing = false;
+                                                refreshing_ = false;
                                               })));
   }
 }

@@ -23,13 +23,13 @@ constexpr float kResultDelay = 0.5f;
 }  // namespace
 
 void GamePlayLayer::openOutOfMoveLayer() {
-  outOfMoveOpen = true;
+  outOfMoveOpen_ = true;
   engine::LoaderRegistry loaders;
   loaders.registerLoader("OutOfMoveLayer", OutOfMoveLayerLoader::loader());
   engine::RefPtr<engine::Node> offer = readPopup("ui/OutOfMoveLayer.ccbi", loaders);
   if (!offer) {
     // Without the offer the moves are simply over.
-    outOfMoveOpen = false;
+    outOfMoveOpen_ = false;
     leaveLevel(2);
     return;
   }
@@ -39,12 +39,12 @@ void GamePlayLayer::openOutOfMoveLayer() {
 }
 
 void GamePlayLayer::buyMoveSuccess() {
-  updateStep(stepCount + kMovesBought);
+  updateStep(stepCount_ + kMovesBought);
   closePopup(outOfMoveNode);
 }
 
 void GamePlayLayer::addLevelCompletedHint() {
-  levelCompleted = true;
+  levelCompleted_ = true;
   if (borderLayer) borderLayer->stopBorderEffect();
   if (!addCentredBanner("ui/LevelCompleted.ccbi")) addLevelCompletedHintCallback(nullptr);
 }
@@ -57,13 +57,13 @@ void GamePlayLayer::addLevelCompletedHintCallback(engine::Node* banner) {
 }
 
 void GamePlayLayer::levelResultCallback(int result) {
-  levelCompleted = false;
+  levelCompleted_ = false;
   openLevelResultLayer(result);
 }
 
 void GamePlayLayer::openLevelResultLayer(int result) {
-  if (resultOpen) return;  // one result per play: a win and a quit may race to it
-  resultOpen = true;
+  if (resultOpen_) return;  // one result per play: a win and a quit may race to it
+  resultOpen_ = true;
   engine::AudioEngine::getInstance()->stopBackgroundMusic();
   const bool won = result == 1;
   if (won) {
@@ -84,7 +84,8 @@ void GamePlayLayer::openLevelResultLayer(int result) {
     if (!endIfEssential(file)) showScene(GameLevelScene::createScene());
     return;
   }
-  if (auto* layer = dynamic_cast<LevelResultLayer*>(popup.get())) layer->initLevelInfos(won, levelId, score, starCount);
+  if (auto* layer = dynamic_cast<LevelResultLayer*>(popup.get()))
+    layer->initLevelInfos(won, levelId, score_, starCount_);
   resultNode = popup;
   addChild(popup, kPopupZ);
   if (result == 1 || result == 2) HostBridge::send("showInterstitialsAds");

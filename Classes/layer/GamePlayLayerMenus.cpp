@@ -36,8 +36,8 @@ void GamePlayLayer::actionFinishCallback(engine::Node* node) {
   engine::RefPtr<engine::Node> popup(popup::heldPopupOf(node));
   if (!popup) return;
   popup->removeFromParent();
-  if (outOfMoveOpen && popup == outOfMoveNode) {
-    outOfMoveOpen = false;
+  if (outOfMoveOpen_ && popup == outOfMoveNode) {
+    outOfMoveOpen_ = false;
     outOfMoveNode = nullptr;
   }
   for (engine::RefPtr<engine::Node>* held : {&exitNode, &pauseNode, &resultNode, &buyGemsNode, &purchaseNode})
@@ -50,8 +50,8 @@ void GamePlayLayer::actionFinishCallback(engine::Node* node) {
 
 void GamePlayLayer::leaveLevel(int result) {
   // A level is left once, and not while its win is already on its way.
-  if (leavingLevel || resultOpen || levelCompleted) return;
-  leavingLevel = true;
+  if (leavingLevel_ || resultOpen_ || levelCompleted_) return;
+  leavingLevel_ = true;
   popup::runTimeline(this, "disappear");
   removeBoardFrame();
   scheduleOnce([this, result](float) { levelResultCallback(result); }, kLeaveDelay, "levelResult");
@@ -59,12 +59,12 @@ void GamePlayLayer::leaveLevel(int result) {
 
 void GamePlayLayer::touchPauseBtn(engine::Ref*) {
   playButtonSound();
-  if (!superStarActive && !superStarHint && !newComerHelp) openPauseLayer();
+  if (!superStarActive_ && !superStarHint_ && !newComerHelp) openPauseLayer();
 }
 
 void GamePlayLayer::touchPropsItem(engine::Ref* sender) {
   playButtonSound();
-  if (superStarActive || superStarHint) return;
+  if (superStarActive_ || superStarHint_) return;
   for (const auto& [tool, item] : propItems)
     if (item && item.get() == sender) touchTool(tool);
 }
@@ -152,7 +152,7 @@ void GamePlayLayer::addPurchaseResultNode(bool success) {
 
 void GamePlayLayer::onKeyReleased(int keyCode, engine::Event*) {
   if (keyCode != engine::KEY_BACK && keyCode != engine::KEY_BACKSPACE) return;
-  if (superStarActive || superStarHint || newComerHelp) return;
+  if (superStarActive_ || superStarHint_ || newComerHelp) return;
   for (engine::Node* open :
        {purchaseNode.get(), buyGemsNode.get(), buyPropsNode.get(), exitNode.get(), pauseNode.get()}) {
     if (!open) continue;

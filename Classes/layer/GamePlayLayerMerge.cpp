@@ -12,7 +12,7 @@ void GamePlayLayer::markHeti(Candy* c, const BoardPos& target, bool iceOnly) {
   if (iceOnly) return;
   c->setIsNeedHeti(true);
   c->setHetiPoints(target);
-  mergeMarked = true;
+  mergeMarked_ = true;
 }
 
 bool GamePlayLayer::removeHeti() {
@@ -20,11 +20,11 @@ bool GamePlayLayer::removeHeti() {
   for (Candy* candy : candyGrid) {
     if (!candy) continue;
     if (candy->getIsNeedHeti()) {
-      needFill = true;
+      needFill_ = true;
       candy->playHetiAction([this](engine::Node* node) { actionEndCallback(node); });
       started = true;
     } else if (candy->getIsHetiItem()) {
-      needFill = true;
+      needFill_ = true;
       candy->playHetiAction([this](engine::Node* node) { hetiActionCallback(node); });
       started = true;
     }

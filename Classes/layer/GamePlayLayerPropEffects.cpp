@@ -48,7 +48,7 @@ void GamePlayLayer::playPropsAction(ToolType tool) {
 }
 
 void GamePlayLayer::finishPropUse(ToolType tool) {
-  toolSelected = false;
+  toolSelected_ = false;
   DataHandle::getInstance()->spendToolCount(tool, 1);
   setToolShow(tool);
   // Arming stopped the hint timer; the prop used, hints come back.
@@ -74,7 +74,7 @@ engine::RefPtr<engine::Node> GamePlayLayer::readPropEffect(const char* file, con
 }
 
 void GamePlayLayer::afterPropEffect(const std::function<void()>& done) {
-  propPlaying = true;
+  propPlaying_ = true;
   runAction(engine::Sequence::create(engine::DelayTime::create(effectLength(propEffect.get())),
                                      engine::CallFunc::create(done)));
 }
@@ -82,7 +82,7 @@ void GamePlayLayer::afterPropEffect(const std::function<void()>& done) {
 void GamePlayLayer::removePropEffect() {
   if (propEffect) propEffect->removeFromParent();
   propEffect = nullptr;
-  propPlaying = false;
+  propPlaying_ = false;
 }
 
 void GamePlayLayer::playHammerPropsAction() {
@@ -115,15 +115,15 @@ void GamePlayLayer::hammerStrike(const BoardPos& cell) {
   } else if (piece->isDessert()) {
     hitDessert(piece);
     removeDessert(row, col, true);
-    if (piece->getCandyType() == CANDY_NONE) needFill = true;
+    if (piece->getCandyType() == CANDY_NONE) needFill_ = true;
   } else if (piece->getIsBrickHold()) {
     hitBrick(piece);
-    if (removeBrick(row, col, true)) needFill = true;
+    if (removeBrick(row, col, true)) needFill_ = true;
   } else if (isBarfix(piece->getCandyType())) {
     markHeti(piece, BoardPos(0, 0), true);
   }
   // A freed cell is emptied by an animation's end: wait for it before the fill.
-  needAnimationCheck = true;
+  needAnimationCheck_ = true;
 }
 
 void GamePlayLayer::playColumnPropsAction() { startLineProp(false); }

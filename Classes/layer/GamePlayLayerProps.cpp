@@ -33,7 +33,7 @@ engine::Node* GamePlayLayer::getToolBoxByType(int tool) const {
 void GamePlayLayer::touchTool(int tool) {
   DataHandle* data = DataHandle::getInstance();
   if (!data->isUnlockProps(ToolType(tool))) return;
-  if (toolSelected) {
+  if (toolSelected_) {
     disarmTool();
     return;
   }
@@ -43,17 +43,17 @@ void GamePlayLayer::touchTool(int tool) {
   }
   // One prop effect at a time: a second one would take over the first's
   // effect node and target before the first has acted.
-  if (propPlaying) return;
-  toolSelected = true;
-  selectedTool = ToolType(tool);
+  if (propPlaying_) return;
+  toolSelected_ = true;
+  selectedTool_ = ToolType(tool);
   if (borderLayer) borderLayer->showBorderEffect();
   if (toolMaskLayer) toolMaskLayer->setVisible(true);
   stopTipTimer();
 }
 
 void GamePlayLayer::disarmTool() {
-  toolSelected = false;
-  selectedTool = TOOL_NONE;
+  toolSelected_ = false;
+  selectedTool_ = TOOL_NONE;
   if (borderLayer) borderLayer->stopBorderEffect();
   if (toolMaskLayer) toolMaskLayer->setVisible(false);
 }

@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kLeaveTime = 0.33f;
 
-const char* cascadeSound(int comboCount) {
-  switch (comboCount) {
+const char* cascadeSound(int cascades) {
+  switch (cascades) {
     case 0: return "music/candy.mp3";
     case 1: return "music/lianxiao1.mp3";
     case 2: return "music/lianxiao2.mp3";
@@ -31,7 +31,7 @@ const char* cascadeSound(int comboCount) {
 }  // namespace
 
 bool GamePlayLayer::removeCandy() {
-  needAnimationCheck = true;
+  needAnimationCheck_ = true;
   flyDuration = 1.1f;
   if (rowCount * colCount < 1) return false;
   bool removed = false;
@@ -75,7 +75,7 @@ bool GamePlayLayer::removeCandy() {
       c->setIceUnlockCount(0);
     }
     if (c->getIsNeedRemove() && !leaving) {
-      needFill = true;
+      needFill_ = true;
       if (!c->getIgnoreComboAction()) playSpecialEffect(c, c->getComboMode());
       explodeCandy(c);
       if (c->getComboMode() == COMBO_BOMB)
@@ -96,12 +96,12 @@ bool GamePlayLayer::removeCandy() {
       c->setComboMode(COMBO_NONE);
       c->changeCandyType(CANDY_COLOR);
     }
-    if (c->isCake() && removeCake(row, col)) needFill = true;
+    if (c->isCake() && removeCake(row, col)) needFill_ = true;
   }
   if (!removed) return false;
   // Once for the whole pass: the label and the star bar are drawn only after it.
-  updateScore(score);
-  MusicDefine::playEffect(cascadeSound(comboCount));
+  updateScore(score_);
+  MusicDefine::playEffect(cascadeSound(comboCount_));
   return true;
 }
 
@@ -113,8 +113,8 @@ void GamePlayLayer::playSpecialEffect(Candy* candy, ComboMode mode) {
 
 void GamePlayLayer::explodeCandy(Candy* candy) {
   if (candy->colorIsCandy()) MusicDefine::playEffect("music/daoju_tongse.mp3");
-  const int points = 100 * (comboCount + 1);
-  score += points;
+  const int points = 100 * (comboCount_ + 1);
+  score_ += points;
   addScoreHint(candy, points);
   if (isTarget(candy->getGoalType())) return;  // its collect flight takes it off the board
 

@@ -20,7 +20,7 @@ constexpr float kStarFlight = 0.8f;
 }  // namespace
 
 void GamePlayLayer::addSuperStarTimeHint() {
-  superStarHint = true;
+  superStarHint_ = true;
   if (borderLayer) borderLayer->showBorderEffect();
   if (toolMaskLayer) toolMaskLayer->setVisible(true);
   // Without its banner the bonus still comes.
@@ -29,8 +29,8 @@ void GamePlayLayer::addSuperStarTimeHint() {
 
 void GamePlayLayer::addSuperStarTimeHintCallback(engine::Node* banner) {
   if (banner) banner->removeFromParent();
-  superStarHint = false;
-  superStarActive = true;
+  superStarHint_ = false;
+  superStarActive_ = true;
   if (!playSuperStarTime()) startSuperStarTime();
 }
 
@@ -43,14 +43,14 @@ bool GamePlayLayer::playSuperStarTime() {
     markRemove(candy, false);
     // A piece the marking cannot touch would be picked again and again.
     if (!candy->getIsNeedRemove() && !candy->getIsIceUnlockAction()) continue;
-    superStarSkip = true;
+    superStarSkip_ = true;
     return true;
   }
   return false;
 }
 
 void GamePlayLayer::startSuperStarTime() {
-  superStarStep = true;
+  superStarStep_ = true;
   std::vector<int> cells;
   for (int index = 0; index < int(candyGrid.size()); ++index) {
     Candy* candy = candyAt(index);
@@ -58,9 +58,9 @@ void GamePlayLayer::startSuperStarTime() {
         candy->getComboMode() == COMBO_NONE)
       cells.push_back(index);
   }
-  score += kPointsPerMove * stepCount;
-  updateScore(score);
-  const int moves = stepCount;
+  score_ += kPointsPerMove * stepCount_;
+  updateScore(score_);
+  const int moves = stepCount_;
   if (cells.empty() || moves < 1) {
     // No candy takes a star and no arrival would end the step: the moves go at once.
     updateStep(0);
@@ -88,4 +88,4 @@ void GamePlayLayer::startSuperStarTime() {
   }
 }
 
-void GamePlayLayer::playSuperStarTimeCallback() { superStarStep = false; }
+void GamePlayLayer::playSuperStarTimeCallback() { superStarStep_ = false; }

@@ -9,29 +9,37 @@
 #include "layer/GamePlayLayer.h"
 
 void GamePlayLayer::update(float) {
-  if (needAnimationCheck) needAnimationCheck = checkIsAnimationing();
-  canTouch = !needAnimationCheck && boardOpenToSwaps();
-  if (needAnimationCheck || outOfMoveOpen || levelCompleted || refreshing || resultOpen || superStarHint ||
-      superStarStep || propPlaying || leavingLevel)
+  if (needAnimationCheck_) needAnimationCheck_ = checkIsAnimationing();
+  canTouch_ = !needAnimationCheck_ && boardOpenToSwaps();
+  if (needAnimationCheck_ || outOfMoveOpen_ || levelCompleted_ || refreshing_ || resultOpen_ || superStarHint_ ||
+      superStarStep_ || propPlaying_ || leavingLevel_)
     return;
-  if (needFill) {
-    fillVacancies();
-    ++comboCount;
-    needFill = false;
-    canTouch = false;  // a touch before the next frame would grab a falling candy
-  } else {
+  if (needFill_)
+    fallAndRefill();
+  else
     checkAndRemoveChain();
-  }
   // Touches come before the next frame: an ending the move has just
   // started (banner, result, offer) takes no swap, nor a move past the last.
-  canTouch = canTouch && boardOpenToSwaps();
+  canTouch_ = canTouch_ && boardOpenToSwaps();
+}
+
+void GamePlayLayer::fallAndRefill() {
+  fillVacancies();
+  ++comboCount_;
+  needFill_ = false;
+  canTouch_ = false;  // a touch before the next frame would grab a falling candy
+}
+
+void GamePlayLayer::openToTouches() {
+  needAnimationCheck_ = false;
+  canTouch_ = boardOpenToSwaps();
 }
 
 // No swap the loop would not go on to play out: nothing but the board at
 // rest may take one, not a banner, a reshuffle, the bonus or the level's end.
 bool GamePlayLayer::boardOpenToSwaps() const {
-  return !refreshing && !superStarHint && !superStarActive && !levelCompleted && !leavingLevel && !resultOpen &&
-         !outOfMoveOpen;
+  return !refreshing_ && !superStarHint_ && !superStarActive_ && !levelCompleted_ && !leavingLevel_ && !resultOpen_ &&
+         !outOfMoveOpen_;
 }
 
 bool GamePlayLayer::checkIsAnimationing() const {
@@ -41,14 +49,14 @@ bool GamePlayLayer::checkIsAnimationing() const {
 }
 
 void GamePlayLayer::endOfMove() {
-  addPerformanceHint(comboCount);
-  if (comboCount > 0) reshuffleStuck = false;  // the board changed: a dead board is news again
-  comboCount = 0;
+  addPerformanceHint(comboCount_);
+  if (comboCount_ > 0) reshuffleStuck_ = false;  // the board changed: a dead board is news again
+  comboCount_ = 0;
   if (fireDeferredSpecial()) {
-    canTouch = false;  // the special goes off in the next frame's pass
+    canTouch_ = false;  // the special goes off in the next frame's pass
     return;
   }
-  if (superStarActive) {
+  if (superStarActive_) {
     decideBonusStep();
     stopTipTimer();
     return;
@@ -72,13 +80,13 @@ bool GamePlayLayer::fireDeferredSpecial() {
 }
 
 void GamePlayLayer::decideBonusStep() {
-  if (superStarSkip) {
-    superStarSkip = false;  // what the last bonus step fired has just settled
+  if (superStarSkip_) {
+    superStarSkip_ = false;  // what the last bonus step fired has just settled
     return;
   }
   if (playSuperStarTime()) return;
-  if (stepCount < 1)
-    superStarActive = false;
+  if (stepCount_ < 1)
+    superStarActive_ = false;
   else
     startSuperStarTime();
 }
@@ -86,9 +94,9 @@ void GamePlayLayer::decideBonusStep() {
 void GamePlayLayer::decideMoveOutcome() {
   const bool bonusLevel = DataHandle::getInstance()->getLevelInfo(levelId).isSuperStarTime == 1;
   // A level without the bonus plays all its moves: its goals count only at the end.
-  if (bonusLevel || stepCount < 1) {
+  if (bonusLevel || stepCount_ < 1) {
     const bool goalsReached = checkAccomplishGoals();
-    if (goalsReached && stepCount > 0) {
+    if (goalsReached && stepCount_ > 0) {
       addSuperStarTimeHint();
       return;
     }
@@ -96,23 +104,23 @@ void GamePlayLayer::decideMoveOutcome() {
       addLevelCompletedHint();
       return;
     }
-    if (stepCount < 1) {
+    if (stepCount_ < 1) {
       openOutOfMoveLayer();
       return;
     }
   }
-  if (!reshuffleStuck && !automaticallyTip(false)) addNoPossibleMoveHint();
+  if (!reshuffleStuck_ && !automaticallyTip(false)) addNoPossibleMoveHint();
 }
 
 void GamePlayLayer::updateStep(int n) {
-  stepCount = n;
+  stepCount_ = n;
   if (mMovesLabel) mMovesLabel->setString(std::to_string(n));
 }
 
-void GamePlayLayer::costStep() { updateStep(stepCount - 1); }
+void GamePlayLayer::costStep() { updateStep(stepCount_ - 1); }
 
 void GamePlayLayer::updateScore(int s) {
-  score = s;
+  score_ = s;
   if (mScoreLabel) mScoreLabel->setString(std::to_string(s));
   updateStarBar();
 }

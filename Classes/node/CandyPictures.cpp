@@ -34,6 +34,9 @@ engine::RefPtr<CandyPictures> CandyPictures::create() {
 }
 
 std::string CandyPictures::path(Kind kind, int type, int mode) {
+  // Only the six colours have special looks; a colour candy the bomb prop
+  // turns into a bomb keeps its own until it goes.
+  if (type < CANDY_1 || type > CANDY_6) kind = PLAIN;
   switch (kind) {
     case PLAIN: return plainPicture(type);
     case SPECIAL: return format("game/candy%d_%d.png", type, mode);

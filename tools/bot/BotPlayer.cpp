@@ -32,8 +32,8 @@ engine::Vec2 cellInFrame(const GamePlayLayer& play, const BoardPos& cell) {
 
 // Nothing on the screen stands between the finger and the board.
 bool readyForSwap(const GamePlayLayer& play) {
-  return play.boardAcceptsSwap() && !play.outOfMoveOpen && !play.superStarHint && !play.superStarActive &&
-         !play.levelCompleted && !play.resultOpen && !play.refreshing && !play.leavingLevel;
+  return play.boardAcceptsSwap() && !play.outOfMoveOpen() && !play.superStarHint() && !play.superStarActive() &&
+         !play.levelCompleted() && !play.resultOpen() && !play.refreshing() && !play.leavingLevel();
 }
 
 }  // namespace
@@ -87,17 +87,17 @@ GameOutcome BotPlayer::play(int level, long seed) {
   for (; frames_ - firstFrame < kMostGameFrames; frame()) {
     GamePlayLayer* play = GamePlayLayer::getInstance();
     if (!play) break;
-    if (play->resultOpen) {
+    if (play->resultOpen()) {
       outcome.won = finished_ > finishedBefore;
-      outcome.stars = outcome.won ? play->starCount : 0;  // a lost level earns none
-      outcome.score = play->score;
+      outcome.stars = outcome.won ? play->starCount() : 0;  // a lost level earns none
+      outcome.score = play->score();
       break;
     }
-    if (!goalsMet && (play->superStarHint || play->superStarActive || play->levelCompleted)) {
+    if (!goalsMet && (play->superStarHint() || play->superStarActive() || play->levelCompleted())) {
       goalsMet = true;
-      outcome.movesLeft = play->stepCount;
+      outcome.movesLeft = play->stepCount();
     }
-    if (play->outOfMoveOpen && play->outOfMoveNode && !declined) {
+    if (play->outOfMoveOpen() && play->outOfMoveNode && !declined) {
       play->closeBuyMoveLayer(nullptr);  // the offer declined: the game is lost
       declined = true;
       continue;
@@ -113,11 +113,11 @@ GameOutcome BotPlayer::play(int level, long seed) {
       if (++idleFrames > kMostIdleFrames) break;
       continue;
     }
-    const int stepsBefore = play->stepCount;
+    const int stepsBefore = play->stepCount();
     loop_.injectTouch(engine::TouchPhase::Began, cellInFrame(*play, move->from));
     loop_.injectTouch(engine::TouchPhase::Moved, cellInFrame(*play, move->to));
     loop_.injectTouch(engine::TouchPhase::Ended, cellInFrame(*play, move->to));
-    if (play->stepCount < stepsBefore) {
+    if (play->stepCount() < stepsBefore) {
       ++outcome.moves;
       if (checks) checks->moved();
       idleFrames = 0;
@@ -131,7 +131,7 @@ GameOutcome BotPlayer::play(int level, long seed) {
     outcome.faults = checks->faults();
   }
   const GamePlayLayer* last = GamePlayLayer::getInstance();
-  outcome.stuck = !(last && last->resultOpen);
-  if (outcome.stuck && last) outcome.score = last->score;
+  outcome.stuck = !(last && last->resultOpen());
+  if (outcome.stuck && last) outcome.score = last->score();
   return outcome;
 }

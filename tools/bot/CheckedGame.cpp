@@ -22,8 +22,8 @@ bool openingRuns(const GamePlayLayer& play) {
 // The game has moved on to its end (or the bonus, which plays itself):
 // no touch is to come back.
 bool ending(const GamePlayLayer& play) {
-  return play.superStarHint || play.superStarActive || play.levelCompleted || play.outOfMoveOpen || play.resultOpen ||
-         play.leavingLevel;
+  return play.superStarHint() || play.superStarActive() || play.levelCompleted() || play.outOfMoveOpen() ||
+         play.resultOpen() || play.leavingLevel();
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void SettledBoardCheck::levelStarted(const GamePlayLayer& play) {
   starChildrenAtStart_.clear();
   for (const auto& [star, sprite] : play.starSprites)
     if (sprite) starChildrenAtStart_[star] = sprite->getChildrenCount();
-  starsAtStart_ = play.starCount;
+  starsAtStart_ = play.starCount();
 }
 
 std::vector<std::string> SettledBoardCheck::checkBoard(const GamePlayLayer& play) const {
@@ -152,7 +152,7 @@ std::vector<std::string> SettledBoardCheck::checkBoard(const GamePlayLayer& play
   shown(play.brickList, "the brick");
   shown(play.zhuziList, "the bar");
   shown(play.cakeBoxList, "the cake box");
-  if (!play.canTouch) faults.push_back("touch is off");
+  if (!play.canTouch()) faults.push_back("touch is off");
   return faults;
 }
 
@@ -179,7 +179,7 @@ std::vector<std::string> SettledBoardCheck::frameDifferences(const GamePlayLayer
   for (const auto& [star, children] : starChildrenAtStart_) {
     auto it = play.starSprites.find(star);
     const size_t now = it != play.starSprites.end() && it->second ? it->second->getChildrenCount() : 0;
-    const size_t expected = children + (star > starsAtStart_ && star <= play.starCount ? 1 : 0);
+    const size_t expected = children + (star > starsAtStart_ && star <= play.starCount() ? 1 : 0);
     if (now != expected)
       faults.push_back("star " + std::to_string(star) + "'s picture has " + std::to_string(now) + " children, not " +
                        std::to_string(expected));

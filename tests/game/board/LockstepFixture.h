@@ -112,10 +112,10 @@ class Lockstep : public BoardFixture {
         }
       }
     }
-    if (layer->score != board.score())
-      out << "score " << layer->score << " vs " << board.score();
-    else if (layer->stepCount != board.movesLeft())
-      out << "moves " << layer->stepCount << " vs " << board.movesLeft();
+    if (layer->score() != board.score())
+      out << "score " << layer->score() << " vs " << board.score();
+    else if (layer->stepCount() != board.movesLeft())
+      out << "moves " << layer->stepCount() << " vs " << board.movesLeft();
     for (int slot = 1; slot <= 4 && out.str().empty(); ++slot)
       if (layer->goalInfos[slot].finishCount != board.goals()[size_t(slot)].done)
         out << "goal slot " << slot << ": " << layer->goalInfos[slot].finishCount << " vs "
@@ -143,7 +143,7 @@ class Lockstep : public BoardFixture {
   }
 
   bool ended() const {
-    return layer->superStarHint || layer->levelCompleted || layer->outOfMoveOpen || layer->resultOpen;
+    return layer->superStarHint() || layer->levelCompleted() || layer->outOfMoveOpen() || layer->resultOpen();
   }
   // Runs the turn loop until the board takes a swap again, or the move opened an ending.
   bool settleFully() {
@@ -151,7 +151,7 @@ class Lockstep : public BoardFixture {
     for (int frame = 0; frame < 6000; ++frame) {
       frames(1);
       if (ended()) return true;
-      if (layer->boardAcceptsSwap() && !layer->needFill && !layer->refreshing && !anyWaitingSpecial()) return true;
+      if (layer->boardAcceptsSwap() && !layer->needFill() && !layer->refreshing() && !anyWaitingSpecial()) return true;
     }
     return false;
   }

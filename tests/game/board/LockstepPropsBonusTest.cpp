@@ -54,7 +54,7 @@ class LockstepPropsBonus : public Lockstep {
     const bool spent = data->toolCountInfo[tool] == 0;
     // The hammer strikes a third of a second into its effect; the board does not wait for it.
     frames(30);
-    for (int frame = 0; frame < 600 && layer->propPlaying; ++frame) frames(1);
+    for (int frame = 0; frame < 600 && layer->propPlaying(); ++frame) frames(1);
     frames(2);
     return spent;
   }
@@ -62,7 +62,7 @@ class LockstepPropsBonus : public Lockstep {
   // Runs the screen through the bonus to the level-completed banner.
   bool bonusEndsOnScreen() {
     for (int frame = 0; frame < 40000; ++frame) {
-      if (layer->levelCompleted || layer->resultOpen) return true;
+      if (layer->levelCompleted() || layer->resultOpen()) return true;
       frames(1);
     }
     return false;
@@ -76,7 +76,7 @@ class LockstepPropsBonus : public Lockstep {
 
   // The bonus the last move or prop opened, played on both to the level's end.
   void playBonusOnBoth(Board& board, const std::string& game, BonusSeen& seen) {
-    ASSERT_TRUE(layer->superStarHint) << game;
+    ASSERT_TRUE(layer->superStarHint()) << game;
     ASSERT_TRUE(bonusEndsOnScreen()) << game;
     board.keepEvents(true);
     EXPECT_EQ(board.playBonus(), Board::Outcome::Completed) << game;

@@ -23,7 +23,7 @@ TEST_P(LevelPlayTest, OpensQuietAndSettlesAfterEveryMove) {
     for (auto& [slot, goal] : layer->goalInfos)
       if (goal.goalType != GOAL_NONE) goal.goalCount = 1000;
     ASSERT_TRUE(settle()) << name << " opens";
-    EXPECT_EQ(layer->score, 0) << name << ": the opening cleared a line by itself";
+    EXPECT_EQ(layer->score(), 0) << name << ": the opening cleared a line by itself";
     for (int row = 0; row < 9; ++row)
       for (int col = 0; col < 9; ++col)
         if (layer->borderLayer->withinMap(row, col)) {

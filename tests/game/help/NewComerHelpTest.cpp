@@ -50,7 +50,7 @@ TEST_F(NewComerHelpTest, LevelOneGreetsThenTakesOnlyTheAskedSwap) {
   dragCell(1, 2, 2, 2);  // the asked swap, but the greeting takes the first touch whatever it is
   ASSERT_TRUE(settle());
   EXPECT_EQ(stepsLeft(), 1u);
-  EXPECT_EQ(layer->stepCount, 20);
+  EXPECT_EQ(layer->stepCount(), 20);
   EXPECT_EQ(hintText(), "Match 3 of the same candy to collect them!");
   ASSERT_NE(help()->getHand(), nullptr);
   EXPECT_EQ(help()->getHand()->getRotation(), 90) << "pointing up at (2, 2)";
@@ -72,7 +72,7 @@ TEST_F(NewComerHelpTest, LevelOneGreetsThenTakesOnlyTheAskedSwap) {
   for (const auto& r : refused) {
     dragCell(r.row, r.col, r.toRow, r.toCol);
     frames(30);
-    EXPECT_EQ(layer->stepCount, 20) << r.why;
+    EXPECT_EQ(layer->stepCount(), 20) << r.why;
     EXPECT_EQ(effectCount("music/move_undo.mp3"), 0) << r.why;
     EXPECT_EQ(stepsLeft(), 1u) << r.why;
   }
@@ -82,10 +82,10 @@ TEST_F(NewComerHelpTest, LevelOneGreetsThenTakesOnlyTheAskedSwap) {
 
   dragCell(2, 2, 1, 2);  // the asked pair, from its other end
   EXPECT_EQ(layer->newComerHelp, nullptr);
-  EXPECT_EQ(layer->stepCount, 19);
+  EXPECT_EQ(layer->stepCount(), 19);
   EXPECT_TRUE(DataHandle::getInstance()->getNewComerHelp(1));
   ASSERT_TRUE(settle());
-  EXPECT_GT(layer->score, 0) << "the map lines three up";
+  EXPECT_GT(layer->score(), 0) << "the map lines three up";
 }
 
 TEST_F(NewComerHelpTest, NoHintPointsElsewhereWhileTheTutorialGuides) {
@@ -111,15 +111,15 @@ TEST_F(NewComerHelpTest, APropStepPassesOnTheButtonAndTheTouchReachesIt) {
   ASSERT_EQ(stepsLeft(), 2u);
   tapCell(4, 3);
   EXPECT_EQ(stepsLeft(), 2u) << "off the button: blocked";
-  EXPECT_FALSE(layer->toolSelected);
+  EXPECT_FALSE(layer->toolSelected());
 
   tapAt(centreOf(layer->propItems.at(TOOL_HAMMER).get()));
   EXPECT_EQ(stepsLeft(), 1u);
-  EXPECT_TRUE(layer->toolSelected) << "the touch reached the button";
+  EXPECT_TRUE(layer->toolSelected()) << "the touch reached the button";
   EXPECT_EQ(hintText(), "Then tap on any piece to smash it! Try one now.");
 
   tapCell(2, 2);
-  EXPECT_TRUE(layer->toolSelected) << "off the lit cell: blocked";
+  EXPECT_TRUE(layer->toolSelected()) << "off the lit cell: blocked";
   Candy* brown = layer->getCandyByRowCol(4, 3);
   tapCell(4, 3);
   EXPECT_EQ(layer->newComerHelp, nullptr);
@@ -128,7 +128,7 @@ TEST_F(NewComerHelpTest, APropStepPassesOnTheButtonAndTheTouchReachesIt) {
   ASSERT_TRUE(settle());
   EXPECT_EQ(DataHandle::getInstance()->toolCountInfo[TOOL_HAMMER], 2);
   EXPECT_NE(layer->getCandyByRowCol(4, 3), brown);
-  EXPECT_GE(layer->score, 400) << "the hammered brown lets the reds close their row";
+  EXPECT_GE(layer->score(), 400) << "the hammered brown lets the reds close their row";
 }
 
 TEST_F(NewComerHelpTest, LeavingEarlySavesNothingAndTheTutorialStartsOver) {
@@ -244,7 +244,7 @@ TEST_F(NewComerHelpTest, EveryStepWorksOnItsMap) {
     EXPECT_TRUE(help()->isHighLightNode(target.first, target.second));
     dragCell(from.first, from.second, target.first, target.second);
     EXPECT_EQ(layer->newComerHelp, nullptr);
-    EXPECT_EQ(layer->stepCount, DataHandle::getInstance()->getLevelInfo(l.level).stepCount - 1) << "the swap stood";
+    EXPECT_EQ(layer->stepCount(), DataHandle::getInstance()->getLevelInfo(l.level).stepCount - 1) << "the swap stood";
   }
 }
 

@@ -145,7 +145,7 @@ class BoardFixture : public EngineFixture {
     layer->scheduleUpdate();
     for (int frame = 0; frame < mostFrames; ++frame) {
       frames(1);
-      if (layer->boardAcceptsSwap() && !layer->needFill && !anyWaitingSpecial()) return true;
+      if (layer->boardAcceptsSwap() && !layer->needFill() && !anyWaitingSpecial()) return true;
       if (moveOpenedABannerOrPopup()) return true;
     }
     return false;
@@ -154,8 +154,8 @@ class BoardFixture : public EngineFixture {
   // The move ended in a reshuffle, the bonus, the level's end or the offer:
   // the board has come to rest, though it takes no swap now.
   bool moveOpenedABannerOrPopup() const {
-    return layer->refreshing || layer->superStarHint || layer->levelCompleted || layer->outOfMoveOpen ||
-           layer->resultOpen;
+    return layer->refreshing() || layer->superStarHint() || layer->levelCompleted() || layer->outOfMoveOpen() ||
+           layer->resultOpen();
   }
 
   bool anyWaitingSpecial() const {
@@ -174,12 +174,7 @@ class BoardFixture : public EngineFixture {
   }
 
   // Swaps two cells as a finger would.
-  void swap(int row, int col, int row2, int col2) {
-    layer->swapCandyA = at(row, col);
-    layer->swapCandyB = at(row2, col2);
-    layer->isVerticalSwap = row != row2;
-    layer->swapCandy();
-  }
+  void swap(int row, int col, int row2, int col2) { layer->swapPieces(at(row, col), at(row2, col2)); }
 
   int effectCount(const std::string& path) const {
     int n = 0;
@@ -205,14 +200,8 @@ class BoardFixture : public EngineFixture {
           bool pair = (a->isPropsCandy() && b->isPropsCandy()) || (a->getCandyType() == CANDY_COLOR && b->isCandy()) ||
                       (b->getCandyType() == CANDY_COLOR && a->isCandy());
           layer->swapCandyInfo({row, col}, {row + dr, col + dc});
-          std::vector<Candy*> runs[4];
-          layer->getColChain(a, runs[0]);
-          layer->getRowChain(a, runs[1]);
-          layer->getColChain(b, runs[2]);
-          layer->getRowChain(b, runs[3]);
+          const bool line = layer->standsInLine(a) || layer->standsInLine(b);
           layer->swapCandyInfo({row, col}, {row + dr, col + dc});
-          bool line = false;
-          for (const auto& run : runs) line = line || run.size() >= 3;
           if (line || pair) moves.push_back({{row, col}, {row + dr, col + dc}});
         }
       }

@@ -191,15 +191,14 @@ TEST_F(CandyRecycleTest, AParkedCandyIsNobodysPieceUntilTheRefillShowsIt) {
     EXPECT_EQ(at(4, col), nullptr);
     EXPECT_TRUE(grid[4][col].is_null()) << col;
   }
-  layer->canTouch = true;
-  layer->needAnimationCheck = false;
+  layer->openToTouches();
   engine::Touch touch;
   touch.begin(layer->getMapBoxPosByRowCol(4, 1));
   layer->onTouchBegan(&touch, nullptr);
   touch.moveTo(layer->getMapBoxPosByRowCol(5, 1));
   layer->onTouchMoved(&touch, nullptr);
   layer->onTouchEnded(&touch, nullptr);
-  EXPECT_FALSE(layer->hasSwapped) << "a drag from a freed cell moves nothing";
+  EXPECT_FALSE(layer->hasSwapped()) << "a drag from a freed cell moves nothing";
 
   const size_t children = layer->boardNode->getChildrenCount();
   layer->fillVacancies();

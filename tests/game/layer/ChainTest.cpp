@@ -57,7 +57,7 @@ TEST_F(ChainTest, ShapesLeaveTheirSpecialsWhereTheRulesSay) {
     else
       layer->checkAndRemoveChain();
     EXPECT_EQ(marked(), c.removed);
-    EXPECT_EQ(layer->comboCount, 0) << "the pass itself counts no cascade";
+    EXPECT_EQ(layer->comboCount(), 0) << "the pass itself counts no cascade";
     if (c.mode != COMBO_NONE) {
       Candy* special = at(c.special.first, c.special.second);
       ASSERT_TRUE(special);
@@ -99,7 +99,7 @@ TEST_F(ChainTest, ALineAllUnderIceBreaksTheIceAndTheMoveGoesOn) {
   layer->checkAndRemoveChain();
   EXPECT_EQ(marked(), 0);
   EXPECT_TRUE(layer->iceList.empty());
-  EXPECT_FALSE(layer->canTouch) << "the line is still there for the next pass";
+  EXPECT_FALSE(layer->canTouch()) << "the line is still there for the next pass";
   layer->checkAndRemoveChain();
   EXPECT_EQ(marked(), 3);
 }

@@ -140,10 +140,10 @@ TEST_F(HintTest, ADeadBoardIsAnnouncedAndReshuffledLeavingSpecialsBubblesAndIceI
   ASSERT_FALSE(layer->automaticallyTip(false));
   layer->scheduleUpdate();
   frames(2);
-  EXPECT_TRUE(layer->refreshing);
-  EXPECT_FALSE(layer->canTouch);
-  for (int frame = 0; frame < 60 * 5 && layer->refreshing; ++frame) frames(1);
-  EXPECT_FALSE(layer->refreshing);
+  EXPECT_TRUE(layer->refreshing());
+  EXPECT_FALSE(layer->canTouch());
+  for (int frame = 0; frame < 60 * 5 && layer->refreshing(); ++frame) frames(1);
+  EXPECT_FALSE(layer->refreshing());
   EXPECT_EQ(special->getRow() * 9 + special->getCol(), 2 * 9 + 2);
   EXPECT_EQ(bubble->getRow() * 9 + bubble->getCol(), 6 * 9 + 6);
   EXPECT_EQ(iced->getRow() * 9 + iced->getCol(), 4 * 9 + 4);
@@ -155,13 +155,18 @@ TEST_F(HintTest, ReshufflingOddOrTooFewCandiesNeverLeavesTheBoardBlocked) {
   spec.candy = std::vector<std::string>(9, "CCCCCCCCC");
   spec.candy[8] = "123123123";
   start(spec);
-  layer->refreshing = true;
-  layer->refreshCandy();
-  int moving = 0;
-  for (int col = 0; col < 9; ++col) moving += at(0, col)->getNumberOfRunningActions() > 0;
-  EXPECT_EQ(moving, 8);
+  layer->addNoPossibleMoveHint();
+  EXPECT_TRUE(layer->refreshing());
+  // The reshuffle starts as the banner ends.
+  auto moving = [&] {
+    int count = 0;
+    for (int col = 0; col < 9; ++col) count += at(0, col)->getNumberOfRunningActions() > 0;
+    return count;
+  };
+  for (int frame = 0; frame < 60 * 5 && moving() == 0; ++frame) frames(1);
+  EXPECT_EQ(moving(), 8);
   finishAnimations();
-  EXPECT_FALSE(layer->refreshing);
+  EXPECT_FALSE(layer->refreshing());
 
   const struct {
     const char* bottomRow;
@@ -179,11 +184,11 @@ TEST_F(HintTest, ReshufflingOddOrTooFewCandiesNeverLeavesTheBoardBlocked) {
     for (int frame = 0; frame < 60 * 10; ++frame) {
       frames(1);
       ASSERT_LT(frame, 60 * 5) << "still blocked";
-      if (!layer->refreshing && layer->canTouch) break;
+      if (!layer->refreshing() && layer->canTouch()) break;
     }
     frames(60 * 3);
-    EXPECT_FALSE(layer->refreshing) << "the stuck board is not announced over and over";
-    EXPECT_TRUE(layer->canTouch);
+    EXPECT_FALSE(layer->refreshing()) << "the stuck board is not announced over and over";
+    EXPECT_TRUE(layer->canTouch());
   }
 }
 

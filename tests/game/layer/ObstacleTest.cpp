@@ -131,8 +131,8 @@ TEST_F(ObstacleTest, ACakeOnABoxIsCollectedWithoutAMatch) {
   start(spec);
   layer->checkAndRemoveChain();
   EXPECT_EQ(goal(), 1);
-  EXPECT_TRUE(layer->needFill);
-  EXPECT_FALSE(layer->canTouch) << "the move goes on until the cell is filled";
+  EXPECT_TRUE(layer->needFill());
+  EXPECT_FALSE(layer->canTouch()) << "the move goes on until the cell is filled";
   finishAnimations();
   EXPECT_EQ(at(0, 4), nullptr);
   EXPECT_EQ(layer->cakeBoxList.size(), 1u) << "the box stays for the next cake";

@@ -1,6 +1,8 @@
 // The play screen's own popups, its pause button and the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PlayScreenFixture.h"
 #include "app/Popup.h"
 #include "ccbnode/BuyPropsLayer.h"
@@ -95,24 +97,31 @@ TEST_F(PlayMenusTest, OverTheResultTheBackKeyClosesItAndLeavesForTheMap) {
 
 TEST_F(PlayMenusTest, DuringTheBonusOrTheTutorialPauseAndBackDoNothing) {
   NoGuide guide;
-  struct Case {
+  // Each stage leaves the one before: the tutorial ends, the banner shows,
+  // its end starts the bonus phase.
+  struct Stage {
     const char* what;
-    bool bonus, banner, tutorial;
+    std::function<void()> enter;
   };
-  const Case cases[] = {
-      {"bonus phase", true, false, false}, {"bonus banner", false, true, false}, {"tutorial", false, false, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    layer->superStarActive = c.bonus;
-    layer->superStarHint = c.banner;
-    layer->newComerHelp = c.tutorial ? &guide : nullptr;
+  const Stage stages[] = {
+      {"tutorial", [&] { layer->newComerHelp = &guide; }},
+      {"bonus banner",
+       [&] {
+         layer->newComerHelp = nullptr;
+         layer->addSuperStarTimeHint();
+       }},
+      {"bonus phase", [&] { layer->addSuperStarTimeHintCallback(nullptr); }},
+  };
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.what);
+    stage.enter();
     const int clicks = effectCount("music/btn.mp3");
     layer->touchPauseBtn(nullptr);
     back();
     EXPECT_TRUE(popups().empty());
     EXPECT_EQ(effectCount("music/btn.mp3"), clicks + 1) << "the button still clicks";
   }
-  layer->newComerHelp = nullptr;
+  EXPECT_TRUE(layer->superStarActive());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(PropBarTest, ShowsCountsBuySignsAndLocks) {
   EXPECT_TRUE(layer->addItemSigns.at(TOOL_BOMB)->isVisible());
 
   tapProp(TOOL_HAMMER);
-  EXPECT_EQ(layer->selectedTool, TOOL_HAMMER);
+  EXPECT_EQ(layer->selectedTool(), TOOL_HAMMER);
   EXPECT_EQ(effectCount("music/btn.mp3"), 1);
   tapCell(4, 4);
   frames(30);
@@ -63,13 +63,15 @@ TEST_F(PropBarTest, ARunOutPropOpensTheBuyPopupAndShowsWhatWasBought) {
 TEST_F(PropBarTest, DuringTheBonusPhaseTheButtonsOnlyClick) {
   DataHandle::getInstance()->unlockProps(TOOL_ROW, 3);
   ASSERT_TRUE(openPlayScreen(6));
-  for (bool* flag : {&layer->superStarActive, &layer->superStarHint}) {
-    *flag = true;
+  // The banner, then the phase its end starts.
+  layer->addSuperStarTimeHint();
+  for (int stage = 0; stage < 2; ++stage) {
+    SCOPED_TRACE(stage == 0 ? "bonus banner" : "bonus phase");
+    if (stage == 1) layer->addSuperStarTimeHintCallback(nullptr);
     engine::AudioEngine::getInstance()->clearRequests();
     tapProp(TOOL_ROW);
     EXPECT_EQ(effectCount("music/btn.mp3"), 1);
-    EXPECT_FALSE(layer->toolSelected);
-    *flag = false;
+    EXPECT_FALSE(layer->toolSelected());
   }
 }
 

@@ -27,10 +27,9 @@ class PropsTest : public PlayScreenFixture {
   // Arms the prop (one in stock) and touches the cell, as a player would.
   void useProp(ToolType tool, int row, int col) {
     DataHandle::getInstance()->unlockProps(tool, 1 - count(tool));
-    layer->canTouch = true;
-    layer->needAnimationCheck = false;
+    layer->openToTouches();
     layer->touchTool(tool);
-    ASSERT_TRUE(layer->toolSelected);
+    ASSERT_TRUE(layer->toolSelected());
     touchCell(row, col);
   }
 
@@ -39,7 +38,7 @@ class PropsTest : public PlayScreenFixture {
     layer->scheduleUpdate();
     for (int frame = 0; frame < mostFrames; ++frame) {
       frames(1);
-      if (!layer->propPlaying) return true;
+      if (!layer->propPlaying()) return true;
     }
     return false;
   }
@@ -140,7 +139,7 @@ TEST_F(PropsOnPieces, EachPropOnEachKindOfPiece) {
       const bool takes = !kind.noProp && (!kind.onlyTheHammer || tool == TOOL_HAMMER);
       EXPECT_EQ(count(tool), takes ? 0 : 1);
       EXPECT_EQ(host.named("umengEvent").size(), takes ? 1u : 0u);
-      EXPECT_FALSE(layer->toolSelected);
+      EXPECT_FALSE(layer->toolSelected());
       EXPECT_TRUE(takes ? kind.struck(before, *this) : kind.untouched(before, *this));
     }
   }
@@ -152,23 +151,23 @@ TEST_F(PropsTest, TheRowPropTakesItsRowLeftToRightEachCandyInAPassOfItsOwn) {
   spec.candys = "1,2,3,4,5";
   start(spec);
   useProp(TOOL_ROW, 4, 6);
-  EXPECT_TRUE(layer->propPlaying);
+  EXPECT_TRUE(layer->propPlaying());
   EXPECT_EQ(
       host.named("umengEvent")[0].second,
       (engine::Value(engine::ValueMap{{"eventId", "ToolUse"}, {"data", engine::ValueMap{{"ToolType", "OneRow"}}}})));
   layer->scheduleUpdate();
   bool sawPart = false;
-  while (layer->propPlaying && engine::Director::getInstance()->getTotalFrames() < 600) {
+  while (layer->propPlaying() && engine::Director::getInstance()->getTotalFrames() < 600) {
     frames(1);
     const std::vector<int> gone = goneAlong(true, 4);
     EXPECT_EQ(gone, upTo(int(gone.size()))) << "a prefix from column 0";
     sawPart = sawPart || (gone.size() > 2 && gone.size() < 7);
-    EXPECT_EQ(layer->score, 100 * int(gone.size())) << "each candy scores once";
+    EXPECT_EQ(layer->score(), 100 * int(gone.size())) << "each candy scores once";
   }
   EXPECT_TRUE(sawPart) << "the sweep follows the effect's head";
   EXPECT_EQ(goneAlong(true, 4), upTo(9));
   EXPECT_EQ(effectCount("music/candy.mp3"), 9);
-  EXPECT_EQ(layer->stepCount, 20) << "a prop takes no move";
+  EXPECT_EQ(layer->stepCount(), 20) << "a prop takes no move";
   EXPECT_EQ(goneAlong(true, 3), std::vector<int>{});
 }
 
@@ -179,7 +178,7 @@ TEST_F(PropsTest, TheColumnPropSweepsBottomToTop) {
   useProp(TOOL_COLUMN, 5, 2);
   layer->scheduleUpdate();
   bool sawPart = false;
-  while (layer->propPlaying && engine::Director::getInstance()->getTotalFrames() < 600) {
+  while (layer->propPlaying() && engine::Director::getInstance()->getTotalFrames() < 600) {
     frames(1);
     const std::vector<int> gone = goneAlong(false, 2);
     EXPECT_EQ(gone, upTo(int(gone.size())));
@@ -212,7 +211,7 @@ TEST_F(PropsTest, ALineSweepHitsEveryLayeredPieceAndBarOnItOnce) {
   ASSERT_EQ(layer->zhuziList.size(), 1u) << "a bar takes two hits";
   EXPECT_FALSE(layer->zhuziList[0]->getIsIntact());
   EXPECT_EQ(at(4, 5), iced);
-  EXPECT_EQ(layer->score, 600) << "the six plain candies of the row";
+  EXPECT_EQ(layer->score(), 600) << "the six plain candies of the row";
 }
 
 TEST_F(PropsTest, TheBombPropMakesAStripedCandyBlastThreeByThree) {
@@ -259,7 +258,7 @@ TEST_F(PropsTest, TwoHammersInQuickSuccessionEachStrikeTheirOwnCell) {
   Candy* second = at(6, 6);
   DataHandle::getInstance()->unlockProps(TOOL_HAMMER, 2);
   for (BoardPos cell : {BoardPos(2, 2), BoardPos(6, 6)}) {
-    layer->canTouch = true;
+    layer->openToTouches();
     layer->touchTool(TOOL_HAMMER);
     touchCell(cell.first, cell.second);
   }
@@ -276,13 +275,13 @@ TEST_F(PropsTest, WhileASweepRunsTheBoardTakesNoTouch) {
   start(spec);
   DataHandle::getInstance()->unlockProps(TOOL_HAMMER, 1);
   useProp(TOOL_ROW, 8, 0);
-  layer->canTouch = true;
+  layer->openToTouches();
   EXPECT_FALSE(layer->boardAcceptsSwap());
   engine::Touch touch;
   touch.begin(layer->getMapBoxPosByRowCol(1, 2));
   EXPECT_FALSE(layer->onTouchBegan(&touch, nullptr));
   layer->touchTool(TOOL_HAMMER);
-  EXPECT_FALSE(layer->toolSelected) << "no second prop over a running one";
+  EXPECT_FALSE(layer->toolSelected()) << "no second prop over a running one";
 }
 
 TEST_F(PropsTest, ArmingDisarmingAndTheBuyPopup) {
@@ -291,27 +290,27 @@ TEST_F(PropsTest, ArmingDisarmingAndTheBuyPopup) {
   start(spec);
   auto* data = DataHandle::getInstance();
   layer->touchTool(TOOL_BOMB);
-  EXPECT_FALSE(layer->toolSelected) << "locked";
+  EXPECT_FALSE(layer->toolSelected()) << "locked";
   EXPECT_EQ(layer->buyPropsNode, nullptr);
 
   data->unlockProps(TOOL_BOMB, 0);
   data->unlockProps(TOOL_ROW, 2);
   layer->touchTool(TOOL_ROW);
-  EXPECT_TRUE(layer->toolSelected);
-  EXPECT_EQ(layer->selectedTool, TOOL_ROW);
+  EXPECT_TRUE(layer->toolSelected());
+  EXPECT_EQ(layer->selectedTool(), TOOL_ROW);
   layer->touchTool(TOOL_BOMB);
-  EXPECT_FALSE(layer->toolSelected) << "any prop tapped while one is armed only disarms";
+  EXPECT_FALSE(layer->toolSelected()) << "any prop tapped while one is armed only disarms";
   EXPECT_EQ(layer->buyPropsNode, nullptr);
 
   layer->touchTool(TOOL_BOMB);
   ASSERT_NE(layer->buyPropsNode, nullptr) << "out of stock: the buy popup";
-  EXPECT_FALSE(layer->toolSelected);
+  EXPECT_FALSE(layer->toolSelected());
   data->purchaseToolCount(TOOL_BOMB, 3);
   layer->actionFinishCallback(layer->buyPropsNode.get());
   EXPECT_EQ(layer->buyPropsNode, nullptr);
   layer->startTipTimer();
   layer->touchTool(TOOL_BOMB);
-  EXPECT_EQ(layer->selectedTool, TOOL_BOMB);
+  EXPECT_EQ(layer->selectedTool(), TOOL_BOMB);
   EXPECT_FALSE(layer->isScheduled("startTip")) << "an armed prop takes the hint away";
   touchCell(4, 4);
   EXPECT_EQ(count(TOOL_BOMB), 2);

@@ -29,9 +29,9 @@ class SpecialPairTest : public BoardFixture {
 TEST_F(SpecialPairTest, AColourCandyWithAPlainCandyTakesThatColour) {
   board({{0, 0}});
   ASSERT_EQ(typeAt(0, 1), CANDY_3);
-  const int before = layer->stepCount;
+  const int before = layer->stepCount();
   swapPair({0, 0}, {0, 1});
-  EXPECT_EQ(layer->stepCount, before - 1) << "such a swap stands without a line";
+  EXPECT_EQ(layer->stepCount(), before - 1) << "such a swap stands without a line";
   EXPECT_EQ(markedOfType(CANDY_3), ofType(CANDY_3));
   EXPECT_TRUE(at(0, 1)->getIsNeedRemove());
   EXPECT_EQ(at(0, 1)->getColorType(), CANDY_3);

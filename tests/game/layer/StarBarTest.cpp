@@ -45,12 +45,12 @@ TEST_F(StarBarTest, ScoresAtTheThresholdsLightEachStarOnceAndALeapLightsThePasse
   ASSERT_NE(layer->starBar, nullptr);
   layer->updateScore(1000);
   EXPECT_FLOAT_EQ(layer->starBar->getPercentage(), 45);
-  EXPECT_EQ(layer->starCount, 1);
+  EXPECT_EQ(layer->starCount(), 1);
   EXPECT_EQ(effectCount("music/star.mp3"), 1);
   layer->updateScore(1900);
   EXPECT_EQ(effectCount("music/star.mp3"), 1) << "the same band shows its star once";
   layer->updateScore(5000);
-  EXPECT_EQ(layer->starCount, 3);
+  EXPECT_EQ(layer->starCount(), 3);
   EXPECT_EQ(effectCount("music/star.mp3"), 3) << "star 2 lights on the way to star 3";
   EXPECT_FLOAT_EQ(layer->starBar->getPercentage(), 100);
 }

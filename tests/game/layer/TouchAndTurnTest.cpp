@@ -22,10 +22,7 @@ class TouchAndTurnTest : public BoardFixture {
     layer->onTouchEnded(&touch, nullptr);
     return true;
   }
-  void ready() {
-    layer->canTouch = true;
-    layer->needAnimationCheck = false;
-  }
+  void ready() { layer->openToTouches(); }
 };
 
 TEST_F(TouchAndTurnTest, ASwapWithoutALineSlidesBackAndCostsNothing) {
@@ -35,11 +32,11 @@ TEST_F(TouchAndTurnTest, ASwapWithoutALineSlidesBackAndCostsNothing) {
   ready();
   Candy* a = at(4, 4);
   Candy* b = at(4, 5);
-  const int moves = layer->stepCount;
+  const int moves = layer->stepCount();
   ASSERT_TRUE(drag(4, 4, 1, 0));
   EXPECT_EQ(effectCount("music/move_undo.mp3"), 1);
-  EXPECT_EQ(layer->stepCount, moves);
-  EXPECT_FALSE(layer->hasSwapped);
+  EXPECT_EQ(layer->stepCount(), moves);
+  EXPECT_FALSE(layer->hasSwapped());
   EXPECT_EQ(at(4, 4), a);
   frames(26);  // 0.4 s there and back
   EXPECT_EQ(a->getPosition(), cellCentre(4, 4));
@@ -53,15 +50,15 @@ TEST_F(TouchAndTurnTest, ASwapThatMakesALineSpendsOneMoveAndScoresByCascade) {
   spec.candys = "1,2,3,4,5";
   start(spec);
   ready();
-  const int moves = layer->stepCount;
+  const int moves = layer->stepCount();
   ASSERT_TRUE(drag(1, 2, 0, -1));
-  EXPECT_EQ(layer->stepCount, moves - 1);
+  EXPECT_EQ(layer->stepCount(), moves - 1);
   EXPECT_EQ(effectCount("music/move_do.mp3"), 1) << "one swap for the whole drag";
   ASSERT_TRUE(settle());
-  EXPECT_GE(layer->score, 300);
+  EXPECT_GE(layer->score(), 300);
   const auto state = playStateJson(*layer);
   EXPECT_EQ(state["stepCount"], moves - 1);
-  EXPECT_EQ(state["score"], layer->score);
+  EXPECT_EQ(state["score"], layer->score());
   EXPECT_EQ(state["grid"].size(), 9u);
   EXPECT_EQ(state["grid"][0][2]["type"], typeAt(0, 2));
 }
@@ -75,14 +72,13 @@ TEST_F(TouchAndTurnTest, ACascadeScoresDoubleInItsSecondPass) {
   spec.candy[size_t(8 - 1)][1] = '2';
   start(spec);
   layer->checkAndRemoveChain();
-  EXPECT_EQ(layer->score, 300);
+  EXPECT_EQ(layer->score(), 300);
   finishAnimations();
-  layer->fillVacancies();
-  ++layer->comboCount;
+  layer->fallAndRefill();
   finishAnimations();
   ASSERT_EQ(typeAt(1, 2), CANDY_2);
   layer->checkAndRemoveChain();
-  EXPECT_GE(layer->score, 300 + 3 * 200) << "every candy of the first cascade scores 200";
+  EXPECT_GE(layer->score(), 300 + 3 * 200) << "every candy of the first cascade scores 200";
 }
 
 TEST_F(TouchAndTurnTest, TheBoardTakesNoSwapWhileItFalls) {
@@ -92,9 +88,9 @@ TEST_F(TouchAndTurnTest, TheBoardTakesNoSwapWhileItFalls) {
   layer->scheduleUpdate();
   bool filled = false;
   for (int frame = 0; frame < 120 && !filled; ++frame) {
-    const bool pending = layer->needFill;
+    const bool pending = layer->needFill();
     frames(1);
-    filled = pending && !layer->needFill;
+    filled = pending && !layer->needFill();
   }
   ASSERT_TRUE(filled);
   EXPECT_FALSE(layer->boardAcceptsSwap()) << "the candies have just started to fall";

@@ -19,7 +19,7 @@ class TurnEndTest : public PlayScreenFixture {
   void meetGoals() { layer->goalInfos[1].finishCount = layer->goalInfos[1].goalCount; }
   // One frame of the loop on a resting board: the end of the move.
   void endTheMove() {
-    layer->needAnimationCheck = false;
+    layer->openToTouches();
     layer->update(0);
   }
   // Frames until `done` holds; false after `seconds` of game time.
@@ -58,12 +58,12 @@ TEST_F(TurnEndTest, TheSettledBoardDecidesByBonusFlagGoalsAndMoves) {
     layer->updateStep(c.moves);
     if (c.goalsMet) meetGoals();
     endTheMove();
-    EXPECT_EQ(layer->superStarHint, c.bonusBanner);
-    EXPECT_EQ(layer->levelCompleted, c.completed);
-    EXPECT_EQ(layer->outOfMoveOpen, c.offer);
+    EXPECT_EQ(layer->superStarHint(), c.bonusBanner);
+    EXPECT_EQ(layer->levelCompleted(), c.completed);
+    EXPECT_EQ(layer->outOfMoveOpen(), c.offer);
     EXPECT_EQ(isOpen("OutOfMoveLayer"), c.offer);
     EXPECT_EQ(layer->boardAcceptsSwap(), !c.bonusBanner && !c.completed && !c.offer) << "before the next frame";
-    EXPECT_FALSE(layer->refreshing);
+    EXPECT_FALSE(layer->refreshing());
     EXPECT_TRUE(layer->isScheduled("startTip"));
   }
 }
@@ -74,12 +74,12 @@ TEST_F(TurnEndTest, PraiseComesFirstThenAWaitingSpecialFiresBeforeAnythingIsDeci
   Candy* special = at(3, 3);
   special->setComboMode(COMBO_LIGHTNING_H);
   special->setComboPlaying(true);
-  layer->comboCount = 3;
+  for (int cascade = 0; cascade < 3; ++cascade) layer->fallAndRefill();
   endTheMove();
   EXPECT_EQ(effectCount("music/Combo_1nice.mp3"), 1);
-  EXPECT_EQ(layer->comboCount, 0);
+  EXPECT_EQ(layer->comboCount(), 0);
   EXPECT_TRUE(special->getIsNeedRemove());
-  EXPECT_FALSE(layer->superStarHint) << "the goals wait for the special's own cascade";
+  EXPECT_FALSE(layer->superStarHint()) << "the goals wait for the special's own cascade";
 }
 
 TEST_F(TurnEndTest, WaitingSpecialsFireOnePerSettledBoardRightmostColumnAndHighestFirst) {
@@ -120,21 +120,21 @@ TEST_F(TurnEndTest, TheBonusFiresSpecialsFirstThenTurnsEveryMoveLeftIntoAStarAnd
   layer->updateStep(3);
   meetGoals();
   layer->scheduleUpdate();
-  ASSERT_TRUE(runUntil([&] { return layer->superStarActive; }));
+  ASSERT_TRUE(runUntil([&] { return layer->superStarActive(); }));
   EXPECT_TRUE(special->getIsNeedRemove() || !special->getParent()) << "the special left on the board fires first";
-  EXPECT_FALSE(layer->superStarStep);
+  EXPECT_FALSE(layer->superStarStep());
 
   int before = 0;
   ASSERT_TRUE(runUntil([&] {
-    if (!layer->superStarStep) before = layer->score;
-    return layer->superStarStep;
+    if (!layer->superStarStep()) before = layer->score();
+    return layer->superStarStep();
   }));
-  EXPECT_EQ(layer->score - before, 3 * 1500);
-  ASSERT_TRUE(runUntil([&] { return !layer->superStarStep; }));
-  EXPECT_EQ(layer->stepCount, 0) << "each star took a move as it left";
+  EXPECT_EQ(layer->score() - before, 3 * 1500);
+  ASSERT_TRUE(runUntil([&] { return !layer->superStarStep(); }));
+  EXPECT_EQ(layer->stepCount(), 0) << "each star took a move as it left";
 
-  ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 60));
-  EXPECT_FALSE(layer->superStarActive);
+  ASSERT_TRUE(runUntil([&] { return layer->resultOpen(); }, 60));
+  EXPECT_FALSE(layer->superStarActive());
   EXPECT_TRUE(isOpen("LevelResultLayer"));
   EXPECT_EQ(sentCount("finishLevel"), 1);
   EXPECT_EQ(sentCount("failLevel"), 0);
@@ -148,18 +148,18 @@ TEST_F(TurnEndTest, BonusStarsLeaveOneMoveAtATimeAndMayShareTheirCandy) {
   start(spec);
   layer->updateStep(5);
   layer->startSuperStarTime();
-  EXPECT_EQ(layer->score, 5 * 1500) << "the bonus is scored before any star flies";
-  EXPECT_TRUE(layer->superStarStep);
+  EXPECT_EQ(layer->score(), 5 * 1500) << "the bonus is scored before any star flies";
+  EXPECT_TRUE(layer->superStarStep());
   const struct { int frame, movesLeft; } counter[] = {{1, 4}, {12, 3}, {30, 1}, {45, 0}};  // a star every 0.15 s
   int frame = 0;
   for (const auto& c : counter) {
     frames(c.frame - frame);
     frame = c.frame;
-    EXPECT_EQ(layer->stepCount, c.movesLeft) << "at frame " << c.frame;
+    EXPECT_EQ(layer->stepCount(), c.movesLeft) << "at frame " << c.frame;
   }
-  EXPECT_TRUE(layer->superStarStep) << "the stars are still in the air";
+  EXPECT_TRUE(layer->superStarStep()) << "the stars are still in the air";
   frames(60);
-  EXPECT_FALSE(layer->superStarStep) << "the last star has landed";
+  EXPECT_FALSE(layer->superStarStep()) << "the last star has landed";
   EXPECT_TRUE(at(4, 4)->isLightningMode()) << "five stars, one candy: it became a line special once";
 }
 
@@ -171,7 +171,7 @@ TEST_F(TurnEndTest, TheBonusFiresWhatIsLeftInCellOrderAColourCandyOnTheLevelsCol
   spec.candys = "2,4";
   start(spec);
   ASSERT_TRUE(layer->playSuperStarTime());
-  EXPECT_TRUE(layer->superStarSkip);
+  EXPECT_TRUE(layer->superStarSkip());
   Candy* colour = at(2, 2);
   EXPECT_TRUE(colour->getIsNeedRemove()) << "the colour candy comes first in cell order";
   EXPECT_TRUE(colour->getColorType() == CANDY_2 || colour->getColorType() == CANDY_4) << colour->getColorType();
@@ -184,11 +184,11 @@ TEST_F(TurnEndTest, WithNoCandyToTakeAStarTheMovesGoAtOnceAndTheLevelIsWon) {
   play(spec);
   layer->updateStep(3);
   meetGoals();
-  ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 15)) << "the bonus never holds the board";
-  EXPECT_EQ(layer->score, 3 * 1500) << "the moves were spent on the bonus";
-  EXPECT_EQ(layer->stepCount, 0);
-  EXPECT_FALSE(layer->superStarStep);
-  EXPECT_FALSE(layer->superStarActive);
+  ASSERT_TRUE(runUntil([&] { return layer->resultOpen(); }, 15)) << "the bonus never holds the board";
+  EXPECT_EQ(layer->score(), 3 * 1500) << "the moves were spent on the bonus";
+  EXPECT_EQ(layer->stepCount(), 0);
+  EXPECT_FALSE(layer->superStarStep());
+  EXPECT_FALSE(layer->superStarActive());
   EXPECT_EQ(sentCount("finishLevel"), 1);
 }
 
@@ -212,14 +212,14 @@ TEST_F(TurnEndTest, FiveMoreMovesCostThirtyGemsAndPlayResumes) {
   tap("touchBuyMoveBtn");
   tap("touchBuyMoveBtn");  // the offer is closing: a second tap pays nothing
   EXPECT_EQ(gems(), 0);
-  EXPECT_EQ(layer->stepCount, 5);
+  EXPECT_EQ(layer->stepCount(), 5);
   EXPECT_EQ(effectCount("music/coin.mp3"), 1);
   frames(30);
   EXPECT_FALSE(isOpen("OutOfMoveLayer"));
-  EXPECT_FALSE(layer->outOfMoveOpen);
+  EXPECT_FALSE(layer->outOfMoveOpen());
   frames(5);
   EXPECT_FALSE(isOpen("OutOfMoveLayer")) << "with 5 moves the board plays on";
-  EXPECT_TRUE(layer->canTouch);
+  EXPECT_TRUE(layer->canTouch());
   EXPECT_TRUE(layer->isScheduled("startTip")) << "the hint timer keeps running";
 
   layer->updateStep(0);  // out of moves again: the offer comes again
@@ -227,7 +227,7 @@ TEST_F(TurnEndTest, FiveMoreMovesCostThirtyGemsAndPlayResumes) {
   frames(30);
   DataHandle::getInstance()->purchaseGems(30);
   tap("touchBuyMoveBtn");
-  EXPECT_EQ(layer->stepCount, 5);
+  EXPECT_EQ(layer->stepCount(), 5);
   EXPECT_EQ(gems(), 0);
 }
 
@@ -248,7 +248,7 @@ TEST_F(TurnEndTest, DecliningTheOfferOrLeavingTheLevelLosesItAndTakesALife) {
     host.sent.clear();
     play(goalLevel(1));
     if (std::string(c.taps[0]) == "closeBuyMoveLayer") layer->updateStep(0);
-    ASSERT_TRUE(runUntil([&] { return layer->canTouch || layer->outOfMoveOpen; }));
+    ASSERT_TRUE(runUntil([&] { return layer->canTouch() || layer->outOfMoveOpen(); }));
     const int livesBefore = lives();
     for (const char* button : c.taps) {
       if (std::string(button) == "touchPauseBtn") {
@@ -261,8 +261,8 @@ TEST_F(TurnEndTest, DecliningTheOfferOrLeavingTheLevelLosesItAndTakesALife) {
     const int adsBefore = sentCount("showInterstitialsAds");
     frames(20);
     EXPECT_FALSE(isOpen("OutOfMoveLayer")) << "the offer does not come back while the level is left";
-    EXPECT_FALSE(layer->resultOpen) << "the result waits half a second";
-    ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 2));
+    EXPECT_FALSE(layer->resultOpen()) << "the result waits half a second";
+    ASSERT_TRUE(runUntil([&] { return layer->resultOpen(); }, 2));
     EXPECT_TRUE(isOpen("LevelResultLayer"));
     EXPECT_EQ(lives(), livesBefore - 1);
     ASSERT_EQ(sentCount("failLevel"), 1);
@@ -278,10 +278,10 @@ TEST_F(TurnEndTest, AWonLevelShowsItsBannerThenTheResultWithItsStars) {
   layer->updateStep(0);
   layer->updateScore(2400);
   meetGoals();
-  ASSERT_TRUE(runUntil([&] { return layer->levelCompleted; }));
-  EXPECT_EQ(layer->starCount, 2);
-  ASSERT_TRUE(runUntil([&] { return layer->resultOpen; }, 5));
-  EXPECT_FALSE(layer->levelCompleted);
+  ASSERT_TRUE(runUntil([&] { return layer->levelCompleted(); }));
+  EXPECT_EQ(layer->starCount(), 2);
+  ASSERT_TRUE(runUntil([&] { return layer->resultOpen(); }, 5));
+  EXPECT_FALSE(layer->levelCompleted());
   ASSERT_EQ(sentCount("finishLevel"), 1);
   EXPECT_EQ(host.named("finishLevel")[0].second["level"].asString(), "level-1");
   EXPECT_EQ(sentCount("failLevel"), 0);
