@@ -3,7 +3,8 @@
 #include "automation/CommandLine.h"
 
 std::string botUsage() {
-  return "usage: drupelle-bot --level N|--all --games K|--moves M [--seed S] [--check | --fast [--report DIR]]\n"
+  return "usage: drupelle-bot --level N|--all --games K|--moves M [--seed S] [--check | --fast [--report DIR] "
+         "[--stars]]\n"
          "  --level N   play level N\n"
          "  --all       play every level in turn\n"
          "  --games K   games per level\n"
@@ -19,6 +20,9 @@ std::string botUsage() {
          "              a line on stderr (frames are 0)\n"
          "  --report DIR  with --fast, --games and --seed: also write DIR/levels.md (a\n"
          "              table row per level) and DIR/levels.png (win and three-star rates)\n"
+         "  --stars     with --fast: after the level lines, one line per level with\n"
+         "              star thresholds (score per move) read off its won games:\n"
+         "              \"stars N: ONE TWO THREE\" (scripts/tune-stars writes them)\n"
          "  --help      show this text\n"
          "One line per level: games won, mean stars, mean moves left in the won games,\n"
          "mean score, frames played and wall time; the last line sums up all games.\n"
@@ -40,7 +44,8 @@ bool parseBotOptions(const std::vector<std::string>& args, int levelCount, BotOp
        }},
       {"--seed", integerOption(o.seed, std::numeric_limits<long>::min(), std::numeric_limits<long>::max(), &o.hasSeed)},
   };
-  options.flags = {{"--all", &o.all}, {"--check", &o.check}, {"--fast", &o.fast}, {"--help", &o.help}};
+  options.flags = {
+      {"--all", &o.all}, {"--check", &o.check}, {"--fast", &o.fast}, {"--stars", &o.stars}, {"--help", &o.help}};
   if (!parseCommandLine(args, options, error)) return false;
   if (o.help) return true;
   if (o.all == (o.level != 0)) {
@@ -53,6 +58,10 @@ bool parseBotOptions(const std::vector<std::string>& args, int levelCount, BotOp
   }
   if (o.fast && o.check) {
     error = "--check checks the play screen, which --fast does not open";
+    return false;
+  }
+  if (o.stars && !o.fast) {
+    error = "--stars reads the games of --fast";
     return false;
   }
   if (!o.report.empty() && (!o.fast || o.games == 0 || !o.hasSeed)) {

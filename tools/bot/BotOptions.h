@@ -11,6 +11,7 @@ struct BotOptions {
   long moves = 0;  // with --moves: games in turn until this many moves, instead of `games`
   bool check = false;
   bool fast = false;   // on the board model alone, not on the screen
+  bool stars = false;  // with --fast: print star thresholds read off the won games
   std::string report;  // with --fast and --seed: the folder to write the level report into
   bool hasSeed = false;
   long seed = 0;

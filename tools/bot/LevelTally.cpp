@@ -11,6 +11,7 @@ void LevelTally::add(const GameOutcome& game) {
   if (game.won) {
     movesLeft += game.movesLeft;
     ++wonWithStars[size_t(game.stars)];
+    wonScores.push_back(game.score);
   }
   score += game.score;
   moves += game.moves;

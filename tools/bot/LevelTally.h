@@ -3,6 +3,7 @@
 // line: one per level, and the sum of a whole run.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "GameOutcome.h"
 
@@ -14,6 +15,7 @@ struct LevelTally {
   long stars = 0;
   std::array<int, 4> wonWithStars{};  // won games by their stars, 0 - 3
   long movesLeft = 0;                 // summed over the won games
+  std::vector<int> wonScores;         // each won game's score
   long score = 0;
   long moves = 0;
   long frames = 0;

@@ -19,6 +19,7 @@
 #include "FastGame.h"
 #include "LevelReport.h"
 #include "LevelTally.h"
+#include "StarsFromWins.h"
 #include "app/AppDelegate.h"
 #include "app/GameScenes.h"
 #include "app/HostBridge.h"
@@ -182,6 +183,12 @@ int runFast(const BotOptions& options) {
         return playFastGame(played.rules, played.thresholds, seed);
       },
       tallies);
+  if (code == 0 && options.stars) {
+    for (const auto& [level, tally] : tallies) {
+      const auto stars = starsFromWins(tally.wonScores, ruled.at(level).rules.moves, threeStarShareOf(level));
+      if (stars) std::printf("stars %d: %d %d %d\n", level, (*stars)[0], (*stars)[1], (*stars)[2]);
+    }
+  }
   if (code != 0 || options.report.empty()) return code;
   for (LevelReportEntry& entry : entries)
     if (auto it = tallies.find(entry.level); it != tallies.end()) entry.tally = &it->second;
