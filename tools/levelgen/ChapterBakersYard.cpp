@@ -26,7 +26,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({5})
       .moves(28)
-      .stars(1400, 3100, 4000)
+      .stars(1178, 3153, 4086)
       .goal(GOAL_CAKE, 2);
 
   book.level(55, "Two ovens")
@@ -44,7 +44,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({3, 7})
       .moves(44)
-      .stars(2000, 2900, 3400)
+      .stars(1604, 2918, 3523)
       .goal(GOAL_CAKE, 3);
 
   book.level(56, "Cakes on ice")
@@ -52,7 +52,7 @@ void bakersYard(Book& book) {
       .cakesFrom({2, 5, 8})
       .ice(1, rows(1, 2) & checker(0))
       .moves(47)
-      .stars(1600, 2800, 3600)
+      .stars(1531, 2780, 3358)
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_ICE);
 
@@ -62,7 +62,7 @@ void bakersYard(Book& book) {
   book.level(57, "Bakery walls")
       .cakesFrom({4, 5, 6})
       .moves(37)
-      .stars(2200, 2800, 3500)
+      .stars(1256, 2827, 3471)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BRICK);
 
@@ -71,7 +71,7 @@ void bakersYard(Book& book) {
       .cakesFrom({3, 7})
       .floor(1, col(2) | col(6))
       .moves(44)
-      .stars(1900, 3000, 3300)
+      .stars(1411, 2900, 3450)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_MAP_BG);
 
@@ -93,7 +93,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({5})
       .moves(42)
-      .stars(1000, 2100, 2400)
+      .stars(1109, 2069, 2391)
       .goal(GOAL_CAKE, 1);
 
   book.level(60, "Cake festival")
@@ -111,7 +111,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({2, 5, 8})
       .moves(47)
-      .stars(2000, 2700, 3700)
+      .stars(1600, 2789, 3311)
       .goal(GOAL_CAKE, 3);
 
   book.level(61, "Sweet delivery")
@@ -129,7 +129,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(32)
-      .stars(1900, 3200, 4000)
+      .stars(1337, 3012, 3744)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_DESSERT);
 
@@ -147,7 +147,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(22)
-      .stars(1900, 3000, 4200)
+      .stars(1040, 3400, 4382)
       .goal(GOAL_BUBBLE);
 
   // New bubbles drift in at the top of three columns while too few are left.
@@ -165,7 +165,7 @@ void bakersYard(Book& book) {
       })
       .bubblesFrom({3, 5, 7})
       .moves(28)
-      .stars(1600, 3400, 3600)
+      .stars(1271, 3292, 4083)
       .goal(GOAL_BUBBLE, 7);
 
   book.level(64, "Bubbles on ice")
@@ -182,7 +182,7 @@ void bakersYard(Book& book) {
       })
       .ice(1, ((rows(0, 1) - cols(3, 5)) & checker(0)) | centre(1))
       .moves(32)
-      .stars(1800, 3000, 3500)
+      .stars(1378, 3215, 4022)
       .goal(GOAL_BUBBLE)
       .goal(GOAL_ICE);
 
@@ -201,7 +201,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(51)
-      .stars(1900, 3000, 4000)
+      .stars(1627, 2945, 3569)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_BRICK);
 
@@ -219,7 +219,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(23)
-      .stars(1900, 3200, 4300)
+      .stars(1317, 3382, 4383)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_BUBBLE);
 
@@ -237,7 +237,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(20)
-      .stars(1500, 2300, 3100)
+      .stars(880, 2420, 3295)
       .harvest()
       .goal(GOAL_BUBBLE);
 
@@ -256,7 +256,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(55)
-      .stars(2200, 3000, 3700)
+      .stars(1781, 3096, 3657)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_ZHUZI);
 
@@ -265,7 +265,7 @@ void bakersYard(Book& book) {
       .cakesFrom({5})
       .bubblesFrom({2, 8})
       .moves(37)
-      .stars(2200, 3000, 3900)
+      .stars(1340, 3159, 3925)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BUBBLE, 5);
 
@@ -275,7 +275,7 @@ void bakersYard(Book& book) {
       .floor(1, rows(0, 1))
       .ice(1, row(6) & checker(0))
       .moves(66)
-      .stars(2300, 3300, 4000)
+      .stars(1383, 2721, 3126)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -285,7 +285,7 @@ void bakersYard(Book& book) {
       .floor(2, diamond(2))
       .bubblesFrom({4, 5, 6})
       .moves(36)
-      .stars(1300, 2500, 2800)
+      .stars(1069, 2294, 2712)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_BUBBLE, 8);
 
@@ -294,7 +294,7 @@ void bakersYard(Book& book) {
       .cakesFrom({1, 9})
       .jam(cell(4, 4))
       .moves(46)
-      .stars(1700, 2900, 3800)
+      .stars(1600, 2852, 3427)
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_JAM, 30);
 
@@ -316,7 +316,7 @@ void bakersYard(Book& book) {
       })
       .cakesFrom({4, 5, 6})
       .moves(36)
-      .stars(1900, 3100, 4200)
+      .stars(1391, 3000, 3814)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_BRICK);
 
@@ -327,7 +327,7 @@ void bakersYard(Book& book) {
       .cakesFrom({5})
       .ice(1, (ring(2) - col(4)) & checker(0))
       .moves(42)
-      .stars(900, 2100, 2200)
+      .stars(804, 1997, 2391)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_ICE);
 
@@ -347,7 +347,7 @@ void bakersYard(Book& book) {
       .cakesFrom({2, 5, 8})
       .floor(1, rows(1, 2))
       .moves(50)
-      .stars(1800, 2800, 3300)
+      .stars(1616, 2822, 3394)
       .askForRating()
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_MAP_BG);
@@ -366,7 +366,7 @@ void bakersYard(Book& book) {
                              }))
       .bubblesFrom({1, 5, 9})
       .moves(58)
-      .stars(2400, 3500, 4000)
+      .stars(1698, 3065, 3649)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_BUBBLE, 6);
 
@@ -385,7 +385,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(27)
-      .stars(2000, 3200, 3700)
+      .stars(948, 3248, 4326)
       .goal(GOAL_ICE)
       .goal(GOAL_DESSERT);
 
@@ -395,7 +395,7 @@ void bakersYard(Book& book) {
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
       .moves(44)
-      .stars(1200, 1800, 2100)
+      .stars(859, 1852, 2100)
       .goal(GOAL_CAKE, 2);
 
   book.level(79, "Crowded counter")
@@ -403,7 +403,7 @@ void bakersYard(Book& book) {
       .floor(2, rows(0, 2) & cols(2, 6))
       .ice(1, rect(6, 1, 6, 7) & checker(1))
       .moves(40)
-      .stars(1300, 1900, 2500)
+      .stars(957, 1897, 2235)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
 
@@ -422,14 +422,14 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(37)
-      .stars(1200, 1900, 2400)
+      .stars(894, 1902, 2236)
       .goal(GOAL_BUBBLE, 6);
 
   book.level(81, "Sticky six")
       .colours({1, 2, 3, 4, 5, 6})
       .jam(cell(0, 0) | cell(0, 4) | cell(0, 8))
       .moves(21)
-      .stars(1200, 2000, 2500)
+      .stars(657, 2052, 2572)
       .goal(GOAL_JAM, 40);
 
   book.level(82, "Brick oven")
@@ -438,7 +438,7 @@ void bakersYard(Book& book) {
       .bricks(2, mirrorFourWays(cell(3, 3)))
       .bricks(1, mirrorFourWays(cell(2, 4)) | mirrorFourWays(cell(4, 2)))
       .moves(24)
-      .stars(700, 1800, 2500)
+      .stars(670, 1854, 2363)
       .goal(GOAL_BRICK);
 
   book.level(83, "Dessert trolley")
@@ -455,7 +455,7 @@ void bakersYard(Book& book) {
           ".........",
       })
       .moves(28)
-      .stars(900, 1800, 2200)
+      .stars(775, 1903, 2265)
       .goal(GOAL_DESSERT);
 
   book.level(84, "Yard party")
@@ -465,7 +465,7 @@ void bakersYard(Book& book) {
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2) | rect(3, 5, 5, 5))
       .moves(65)
-      .stars(2100, 3500, 3700)
+      .stars(1632, 2880, 3348)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_JAM, 30)

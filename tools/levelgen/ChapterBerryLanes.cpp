@@ -13,7 +13,7 @@ void berryLanes(Book& book) {
   book.level(24, "Morning harvest")
       .shape(octagon(1))
       .moves(9)
-      .stars(1400, 2400, 3600)
+      .stars(811, 2622, 3878)
       .harvest()
       .goal(collect(kRed), 15)
       .goal(collect(kBlue), 15);
@@ -31,7 +31,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .moves(21)
-      .stars(2100, 3000, 4000)
+      .stars(919, 3285, 4281)
       .goal(GOAL_DESSERT)
       .goal(collect(kYellow), 20);
 
@@ -49,7 +49,7 @@ void berryLanes(Book& book) {
       })
       .bricks(1, row(1) & (cols(2, 3) | cols(5, 6)))
       .moves(23)
-      .stars(1900, 3500, 4500)
+      .stars(1073, 3100, 4022)
       .goal(GOAL_DESSERT)
       .goal(GOAL_BRICK);
 
@@ -67,7 +67,7 @@ void berryLanes(Book& book) {
       })
       .ice(1, (row(2) | row(6)) & checker(0))
       .moves(35)
-      .stars(1800, 3400, 4200)
+      .stars(1391, 3142, 3852)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ICE);
 
@@ -84,17 +84,17 @@ void berryLanes(Book& book) {
           ".........",
       })
       .moves(25)
-      .stars(1600, 2800, 3900)
+      .stars(1168, 3064, 3980)
       .goal(GOAL_DESSERT);
 
   // Jam: three jammy cells at the foot of the board. Every match that takes a
   // candy from a jammy cell spreads jam under the whole match.
-  book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(15).stars(1900, 3500, 4100).goal(GOAL_JAM, 20);
+  book.level(29, "First jam").jam(rect(0, 3, 0, 5)).moves(15).stars(1053, 3520, 4680).goal(GOAL_JAM, 20);
 
   book.level(30, "Jam spread")
       .jam(cell(0, 1) | cell(0, 7))
       .moves(19)
-      .stars(1900, 3300, 3800)
+      .stars(989, 3331, 4432)
       .colours({1, 2, 3, 5, 6})
       .goal(GOAL_JAM, 32);
 
@@ -102,7 +102,7 @@ void berryLanes(Book& book) {
       .jam(cell(4, 4))
       .ice(1, ring(2) & checker(0))
       .moves(23)
-      .stars(2100, 3100, 3900)
+      .stars(1417, 3339, 4322)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ICE);
 
@@ -111,7 +111,7 @@ void berryLanes(Book& book) {
       .jam(cell(0, 0) | cell(8, 8))
       .bricks(2, row(4) & (cols(1, 2) | col(4) | cols(6, 7)))
       .moves(30)
-      .stars(1900, 3100, 4300)
+      .stars(1260, 3160, 3864)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_BRICK);
 
@@ -129,7 +129,7 @@ void berryLanes(Book& book) {
           ".........",
       })
       .moves(19)
-      .stars(1900, 3100, 4300)
+      .stars(1100, 3342, 4395)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_DESSERT);
 
@@ -137,7 +137,7 @@ void berryLanes(Book& book) {
       .shape(diamond(4))
       .jam(cell(4, 4))
       .moves(19)
-      .stars(1300, 1900, 2300)
+      .stars(731, 1857, 2306)
       .colours({2, 3, 4, 5, 6})
       .goal(GOAL_JAM, 30);
 
@@ -145,7 +145,7 @@ void berryLanes(Book& book) {
       .floor(1, centre(5))
       .jam(cell(8, 4))
       .moves(28)
-      .stars(2000, 2900, 4700)
+      .stars(1171, 3260, 4075)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_JAM, 30);
 
@@ -154,7 +154,7 @@ void berryLanes(Book& book) {
   book.level(36, "Stepping stones")
       .shape(full() - mirrorFourWays(cell(2, 2)) - cell(4, 4))
       .moves(18)
-      .stars(1300, 2900, 3900)
+      .stars(938, 2772, 3784)
       .colours({1, 2, 3, 5, 6})
       .goal(collect(kGreen), 25)
       .goal(collect(kYellow), 25);
@@ -166,7 +166,7 @@ void berryLanes(Book& book) {
       .fallThrough()
       .floor(1, rows(0, 1))
       .moves(40)
-      .stars(1300, 2300, 3000)
+      .stars(1197, 2272, 2693)
       .goal(GOAL_MAP_BG);
 
   book.level(38, "Hollow tree")
@@ -174,7 +174,7 @@ void berryLanes(Book& book) {
       .fallThrough()
       .ice(1, ring(2) & checker(0))
       .moves(33)
-      .stars(1200, 2200, 2500)
+      .stars(672, 2133, 2558)
       .goal(GOAL_ICE);
 
   // Bars: a fence between columns 3 and 4. A bar goes after two matches that
@@ -182,13 +182,13 @@ void berryLanes(Book& book) {
   book.level(39, "Fence posts")
       .bars(MAP_ZHUZI_RIGHT, rect(3, 3, 5, 3))
       .moves(43)
-      .stars(2100, 3100, 3800)
+      .stars(1488, 2958, 3582)
       .goal(GOAL_ZHUZI);
 
   book.level(40, "Picket fence")
       .bars(MAP_ZHUZI_RIGHT, rect(3, 1, 5, 1) | rect(3, 6, 5, 6))
       .moves(52)
-      .stars(2900, 3300, 3800)
+      .stars(1703, 3082, 3706)
       .goal(GOAL_ZHUZI)
       .goal(collect(kPurple), 20);
 
@@ -199,7 +199,7 @@ void berryLanes(Book& book) {
         .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 3, 3))
         .bars(MAP_ZHUZI_LEFT, rect(2, 5, 3, 5))
         .moves(36)
-        .stars(2500, 3200, 3700)
+        .stars(1669, 3216, 4034)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_ZHUZI);
   }
@@ -210,7 +210,7 @@ void berryLanes(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, rect(4, 2, 4, 5))
       .ice(1, (row(3) | row(5)) & checker(0))
       .moves(38)
-      .stars(2200, 3100, 4100)
+      .stars(1386, 3165, 3895)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
@@ -219,7 +219,7 @@ void berryLanes(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
       .moves(51)
-      .stars(1900, 3400, 4400)
+      .stars(1529, 3041, 3616)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
 
@@ -237,7 +237,7 @@ void berryLanes(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 1, 6, 6))
       .moves(52)
-      .stars(1900, 2700, 3700)
+      .stars(1592, 2928, 3500)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
 
@@ -257,7 +257,7 @@ void berryLanes(Book& book) {
                              }))
       .bars(MAP_ZHUZI_TOP, cell(1, 2) | cell(1, 6))
       .moves(56)
-      .stars(2200, 3100, 3400)
+      .stars(1789, 3175, 3747)
       .askForRating()
       .goal(GOAL_ZHUZI);
 
@@ -265,7 +265,7 @@ void berryLanes(Book& book) {
       .floor(2, centre(3))
       .jam(cell(0, 0) | cell(0, 8))
       .moves(27)
-      .stars(1900, 3200, 4200)
+      .stars(1329, 3318, 4126)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_JAM, 30);
 
@@ -273,14 +273,14 @@ void berryLanes(Book& book) {
       .jam(cell(4, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 3, 6, 4))
       .moves(55)
-      .stars(2100, 3100, 3900)
+      .stars(1621, 2934, 3464)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_ZHUZI);
 
   book.level(48, "Honey harvest")
       .floor(1, centre(3))
       .moves(15)
-      .stars(1300, 3000, 3700)
+      .stars(986, 2846, 3880)
       .harvest()
       .goal(GOAL_MAP_BG)
       .goal(collect(kYellow), 20);
@@ -292,7 +292,7 @@ void berryLanes(Book& book) {
         .floor(1, centre(3))
         .ice(1, (rows(3, 4) & (col(0) | col(8))) | (row(0) & board))
         .moves(51)
-        .stars(1200, 1500, 1800)
+        .stars(733, 1549, 1738)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_ICE);
   }
@@ -312,7 +312,7 @@ void berryLanes(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, cell(3, 2) | cell(3, 5) | cell(7, 2) | cell(7, 5))
       .moves(50)
-      .stars(2000, 3200, 4000)
+      .stars(1470, 2950, 3552)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_DESSERT)
       .goal(GOAL_ZHUZI);
@@ -324,7 +324,7 @@ void berryLanes(Book& book) {
         .jam(cell(0, 4))
         .bricks(1, rect(3, 2, 5, 2) | rect(3, 6, 5, 6))
         .moves(16)
-        .stars(1600, 2200, 2500)
+        .stars(862, 2587, 3307)
         .goal(GOAL_JAM, 25)
         .goal(GOAL_BRICK);
   }
@@ -335,7 +335,7 @@ void berryLanes(Book& book) {
       .shape(octagon(2))
       .colours({1, 2, 3, 4, 5, 6})
       .moves(19)
-      .stars(1000, 1800, 2200)
+      .stars(710, 1800, 2264)
       .goal(collect(kYellow), 18)
       .goal(collect(kGreen), 18);
 
@@ -346,7 +346,7 @@ void berryLanes(Book& book) {
       .bars(MAP_ZHUZI_LEFT, rect(2, 7, 4, 7))
       .ice(1, row(0) & (cols(0, 1) | cols(7, 8)))
       .moves(62)
-      .stars(2800, 3300, 4100)
+      .stars(1712, 2920, 3412)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI)

@@ -27,7 +27,7 @@ void orchardGate(Book& book) {
           "..5......",
       })
       .moves(20)
-      .stars(1700, 2700, 4400)
+      .stars(1415, 2885, 3215)
       .goal(collect(kRed), 12);
 
   // Guided swap (3,3) up: row 3 reads 2 5 3 5 5 4 from column 1. The blue at
@@ -49,7 +49,7 @@ void orchardGate(Book& book) {
           ".........",
       })
       .moves(20)
-      .stars(1900, 3100, 4600)
+      .stars(1505, 3045, 3465)
       .goal(collect(kBlue), 15);
 
   // Guided swap (6,4) down: the purple at (6,4) changes places with the red at
@@ -71,7 +71,7 @@ void orchardGate(Book& book) {
           ".........",
       })
       .moves(20)
-      .stars(2100, 2900, 3700)
+      .stars(1590, 3185, 3590)
       .goal(collect(kPurple), 16);
 
   // Guided swap (4,5) left: column 4 holds yellow at rows 2, 3, 5 and 6 with a
@@ -92,7 +92,7 @@ void orchardGate(Book& book) {
           ".........",
       })
       .moves(22)
-      .stars(2100, 3100, 5100)
+      .stars(1822, 3331, 3710)
       .goal(collect(kYellow), 20);
 
   // The hammer on (4,3): the brown there is the only thing between the two
@@ -114,21 +114,21 @@ void orchardGate(Book& book) {
           ".........",
       })
       .moves(24)
-      .stars(2200, 3100, 4000)
+      .stars(1375, 2787, 3125)
       .unlocks(TOOL_HAMMER)
       .goal(collect(kRed), 18)
       .goal(collect(kBrown), 18);
 
   // Floors: a small diamond of one-layer soil in the middle, where most
   // matches happen anyway.
-  book.level(6, "Soft ground").floor(1, diamond(2)).moves(31).stars(1100, 3400, 4500).goal(GOAL_MAP_BG);
+  book.level(6, "Soft ground").floor(1, diamond(2)).moves(31).stars(1264, 2983, 3359).goal(GOAL_MAP_BG);
 
   // The column prop: soil runs down the whole of column 3 (where the tutorial
   // asks for the first sweep) and column 5, so one sweep clears half the goal.
   book.level(7, "Garden path")
       .floor(1, col(3) | col(5))
       .moves(31)
-      .stars(2000, 3200, 4100)
+      .stars(1235, 2996, 3317)
       .unlocks(TOOL_COLUMN)
       .goal(GOAL_MAP_BG);
 
@@ -138,7 +138,7 @@ void orchardGate(Book& book) {
       .floor(1, mirrorLeftRight(rect(2, 1, 4, 3)))
       .floor(2, rect(5, 3, 6, 5))
       .moves(43)
-      .stars(1200, 2500, 3000)
+      .stars(979, 2155, 2331)
       .goal(GOAL_MAP_BG);
 
   // The row prop: a board seven columns wide, so the tutorial's row 6
@@ -147,14 +147,14 @@ void orchardGate(Book& book) {
       .shape(cols(0, 6))
       .floor(1, (row(6) | row(2)) & cols(0, 6))
       .moves(52)
-      .stars(1300, 2600, 3300)
+      .stars(1432, 2171, 2318)
       .unlocks(TOOL_ROW)
       .goal(GOAL_MAP_BG);
 
   // Ice: a snowflake of nine frozen candies; a match through one cracks it.
   // Frozen candies hold still and stop what falls onto them, so ice is laid
   // with gaps: no cell ever has three of it above itself in a row.
-  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(26).stars(1500, 3600, 4100).goal(GOAL_ICE);
+  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(26).stars(1307, 3188, 3570).goal(GOAL_ICE);
 
   // The bomb prop: soil lies in the four corners, where one blast at the
   // corner's inner cell covers a whole patch, and in the middle. No ice and
@@ -162,7 +162,7 @@ void orchardGate(Book& book) {
   book.level(11, "Blast off")
       .floor(1, corners(2) | centre(3))
       .moves(50)
-      .stars(2000, 2800, 3500)
+      .stars(1400, 2860, 3142)
       .unlocks(TOOL_BOMB)
       .goal(GOAL_MAP_BG);
 
@@ -170,7 +170,7 @@ void orchardGate(Book& book) {
       .ice(1, ring(1) & checker(0))
       .ice(2, cell(4, 4))
       .moves(38)
-      .stars(2200, 3300, 3900)
+      .stars(1573, 3147, 3450)
       .goal(GOAL_ICE);
 
   // The colour prop: two big colour goals, and nothing but plain candies, so
@@ -178,7 +178,7 @@ void orchardGate(Book& book) {
   book.level(13, "Colour burst")
       .shape(octagon(1))
       .moves(26)
-      .stars(1600, 3200, 4200)
+      .stars(1046, 3042, 3412)
       .unlocks(TOOL_COLOR)
       .goal(collect(kYellow), 25)
       .goal(collect(kPurple), 25);
@@ -187,7 +187,7 @@ void orchardGate(Book& book) {
       .floor(1, rows(0, 1))
       .ice(1, rect(5, 1, 6, 7) & checker(1))
       .moves(40)
-      .stars(2300, 3600, 4900)
+      .stars(1405, 3062, 3440)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
 
@@ -198,7 +198,7 @@ void orchardGate(Book& book) {
         .ice(1, row(0))
         .ice(3, cell(4, 4))
         .moves(59)
-        .stars(1300, 2100, 2500)
+        .stars(1152, 1994, 2117)
         .goal(GOAL_ICE);
   }
 
@@ -207,7 +207,7 @@ void orchardGate(Book& book) {
   book.level(16, "Garden wall")
       .bricks(1, row(4) & (cols(1, 2) | col(4) | cols(6, 7)))
       .moves(22)
-      .stars(2000, 3000, 3900)
+      .stars(1513, 3145, 3560)
       .goal(GOAL_BRICK);
 
   book.level(17, "Stone steps")
@@ -234,7 +234,7 @@ void orchardGate(Book& book) {
                      ".........",
                  }))
       .moves(25)
-      .stars(1900, 3100, 4100)
+      .stars(1480, 3228, 3612)
       .goal(GOAL_BRICK)
       .goal(collect(kBlue), 15);
 
@@ -242,7 +242,7 @@ void orchardGate(Book& book) {
       .floor(1, rect(1, 2, 3, 6))
       .bricks(1, rect(1, 1, 3, 1) | rect(1, 7, 3, 7))
       .moves(26)
-      .stars(2000, 3300, 4200)
+      .stars(1150, 3280, 3662)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_BRICK);
 
@@ -252,7 +252,7 @@ void orchardGate(Book& book) {
         .bricks(2, stones)
         .ice(1, shifted(stones, 1, 0) | shifted(stones, -1, 0))
         .moves(28)
-        .stars(1700, 3300, 4300)
+        .stars(1217, 3107, 3500)
         .goal(GOAL_BRICK)
         .goal(GOAL_ICE);
   }
@@ -267,7 +267,7 @@ void orchardGate(Book& book) {
         .bricks(1, rect(3, 2, 5, 2) | rect(3, 6, 5, 6))
         .ice(1, rect(5, 1, 7, 1) | rect(5, 7, 7, 7))
         .moves(35)
-        .stars(1500, 2700, 3200)
+        .stars(1008, 2617, 2852)
         .askForRating()
         .goal(GOAL_MAP_BG)
         .goal(GOAL_BRICK)
@@ -288,7 +288,7 @@ void orchardGate(Book& book) {
           ".........",
       })
       .moves(19)
-      .stars(1900, 3200, 4000)
+      .stars(989, 3405, 4427)
       .goal(GOAL_DESSERT);
 
   book.level(22, "Layer cakes")
@@ -304,7 +304,7 @@ void orchardGate(Book& book) {
           ".........",
       })
       .moves(22)
-      .stars(1600, 3100, 4200)
+      .stars(945, 3159, 4087)
       .goal(GOAL_DESSERT);
 
   {
@@ -325,7 +325,7 @@ void orchardGate(Book& book) {
             ".........",
         })
         .moves(30)
-        .stars(1900, 2600, 3400)
+        .stars(1400, 2766, 3410)
         .goal(GOAL_MAP_BG)
         .goal(GOAL_BRICK)
         .goal(GOAL_DESSERT);

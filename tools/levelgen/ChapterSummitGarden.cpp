@@ -36,7 +36,7 @@ void summitGarden(Book& book) {
       .shape(terraces())
       .floor(2, rows(0, 1))
       .moves(38)
-      .stars(900, 2200, 2700)
+      .stars(997, 2123, 2566)
       .goal(GOAL_MAP_BG);
 
   book.level(116, "Upper meadow")
@@ -44,15 +44,15 @@ void summitGarden(Book& book) {
       .floor(1, ring(2))
       .floor(3, centre(3))
       .moves(38)
-      .stars(1100, 1800, 2200)
+      .stars(797, 1826, 2258)
       .goal(GOAL_MAP_BG);
 
-  book.level(117, "Frost terrace").ice(2, diamond(3) & checker(1)).moves(28).stars(1800, 3000, 4000).goal(GOAL_ICE);
+  book.level(117, "Frost terrace").ice(2, diamond(3) & checker(1)).moves(28).stars(1714, 3439, 4543).goal(GOAL_ICE);
 
   book.level(118, "Stone terrace")
       .bricks(3, row(3) & (col(1) | col(3) | col(5) | col(7)))
       .moves(13)
-      .stars(2200, 3300, 3800)
+      .stars(746, 3961, 5593)
       .goal(GOAL_BRICK)
       .goal(collect(kBrown), 20);
 
@@ -60,28 +60,28 @@ void summitGarden(Book& book) {
   book.level(119, "Side gardens")
       .shape(full() - col(4))
       .floor(1, rows(0, 3) - col(4))
-      .moves(41)
-      .stars(1200, 1800, 2100)
+      .moves(39)
+      .stars(853, 1725, 2106)
       .goal(GOAL_MAP_BG);
 
   book.level(120, "Harvest terrace")
       .shape(terraces())
       .colours(kSixColours)
       .moves(15)
-      .stars(500, 1000, 1400)
+      .stars(500, 1113, 1400)
       .harvest()
       .goal(collect(kRed), 14)
       .goal(collect(kGreen), 14)
       .goal(collect(kBlue), 14);
 
-  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 4)).moves(16).stars(1300, 2200, 2400).goal(GOAL_JAM, 34);
+  book.level(121, "Stair jam").shape(terraces()).jam(cell(0, 4)).moves(16).stars(831, 2412, 3138).goal(GOAL_JAM, 34);
 
   book.level(122, "Cold stair")
       .shape(terraces())
       .ice(2, shifted(cell(2, 0) | cell(3, 1) | cell(4, 2) | cell(5, 3) | cell(6, 4) | cell(7, 5), -1, 0))
       .bricks(2, cell(0, 6) | cell(0, 8) | cell(1, 7) | cell(2, 6) | cell(2, 8))
       .moves(36)
-      .stars(1200, 2100, 2800)
+      .stars(927, 2105, 2587)
       .goal(GOAL_ICE)
       .goal(GOAL_BRICK);
 
@@ -90,7 +90,7 @@ void summitGarden(Book& book) {
       .boxes(rect(0, 6, 0, 8))
       .cakesFrom({7, 9})
       .moves(24)
-      .stars(1500, 2000, 2600)
+      .stars(916, 2308, 2834)
       .goal(GOAL_CAKE, 2);
 
   book.level(124, "Bubble terrace")
@@ -98,7 +98,7 @@ void summitGarden(Book& book) {
       .shape(terraces())
       .bubblesFrom({7, 8, 9})
       .moves(35)
-      .stars(500, 1400, 2000)
+      .stars(628, 1482, 1800)
       .goal(GOAL_BUBBLE, 5);
 
   book.level(125, "Terrace top")
@@ -107,7 +107,7 @@ void summitGarden(Book& book) {
       .bricks(1, cell(4, 3) | cell(4, 5))
       .jam(cell(2, 4))
       .moves(28)
-      .stars(2000, 3000, 3700)
+      .stars(1732, 3625, 4529)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE)
       .goal(GOAL_BRICK)
@@ -119,7 +119,7 @@ void summitGarden(Book& book) {
       .fallThrough()
       .bubblesFrom({4, 5, 6})
       .moves(38)
-      .stars(1000, 1400, 1700)
+      .stars(557, 1650, 1993)
       .goal(GOAL_BUBBLE, 5)
       .goal(collect(kPurple), 20);
 
@@ -138,11 +138,11 @@ void summitGarden(Book& book) {
       })
       .jam(cell(4, 4))
       .moves(20)
-      .stars(900, 1900, 2600)
+      .stars(805, 1840, 2360)
       .goal(GOAL_DESSERT)
       .goal(GOAL_JAM, 25);
 
-  book.level(128, "Glass panes").ice(2, checker(0) & centre(5)).moves(24).stars(1900, 3200, 4000).goal(GOAL_ICE);
+  book.level(128, "Glass panes").ice(2, checker(0) & centre(5)).moves(24).stars(1516, 3666, 4746).goal(GOAL_ICE);
 
   mergeLevel(book.level(129, "Potting bench"))
       .pieces({
@@ -158,7 +158,7 @@ void summitGarden(Book& book) {
       })
       .bricks(2, rect(2, 2, 2, 6) & checker(0))
       .moves(22)
-      .stars(1100, 1600, 2100)
+      .stars(454, 1572, 2073)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK);
 
@@ -176,7 +176,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(15)
-      .stars(700, 1400, 1800)
+      .stars(640, 1466, 1987)
       .harvest()
       .goal(GOAL_BUBBLE);
 
@@ -184,7 +184,7 @@ void summitGarden(Book& book) {
       .jam(cell(0, 4))
       .bars(MAP_ZHUZI_RIGHT, rect(2, 1, 6, 1) | rect(2, 6, 6, 6))
       .moves(47)
-      .stars(2700, 3500, 4200)
+      .stars(1559, 3317, 3975)
       .goal(GOAL_JAM, 35)
       .goal(GOAL_ZHUZI);
 
@@ -193,14 +193,14 @@ void summitGarden(Book& book) {
       .cakesFrom({2, 5, 8})
       .ice(1, rows(2, 3) & checker(0))
       .moves(47)
-      .stars(2000, 2800, 3400)
+      .stars(1780, 2976, 3498)
       .goal(GOAL_CAKE, 3)
       .goal(GOAL_ICE);
 
   book.level(133, "Sprouts")
       .floor(3, rows(0, 1) & cols(1, 7))
       .moves(34)
-      .stars(1900, 3100, 3200)
+      .stars(1329, 3538, 4456)
       .goal(GOAL_MAP_BG)
       .goal(GOAL_LIGHTNING, 5);
 
@@ -209,7 +209,7 @@ void summitGarden(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, (row(2) | row(4) | row(6)) & (col(3) | col(4)))
       .ice(1, (row(3) | row(5)) & checker(0))
       .moves(32)
-      .stars(2400, 3000, 3500)
+      .stars(1775, 3556, 4363)
       .goal(GOAL_ZHUZI)
       .goal(GOAL_ICE);
 
@@ -217,7 +217,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .jam(cell(0, 4) | cell(8, 4))
       .moves(16)
-      .stars(1200, 2000, 2500)
+      .stars(631, 2131, 2769)
       .goal(GOAL_JAM, 40);
 
   book.level(136, "Greenhouse finale")
@@ -237,7 +237,7 @@ void summitGarden(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 1, 4, 2) | rect(4, 5, 4, 6))
       .moves(33)
-      .stars(1800, 3100, 3900)
+      .stars(1545, 3412, 4291)
       .goal(GOAL_CAKE, 2)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_DESSERT)
@@ -247,21 +247,21 @@ void summitGarden(Book& book) {
   book.level(137, "Hilltop path")
       .bricks(2, row(6) & (cols(1, 2) | col(4) | cols(6, 7)))
       .moves(20)
-      .stars(1700, 3100, 4300)
+      .stars(1385, 3775, 4885)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_BRICK);
 
   book.level(138, "Bonfire")
       .floor(2, centre(3) | corners(1))
       .moves(35)
-      .stars(2400, 3500, 4200)
+      .stars(1622, 3531, 4380)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_MAP_BG);
 
   book.level(139, "Rainbow hill")
       .ice(1, ring(0) - row(8))
       .moves(29)
-      .stars(2000, 3000, 3900)
+      .stars(1693, 3810, 4659)
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_ICE);
 
@@ -279,7 +279,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(12)
-      .stars(1300, 1800, 2100)
+      .stars(825, 1983, 2475)
       .floor(1, rows(0, 1) - corners(3))
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_MAP_BG);
@@ -288,7 +288,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .floor(1, diamond(3))
       .moves(22)
-      .stars(800, 1600, 2200)
+      .stars(704, 1613, 1978)
       .harvest()
       .goal(GOAL_MAP_BG);
 
@@ -306,7 +306,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(34)
-      .stars(2300, 3200, 4200)
+      .stars(1420, 3179, 3983)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 2)
       .goal(GOAL_BRICK);
 
@@ -324,7 +324,7 @@ void summitGarden(Book& book) {
       })
       .ice(1, rows(2, 3) & checker(0))
       .moves(34)
-      .stars(1200, 1600, 1800)
+      .stars(658, 1647, 2100)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ICE);
 
@@ -334,12 +334,12 @@ void summitGarden(Book& book) {
       .boxes(cell(0, 3) | cell(0, 5))
       .cakesFrom({4, 6})
       .moves(26)
-      .stars(1500, 2100, 2500)
+      .stars(919, 2076, 2543)
       .goal(GOAL_CAKE, 3);
 
   book.level(145, "Hill fair")
       .moves(21)
-      .stars(2200, 3500, 4200)
+      .stars(1471, 3842, 5158)
       .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_BOMB, 3)
       .goal(GOAL_COLOR, 1);
@@ -348,7 +348,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .bubblesFrom({1, 3, 5, 7, 9})
       .moves(39)
-      .stars(1100, 1600, 2100)
+      .stars(984, 1820, 2190)
       .goal(GOAL_BUBBLE, 6)
       .goal(GOAL_LIGHTNING, 6);
 
@@ -365,7 +365,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(50)
-      .stars(2800, 4100, 4900)
+      .stars(1928, 3530, 4136)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COLOR, 2);
@@ -377,7 +377,7 @@ void summitGarden(Book& book) {
       .bricks(1, row(4) & (cols(2, 3) | cols(5, 6)))
       .ice(1, row(6) & checker(0))
       .moves(27)
-      .stars(1400, 1900, 2300)
+      .stars(977, 2129, 2634)
       .goal(GOAL_JAM, 30)
       .goal(GOAL_BRICK)
       .goal(GOAL_ICE);
@@ -388,7 +388,7 @@ void summitGarden(Book& book) {
         .shape(board)
         .floor(2, rows(0, 1) & board)
         .moves(39)
-        .stars(1300, 2100, 2200)
+        .stars(1087, 2017, 2447)
         .goal(GOAL_MAP_BG);
   }
 
@@ -397,7 +397,7 @@ void summitGarden(Book& book) {
       .ice(3, mirrorFourWays(cell(7, 1)))
       .floor(1, rows(0, 1))
       .moves(30)
-      .stars(2100, 3200, 4000)
+      .stars(1766, 3983, 4960)
       .askForRating()
       .goal(GOAL_MAP_BG)
       .goal(GOAL_ICE);
@@ -409,7 +409,7 @@ void summitGarden(Book& book) {
       .bubblesFrom({1, 2, 8, 9})
       .floor(1, rows(0, 1) - col(4))
       .moves(44)
-      .stars(800, 1300, 1400)
+      .stars(754, 1318, 1562)
       .goal(GOAL_BUBBLE, 5)
       .goal(GOAL_MAP_BG);
 
@@ -429,7 +429,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(22)
-      .stars(1200, 1800, 2000)
+      .stars(740, 1877, 2341)
       .goal(GOAL_CAKE, 1)
       .goal(GOAL_DESSERT);
 
@@ -438,7 +438,7 @@ void summitGarden(Book& book) {
       .bars(MAP_ZHUZI_RIGHT, rect(3, 2, 5, 2))
       .bars(MAP_ZHUZI_LEFT, rect(3, 6, 5, 6))
       .moves(37)
-      .stars(1900, 3300, 4300)
+      .stars(1610, 3705, 4592)
       .goal(GOAL_ICE)
       .goal(GOAL_ZHUZI);
 
@@ -446,7 +446,7 @@ void summitGarden(Book& book) {
       .colours(kSixColours)
       .shape(octagon(1))
       .moves(13)
-      .stars(800, 1200, 1400)
+      .stars(969, 1715, 2208)
       .harvest()
       .goal(collect(kYellow), 18)
       .goal(collect(kRed), 18)
@@ -467,7 +467,7 @@ void summitGarden(Book& book) {
       .bricks(3, cell(2, 3) | cell(2, 5))
       .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
       .moves(45)
-      .stars(600, 1300, 1700)
+      .stars(573, 1486, 1783)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_BRICK)
       .goal(GOAL_ZHUZI);
@@ -485,7 +485,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(21)
-      .stars(2300, 3400, 3800)
+      .stars(1933, 4166, 5296)
       .goal(GOAL_LIGHTNING, 10)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_COMBO_LIGHTNING, 1)
@@ -497,7 +497,7 @@ void summitGarden(Book& book) {
       .bricks(2, rect(5, 1, 5, 2) | rect(5, 6, 5, 7))
       .ice(2, row(2) & checker(0))
       .moves(41)
-      .stars(1200, 1800, 2000)
+      .stars(892, 1831, 2242)
       .goal(GOAL_JAM, 44)
       .goal(GOAL_BRICK)
       .goal(GOAL_ICE);
@@ -523,7 +523,7 @@ void summitGarden(Book& book) {
           ".........",
       })
       .moves(35)
-      .stars(1100, 1600, 1800)
+      .stars(825, 1665, 2046)
       .askForRating()
       .goal(GOAL_MAP_BG)
       .goal(GOAL_CAKE, 1)

@@ -32,7 +32,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(16)
-      .stars(700, 1900, 2300)
+      .stars(356, 1981, 2532)
       .goal(GOAL_BARFIX, 1);
 
   mergeLevel(book.level(86, "Merge lane"))
@@ -49,7 +49,7 @@ void sweetWorkshop(Book& book) {
       })
       .floor(1, rows(2, 3))
       .moves(53)
-      .stars(1100, 1500, 2000)
+      .stars(635, 1547, 1800)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_MAP_BG);
 
@@ -67,7 +67,7 @@ void sweetWorkshop(Book& book) {
       })
       .ice(1, rows(2, 3) & checker(0))
       .moves(55)
-      .stars(1200, 1900, 2400)
+      .stars(616, 1580, 1844)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_ICE);
 
@@ -85,7 +85,7 @@ void sweetWorkshop(Book& book) {
       })
       .bricks(1, row(4) & (cols(1, 2) | cols(6, 7)))
       .moves(20)
-      .stars(1000, 1900, 2200)
+      .stars(585, 1765, 2335)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_BRICK);
 
@@ -103,7 +103,7 @@ void sweetWorkshop(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, rect(6, 3, 6, 4))
       .moves(51)
-      .stars(600, 1500, 1700)
+      .stars(721, 1584, 1863)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_ZHUZI);
 
@@ -120,7 +120,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(27)
-      .stars(1000, 1600, 2100)
+      .stars(511, 1477, 1897)
       .goal(GOAL_BARFIX, 2);
 
   mergeLevel(book.level(91, "Merge and jam"))
@@ -137,7 +137,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(32)
-      .stars(700, 1700, 2000)
+      .stars(634, 1603, 2016)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_JAM, 30);
 
@@ -156,7 +156,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(50)
-      .stars(900, 1600, 1800)
+      .stars(712, 1604, 1852)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_CAKE, 1);
 
@@ -175,7 +175,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(9)
-      .stars(2400, 3700, 4500)
+      .stars(1022, 3900, 5723)
       .goal(GOAL_LIGHTNING, 4);
 
   book.level(94, "Lightning rows")
@@ -192,14 +192,14 @@ void sweetWorkshop(Book& book) {
       })
       .floor(1, rows(0, 2))
       .moves(28)
-      .stars(2500, 3300, 4200)
+      .stars(1600, 3450, 4343)
       .goal(GOAL_LIGHTNING, 6)
       .goal(GOAL_MAP_BG);
 
   book.level(95, "Storm")
       .ice(1, ring(1) & checker(0))
       .moves(23)
-      .stars(2300, 3000, 4400)
+      .stars(1665, 3852, 4927)
       .goal(GOAL_LIGHTNING, 8)
       .goal(GOAL_ICE);
 
@@ -216,20 +216,20 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(8)
-      .stars(1800, 3200, 4000)
+      .stars(1187, 4075, 6563)
       .goal(GOAL_BOMB, 3);
 
   book.level(97, "Boom and bloom")
       .floor(2, corners(2))
       .moves(48)
-      .stars(2400, 3400, 4400)
+      .stars(1735, 3245, 3888)
       .goal(GOAL_BOMB, 3)
       .goal(GOAL_MAP_BG);
 
   book.level(98, "Demolition")
       .bricks(2, (rect(2, 2, 2, 6) | rect(6, 2, 6, 6)) & checker(0))
       .moves(28)
-      .stars(2100, 3700, 5300)
+      .stars(1417, 3371, 4293)
       .goal(GOAL_BOMB, 4)
       .goal(GOAL_BRICK);
 
@@ -247,7 +247,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(20)
-      .stars(2600, 3600, 4200)
+      .stars(1895, 4250, 5280)
       .goal(GOAL_COLOR, 2);
 
   book.level(100, "Double rainbow")
@@ -263,12 +263,12 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(20)
-      .stars(2200, 2900, 4100)
+      .stars(1605, 3640, 4730)
       .askForRating()
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_DESSERT);
 
-  book.level(101, "Prism").jam(cell(0, 4)).moves(23).stars(1900, 2800, 4000).goal(GOAL_COLOR, 1).goal(GOAL_JAM, 30);
+  book.level(101, "Prism").jam(cell(0, 4)).moves(23).stars(1352, 3617, 4570).goal(GOAL_COLOR, 1).goal(GOAL_JAM, 30);
 
   // The pair goals: swapping two line specials fires a row and a column at
   // once. The first pair waits side by side; the second has to be built.
@@ -285,7 +285,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(10)
-      .stars(1800, 2500, 3100)
+      .stars(2090, 3800, 5210)
       .goal(GOAL_COMBO_LIGHTNING, 1);
 
   book.level(103, "Lattice")
@@ -302,7 +302,7 @@ void sweetWorkshop(Book& book) {
       })
       .floor(1, row(4) | col(4))
       .moves(23)
-      .stars(1900, 3400, 4300)
+      .stars(1534, 3473, 4548)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_MAP_BG);
 
@@ -320,7 +320,7 @@ void sweetWorkshop(Book& book) {
       })
       .ice(1, rows(0, 1) & checker(0))
       .moves(32)
-      .stars(2000, 2900, 3900)
+      .stars(1334, 3321, 4119)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_ICE);
 
@@ -338,7 +338,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(28)
-      .stars(1800, 2400, 2600)
+      .stars(1646, 3632, 4558)
       .floor(1, corners(2))
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_MAP_BG);
@@ -357,7 +357,7 @@ void sweetWorkshop(Book& book) {
       })
       .bricks(1, row(5) & (cols(1, 2) | cols(6, 7)))
       .moves(8)
-      .stars(2000, 2800, 3400)
+      .stars(1375, 4425, 6450)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_BRICK);
 
@@ -374,7 +374,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(9)
-      .stars(2100, 3100, 3600)
+      .stars(1311, 4233, 6067)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_BOMB, 2);
@@ -382,7 +382,7 @@ void sweetWorkshop(Book& book) {
   book.level(108, "Workshop rush")
       .shape(octagon(2))
       .moves(25)
-      .stars(1900, 2700, 3100)
+      .stars(1200, 2948, 3736)
       .goal(GOAL_LIGHTNING, 6)
       .goal(GOAL_BOMB, 3);
 
@@ -401,7 +401,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(33)
-      .stars(1900, 3600, 4300)
+      .stars(1921, 3621, 4537)
       .goal(GOAL_COLOR, 1)
       .goal(GOAL_CAKE, 3);
 
@@ -419,7 +419,7 @@ void sweetWorkshop(Book& book) {
       })
       .floor(1, row(4) | row(6))
       .moves(46)
-      .stars(800, 1400, 1700)
+      .stars(663, 1573, 1933)
       .goal(GOAL_BARFIX, 2)
       .goal(GOAL_LIGHTNING, 4)
       .goal(GOAL_MAP_BG);
@@ -427,7 +427,7 @@ void sweetWorkshop(Book& book) {
   book.level(111, "Bubble spark")
       .bubblesFrom({2, 5, 8})
       .moves(32)
-      .stars(2300, 3200, 4400)
+      .stars(1578, 3390, 4404)
       .goal(GOAL_BUBBLE, 7)
       .goal(GOAL_LIGHTNING, 5);
 
@@ -435,7 +435,7 @@ void sweetWorkshop(Book& book) {
       .colours({1, 2, 3, 4, 5, 6})
       .jam(cell(0, 0) | cell(0, 8))
       .moves(28)
-      .stars(1500, 2100, 2300)
+      .stars(778, 1882, 2279)
       .goal(GOAL_LIGHTNING, 5)
       .goal(GOAL_JAM, 30);
 
@@ -454,7 +454,7 @@ void sweetWorkshop(Book& book) {
       })
       .bars(MAP_ZHUZI_RIGHT, rect(4, 3, 5, 3) | rect(4, 4, 5, 4))
       .moves(53)
-      .stars(1100, 1800, 2000)
+      .stars(743, 1592, 1831)
       .goal(GOAL_BARFIX, 1)
       .goal(GOAL_JAM, 25)
       .goal(GOAL_ZHUZI);
@@ -473,7 +473,7 @@ void sweetWorkshop(Book& book) {
           ".........",
       })
       .moves(36)
-      .stars(1300, 2000, 2300)
+      .stars(866, 1938, 2253)
       .goal(GOAL_COMBO_LIGHTNING_BOMB, 1)
       .goal(GOAL_COMBO_LIGHTNING, 1)
       .goal(GOAL_DESSERT);
