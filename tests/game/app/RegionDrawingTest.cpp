@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/GameRandom.h"
 #include "app/GameScenes.h"
 #include "automation/GameAutomation.h"
 #include "automation/ScriptRunner.h"
@@ -19,6 +20,7 @@ class RegionDrawing : public HeadlessGameFixture {
   void TearDown() override {
     HeadlessGameFixture::TearDown();
     setStartScreen(StartScreen::Menu, 1);
+    clearFixedRandomSeed();
   }
 };
 
@@ -27,6 +29,9 @@ TEST_F(RegionDrawing, CascadesDrawnByChangedRegionsMatchFramesDrawnWhole) {
   view->setFrameSize(720, 1280);
   engine::Director::getInstance()->setView(view);
   setStartScreen(StartScreen::Play, 1);
+  // Some seeds meet the goals within the three moves, and a board that ends
+  // the level never comes to rest for the script.
+  setFixedRandomSeed(1);
   ShiftedClock clock(-1);
   GameAutomation automation(loop, host, clock);
   ScriptRunner script(automation, "cascade",
