@@ -154,7 +154,7 @@ void orchardGate(Book& book) {
   // Ice: a snowflake of nine frozen candies; a match through one cracks it.
   // Frozen candies hold still and stop what falls onto them, so ice is laid
   // with gaps: no cell ever has three of it above itself in a row.
-  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(26).stars(1307, 3188, 3570).goal(GOAL_ICE);
+  book.level(10, "First frost").ice(1, diamond(2) & checker(0)).moves(28).stars(1371, 3103, 3483).goal(GOAL_ICE);
 
   // The bomb prop: soil lies in the four corners, where one blast at the
   // corner's inner cell covers a whole patch, and in the middle. No ice and
