@@ -5,7 +5,7 @@
 
 void Board::hitBar(int index) {
   BoardEvent event{BoardEvent::BarHit};
-  event.cell = BoardPos(index / kBoardCols, index % kBoardCols);
+  event.cell = cellPos(index);
   note(event);
   if (!crackedBars[size_t(index)]) {
     crackedBars.set(size_t(index));

@@ -60,7 +60,7 @@ void Board::spendMovesLeft() {
     Piece& p = cells[size_t(index)];
     p.combo = random->below(2) == 0 ? COMBO_LIGHTNING_H : COMBO_LIGHTNING_V;
     BoardEvent landed{BoardEvent::StarLanded};
-    landed.cell = BoardPos(index / kBoardCols, index % kBoardCols);
+    landed.cell = cellPos(index);
     landed.mode = p.combo;
     note(landed);
   }

@@ -15,7 +15,7 @@ void Board::removeBricks(int index, bool direct) {
   auto broken = [&](int at, int layers) {
     accomplish(GOAL_BRICK, layers);
     BoardEvent event{BoardEvent::BrickHit};
-    event.cell = BoardPos(at / kBoardCols, at % kBoardCols);
+    event.cell = cellPos(at);
     event.amount = layers;
     note(event);
     if (bricks[size_t(at)] == 0) freeing.set(size_t(at));

@@ -44,7 +44,7 @@ bool Board::markGroup(const ChainGroup& group) {
   made.needRemove = false;
   made.removeMode = REMOVE_NONE;
   BoardEvent event{BoardEvent::SpecialMade};
-  event.cell = BoardPos(target / kBoardCols, target % kBoardCols);
+  event.cell = cellPos(target);
   event.mode = mode;
   note(event);
   return true;

@@ -11,7 +11,7 @@ bool Board::boxCake(int index) {
   accomplish(GOAL_CAKE, 1);
   fillPending = true;
   BoardEvent event{BoardEvent::CakeBoxed};
-  event.cell = BoardPos(index / kBoardCols, index % kBoardCols);
+  event.cell = cellPos(index);
   note(event);
   return true;
 }

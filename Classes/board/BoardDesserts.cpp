@@ -15,7 +15,7 @@ void Board::peelDessert(int index) {
   if (dessert.dessertLayers > 0) --dessert.dessertLayers;
   dessert.type = dessertAfterHit(dessert.type);
   BoardEvent event{BoardEvent::DessertHit};
-  event.cell = BoardPos(index / kBoardCols, index % kBoardCols);
+  event.cell = cellPos(index);
   event.amount = 1;
   note(event);
   if (dessert.type == CANDY_NONE) freeing.set(size_t(index));

@@ -15,8 +15,8 @@ void Board::movePiece(int fromIndex, int toIndex) {
   cells[size_t(toIndex)] = cells[size_t(fromIndex)];
   cells[size_t(fromIndex)] = Piece();
   BoardEvent event{BoardEvent::Moved};
-  event.from = BoardPos(fromIndex / kBoardCols, fromIndex % kBoardCols);
-  event.cell = BoardPos(toIndex / kBoardCols, toIndex % kBoardCols);
+  event.from = cellPos(fromIndex);
+  event.cell = cellPos(toIndex);
   note(event);
 }
 

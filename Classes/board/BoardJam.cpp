@@ -16,7 +16,7 @@ void Board::addJam(int index) {
   jam.set(size_t(index));
   accomplish(GOAL_JAM, 1);
   BoardEvent event{BoardEvent::JamSpread};
-  event.cell = BoardPos(index / kBoardCols, index % kBoardCols);
+  event.cell = cellPos(index);
   note(event);
 }
 

@@ -34,11 +34,11 @@ bool Board::mergePass() {
     Piece& p = cells[size_t(index)];
     if (!p.present() || !p.isMerging()) continue;
     merged = true;
-    const BoardPos cell(index / kBoardCols, index % kBoardCols);
+    const BoardPos cell = cellPos(index);
     if (p.mergeInto >= 0) {
       BoardEvent event{BoardEvent::MergeSlid};
       event.from = cell;
-      event.cell = BoardPos(p.mergeInto / kBoardCols, p.mergeInto % kBoardCols);
+      event.cell = cellPos(p.mergeInto);
       note(event);
       p = Piece();
       continue;

@@ -12,7 +12,7 @@ bool Board::removalPass() {
   for (int index = 0; index < kCells; ++index) {
     Piece& c = cells[size_t(index)];
     if (!c.present()) continue;
-    const BoardPos cell(index / kBoardCols, index % kBoardCols);
+    const BoardPos cell = cellPos(index);
     if (c.removeItem) {
       c.removeItem = false;
       if (floors[size_t(index)] > 0) {

@@ -24,7 +24,7 @@ void Board::landConversions() {
     p.combo = mode;
     p.comboPlaying = true;
     BoardEvent event{BoardEvent::Converted};
-    event.cell = BoardPos(index / kBoardCols, index % kBoardCols);
+    event.cell = cellPos(index);
     event.mode = mode;
     note(event);
   }

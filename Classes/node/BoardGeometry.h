@@ -16,6 +16,7 @@ constexpr float kBoardCentreY = 0.47f;
 
 constexpr bool isInsideBoard(int row, int col) { return row >= 0 && row < kBoardRows && col >= 0 && col < kBoardCols; }
 constexpr int cellIndex(int row, int col) { return row * kBoardCols + col; }
+inline BoardPos cellPos(int index) { return BoardPos(index / kBoardCols, index % kBoardCols); }
 
 inline engine::Vec2 cellCentre(int row, int col) {
   return engine::Vec2((float(col) + 0.5f) * kCellSize, (float(row) + 0.5f) * kCellSize);
